@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "engine/messenger.h"
+#include "engine/view_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace engine {
+
+namespace {
+Engine *g_current = nullptr;
+}
+
+QApplication *Engine::createApplication(int &argc, char **argv)
+{
+    if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return existing;
+    return new QApplication(argc, argv);
+}
+
+Engine::Engine(EngineProject project)
+    : m_project(std::move(project))
+    , m_messenger(std::make_unique<Messenger>())
+{
+    g_current = this;
+}
+
+Engine::~Engine()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Engine *Engine::current()
+{
+    return g_current;
+}
+
+View *Engine::view() const
+{
+    return m_viewController ? m_viewController->view() : nullptr;
+}
+
+void Engine::attachView(ViewController *controller)
+{
+    m_viewController = controller;
+}
+
+bool Engine::run()
+{
+    const QFileInfo library(m_project.aotLibraryPath);
+    if (!library.exists()) {
+        m_error = QStringLiteral("application library not found: %1").arg(library.absoluteFilePath());
+        return false;
+    }
+    m_library.setFileName(library.absoluteFilePath());
+    if (!m_library.load()) {
+        m_error = QStringLiteral("cannot load %1: %2")
+                          .arg(library.absoluteFilePath(), m_library.errorString());
+        return false;
+    }
+    const QByteArray symbol = m_project.entrypoint.toLatin1();
+    auto entry = reinterpret_cast<LupradinEntryPoint>(m_library.resolve(symbol.constData()));
+    if (!entry) {
+        m_error = QStringLiteral("entry point %1 not found in %2")
+                          .arg(m_project.entrypoint, library.absoluteFilePath());
+        return false;
+    }
+    entry();
+    return true;
+}
+
+QString Engine::assetPath(const QString &relative) const
+{
+    return QDir(m_project.assetsPath).absoluteFilePath(relative);
+}
+
+} // namespace engine

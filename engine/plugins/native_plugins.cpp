@@ -1,0 +1,11 @@
+#include "engine/plugins/native_plugins.h"
+
+namespace engine {
+
+void registerNativePlugins(PluginRegistry *registry, QWidget *window)
+{
+    registerWindowManagerPlugin(registry, window);
+    registerUrlLauncherPlugin(registry);
+}
+
+} // namespace engine
