@@ -1,8 +1,12 @@
 #include "app/app_entry.h"
 
+#include "app/lupradin_application.h"
+#include "shared/base/app_error_handler.h"
+
 #include "engine/engine.h"
 #include "engine/view_controller.h"
 
+#include <QLocale>
 #include <QWidget>
 
 void runLupradinApp()
@@ -10,7 +14,8 @@ void runLupradinApp()
     auto *engine = engine::Engine::current();
     if (!engine || !engine->view())
         return;
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("lupradinRoot"));
-    engine->view()->setRootWidget(root);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    auto *app = new LupradinApplication;
+    AppErrorHandler::install();
+    engine->view()->setRootWidget(app->createApplicationWithBlockProvider());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shared/ui/my_navigator.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// One row of the route table: the names that open it, the status reported before the screen
+// is built ("" for none) and the screen's factory. A row whose factory is empty has no screen
+// yet and opens the route-error page; a screen's issue fills its row's factory.
+struct LupradinRouteRow
+{
+    QStringList names;
+    QString status;
+    std::function<QWidget *(const MyRouteSettings &settings)> screen;
+};
+
+class LupradinRouteTable
+{
+public:
+    static const std::vector<LupradinRouteRow> &rows();
+    // The row of that exact name (letter case counts); none for an unknown name.
+    static const LupradinRouteRow *find(const QString &name);
+    // The page for a name without a screen.
+    static QWidget *routeErrorPage(const QString &name);
+    // The argument of "/Chat": the route argument when it is a text, else "".
+    static QString textArgument(const MyRouteSettings &settings);
+};

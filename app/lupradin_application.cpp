@@ -1,0 +1,64 @@
+#include "app/lupradin_application.h"
+
+#include "app/core/lupradin_route_table.h"
+#include "app/core/lupradin_theme.h"
+#include "shared/base/app_error_handler.h"
+
+LupradinApplication::LupradinApplication()
+{
+    registerAsApp();
+    AppErrorHandler::detach(initDefaultPrefs(), QStringLiteral("initDefaultPrefs"));
+}
+
+LupradinApplication::~LupradinApplication() = default;
+
+LupradinApplication &LupradinApplication::getLupradinApp()
+{
+    if (hasApp()) {
+        if (auto *app = qobject_cast<LupradinApplication *>(&getApp()))
+            return *app;
+    }
+    // Lives for the process in place of the other object.
+    return *new LupradinApplication;
+}
+
+QCoro::Task<> LupradinApplication::initDefaultPrefs()
+{
+    co_return;
+}
+
+MyAppTheme LupradinApplication::getTheme() const
+{
+    return LupradinTheme::forTemplate(applicationCubit.getThemeTemplate());
+}
+
+void LupradinApplication::onRootBuild() {}
+
+std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(const MyRouteSettings &settings)
+{
+    const QString name = settings.nameOrEmpty();
+    currentRoute = name;
+    routeHistory.append(name);
+    const LupradinRouteRow *row = LupradinRouteTable::find(name);
+    if (row && !row->status.isEmpty())
+        setCurrentStatus(row->status);
+    QWidget *screen = row && row->screen ? row->screen(settings) : nullptr;
+    if (!screen)
+        screen = LupradinRouteTable::routeErrorPage(name);
+    return createRouteFor(screen, settings);
+}
+
+void LupradinApplication::setCurrentStatus(const QString &status, int objReference, const QString &subPage)
+{
+    AppErrorHandler::detach(getLupradinApp().setAppStatus(status, objReference, subPage),
+                            QStringLiteral("setCurrentStatus"));
+}
+
+QCoro::Task<> LupradinApplication::setAppStatus(QString status, int objReference, QString subPageValue)
+{
+    currentStatus = status;
+    subPage = subPageValue;
+    objectReference = objReference;
+    scriptName = QString();
+    co_return;
+}

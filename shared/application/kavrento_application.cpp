@@ -1,0 +1,158 @@
+#include "shared/application/kavrento_application.h"
+
+#include "shared/application/application_root.h"
+#include "shared/base/util_for_app.h"
+
+#include <QDateTime>
+
+Q_LOGGING_CATEGORY(lcShell, "lupradin.shell")
+
+namespace {
+KavrentoApplication *g_app = nullptr;
+}
+
+KavrentoApplication::KavrentoApplication() = default;
+
+KavrentoApplication::~KavrentoApplication()
+{
+    if (g_app == this)
+        g_app = nullptr;
+    delete m_root.data();
+}
+
+void KavrentoApplication::registerAsApp()
+{
+    g_app = this;
+}
+
+KavrentoApplication &KavrentoApplication::getApp()
+{
+    if (!g_app) {
+        // Lives for the process, like the object the entry point makes.
+        auto *app = new KavrentoApplication;
+        app->registerAsApp();
+    }
+    return *g_app;
+}
+
+bool KavrentoApplication::hasApp()
+{
+    return g_app != nullptr;
+}
+
+bool KavrentoApplication::isMounted(const QWidget *widget) const
+{
+    if (!widget)
+        return false;
+    if (widget == m_root.data())
+        return true;
+    return navigatorKey && navigatorKey->holds(widget);
+}
+
+QWidget *KavrentoApplication::getCurrentContext() const
+{
+    if (lastPageContext && isMounted(lastPageContext))
+        return lastPageContext;
+    if (navigatorKey)
+        return navigatorKey;
+    return nullptr;
+}
+
+void KavrentoApplication::initPageSizeInfo(QWidget *context)
+{
+    if (!context)
+        return;
+    const QSize size = context->window()->size();
+    pageWidth = size.width();
+    pageHeight = size.height();
+}
+
+void KavrentoApplication::log(const QString &text, const QString &logType, std::optional<SimpleColors> color) const
+{
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    UtilForApp::log(now + QStringLiteral(" => ") + text, {.color = color, .logType = logType});
+}
+
+void KavrentoApplication::console(const QString &text)
+{
+    UtilForApp::log(text, {.category = &lcShell()});
+}
+
+QCoro::Task<> KavrentoApplication::initDefaultPrefs()
+{
+    co_return;
+}
+
+QCoro::Task<> KavrentoApplication::initNewSocket(QString)
+{
+    co_return;
+}
+
+MyAppTheme KavrentoApplication::getTheme() const
+{
+    return MyAppTheme{};
+}
+
+std::unique_ptr<MyPageRoute> KavrentoApplication::applicationDefaultRoute(const MyRouteSettings &)
+{
+    return nullptr;
+}
+
+void KavrentoApplication::onRootBuild() {}
+
+QWidget *KavrentoApplication::createApplicationWithBlockProvider()
+{
+    if (!m_root) {
+        m_root = new ApplicationRoot(this);
+        m_root->build();
+    }
+    return m_root;
+}
+
+std::unique_ptr<MyPageRoute> KavrentoApplication::createRouteFor(QWidget *screen, const MyRouteSettings &settings)
+{
+    QPointer<QWidget> guard(screen);
+    return std::make_unique<MyPageRoute>(settings, [this, guard](QWidget *context) -> QWidget * {
+        return guard ? buildPageForRoute(context, guard) : nullptr;
+    });
+}
+
+QWidget *KavrentoApplication::buildPageForRoute(QWidget *context, QWidget *screen)
+{
+    lastPageContext = screen;
+    initPageSizeInfo(context);
+    return screen;
+}
+
+void KavrentoApplication::toPageNamed(const QString &name)
+{
+    auto &app = getApp();
+    if (app.currentRoute == name)
+        return;
+    app.redirectToPage(nullptr, name, true);
+}
+
+void KavrentoApplication::toPage(QWidget *context, const QString &name)
+{
+    getApp().redirectToPage(context, name, false);
+}
+
+void KavrentoApplication::redirectToPageNamed(QWidget *context)
+{
+    redirectToPage(context, QStringLiteral("/AuthView"), true);
+}
+
+void KavrentoApplication::redirectToPage(QWidget *context, const QString &name, bool isPushedNamed)
+{
+    log(QStringLiteral("redirectToPage => ") + name);
+    QWidget *ctx = context ? context : getCurrentContext();
+    MyNavigator *navigator = ctx ? MyNavigator::of(ctx) : nullptr;
+    if (!navigator)
+        return;
+    if (isPushedNamed) {
+        // TODO scanner: disableHandler(currentRoute) / enableHandler on return.
+        navigator->pushNamed(name);
+    } else {
+        navigator->pushReplacementNamed(name);
+    }
+}

@@ -1,0 +1,96 @@
+#include "shared/application/my_app_theme.h"
+
+namespace {
+
+QString css(const QColor &color)
+{
+    return color.alpha() == 255 ? color.name(QColor::HexRgb)
+                                : QStringLiteral("rgba(%1, %2, %3, %4)")
+                                          .arg(color.red())
+                                          .arg(color.green())
+                                          .arg(color.blue())
+                                          .arg(color.alpha());
+}
+
+} // namespace
+
+MyColorScheme MyColorScheme::lightBaseline()
+{
+    MyColorScheme s;
+    s.dark = false;
+    s.primary = QColor(0xFF6200EE);
+    s.onPrimary = Qt::white;
+    s.secondary = QColor(0xFF03DAC6);
+    s.onSecondary = Qt::black;
+    s.error = QColor(0xFFB00020);
+    s.onError = Qt::white;
+    s.surface = Qt::white;
+    s.onSurface = Qt::black;
+    s.background = Qt::white;
+    s.onBackground = Qt::black;
+    // Unset tertiary roles follow the primary ones, as the baseline does.
+    s.tertiary = s.secondary;
+    s.onTertiary = s.onSecondary;
+    s.tertiaryContainer = s.secondary;
+    s.onTertiaryContainer = s.onSecondary;
+    return s;
+}
+
+QColor MyAppTheme::windowColor() const
+{
+    return dark ? QColor(0xFF303030) : QColor(0xFFFAFAFA);
+}
+
+QColor MyAppTheme::cardColor() const
+{
+    return dark ? QColor(0xFF424242) : QColor(Qt::white);
+}
+
+QColor MyAppTheme::textColor() const
+{
+    return dark ? QColor(Qt::white) : QColor::fromRgba(0xDD000000);
+}
+
+QPalette MyAppTheme::palette() const
+{
+    QPalette p;
+    const QColor text = textColor();
+    const QColor primary = primaryColor.isValid() ? primaryColor : colorScheme.primary;
+    p.setColor(QPalette::Window, windowColor());
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, cardColor());
+    p.setColor(QPalette::AlternateBase, dark ? QColor(0xFF383838) : QColor(0xFFF5F5F5));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::PlaceholderText, dark ? QColor::fromRgba(0x8AFFFFFF) : QColor::fromRgba(0x8A000000));
+    p.setColor(QPalette::Button, dark ? QColor(0xFF424242) : QColor(0xFFE0E0E0));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, primary);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, primary);
+    p.setColor(QPalette::ToolTipBase, dark ? QColor(0xFF616161) : QColor(0xFF616161));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    return p;
+}
+
+QString MyAppTheme::styleSheet() const
+{
+    const QColor primary = primaryColor.isValid() ? primaryColor : colorScheme.primary;
+    const QColor chunk = progressColor.isValid() ? progressColor : primary;
+    const QColor track = progressTrack.isValid() ? progressTrack : QColor(primary.red(), primary.green(), primary.blue(), 0x3D);
+    const QColor focus = focusColor.isValid() ? focusColor : primary;
+    QString sheet;
+    sheet += QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; min-height: 4px; "
+                            "text-align: center; color: %3; }\n"
+                            "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")
+                     .arg(css(track), css(chunk), css(textColor()));
+    sheet += QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox { "
+                            "border: 1px solid %1; border-radius: 4px; padding: 4px; background: %2; color: %3; }\n"
+                            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, "
+                            "QDoubleSpinBox:focus { border: 2px solid %4; }\n")
+                     .arg(css(colorScheme.tertiary), css(cardColor()), css(textColor()), css(focus));
+    return sheet;
+}
