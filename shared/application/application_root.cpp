@@ -6,6 +6,7 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/ui/my_navigator.h"
 
+#include <QLocale>
 #include <QVBoxLayout>
 
 ApplicationRoot::ApplicationRoot(KavrentoApplication *app, QWidget *parent)
@@ -21,9 +22,10 @@ ApplicationRoot::ApplicationRoot(KavrentoApplication *app, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_navigator);
-    m_navigator->setRouteGenerator([app = QPointer<KavrentoApplication>(app)](const MyRouteSettings &settings) {
-        return app ? app->applicationDefaultRoute(settings) : nullptr;
-    });
+    m_navigator->setRouteGenerator(
+            [app = QPointer<KavrentoApplication>(app)](const MyRouteSettings &settings) {
+                return app ? app->applicationDefaultRoute(settings) : nullptr;
+            });
     m_navigator->addObserver(m_observer);
     app->navigatorKey = m_navigator;
     app->lastPageContext = this;
@@ -44,8 +46,9 @@ void ApplicationRoot::build()
     m_app->lastPageContext = this;
     const MyAppTheme theme = m_app->getTheme();
     MyAppStyle::applyTheme(theme);
-    setPalette(theme.palette());
+    // The sheet first: re-polishing for a new sheet puts back the palette saved at the last one.
     setStyleSheet(theme.styleSheet());
+    setPalette(theme.palette());
     setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     m_app->onRootBuild();
     if (m_navigator->depth() == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/application/application_cubit.h"
+#include "shared/application/application_root.h"
 #include "shared/application/my_app_theme.h"
 #include "shared/base/simple_colors.h"
 #include "shared/ui/my_navigator.h"
@@ -18,7 +19,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
-class ApplicationRoot;
 class MyNavigatorObserver;
 
 // The process-wide application object: the holder of the session's services and of the

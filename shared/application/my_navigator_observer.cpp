@@ -1,5 +1,6 @@
 #include "shared/application/my_navigator_observer.h"
 
+#include "shared/application/application_root.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 

@@ -22,13 +22,14 @@ public:
     static void report(const QString &where, const QString &text);
     // Runs fn; an exception it throws is reported, and false is given.
     static bool guard(const QString &where, const std::function<void()> &fn);
-    // A slot body for connect(): exceptions stay inside it.
-    template<typename Fn>
+    // A slot body for connect(): exceptions stay inside it. Args are the slot's parameter
+    // types (none: the signal's arguments are not used).
+    template<typename... Args, typename Fn>
     static auto guarded(QString where, Fn fn)
     {
-        return [where = std::move(where), fn = std::move(fn)](auto &&...args) {
+        return [where = std::move(where), fn = std::move(fn)](Args... args) {
             try {
-                fn(std::forward<decltype(args)>(args)...);
+                fn(args...);
             } catch (...) {
                 report(where, std::current_exception());
             }
