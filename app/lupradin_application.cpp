@@ -34,7 +34,8 @@ MyAppTheme LupradinApplication::getTheme() const
 
 void LupradinApplication::onRootBuild() {}
 
-std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(const MyRouteSettings &settings)
+std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(
+        const MyRouteSettings &settings)
 {
     const QString name = settings.nameOrEmpty();
     currentRoute = name;
@@ -48,13 +49,17 @@ std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(const 
     return createRouteFor(screen, settings);
 }
 
-void LupradinApplication::setCurrentStatus(const QString &status, int objReference, const QString &subPage)
+void LupradinApplication::setCurrentStatus(const QString &status,
+                                           int objReference,
+                                           const QString &subPage)
 {
     AppErrorHandler::detach(getLupradinApp().setAppStatus(status, objReference, subPage),
                             QStringLiteral("setCurrentStatus"));
 }
 
-QCoro::Task<> LupradinApplication::setAppStatus(QString status, int objReference, QString subPageValue)
+QCoro::Task<> LupradinApplication::setAppStatus(QString status,
+                                                int objReference,
+                                                QString subPageValue)
 {
     currentStatus = status;
     subPage = subPageValue;

@@ -23,7 +23,9 @@ public:
     std::unique_ptr<MyPageRoute> applicationDefaultRoute(const MyRouteSettings &settings) override;
 
     // Status reporting.
-    static void setCurrentStatus(const QString &status, int objReference = 0, const QString &subPage = QString());
+    static void setCurrentStatus(const QString &status,
+                                 int objReference = 0,
+                                 const QString &subPage = QString());
     QCoro::Task<> setAppStatus(QString status, int objReference, QString subPage);
     bool isChatOpen() const { return currentRoute == QLatin1String("/Chat"); }
 

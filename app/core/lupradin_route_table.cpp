@@ -16,61 +16,87 @@ std::vector<LupradinRouteRow> makeRows()
     };
     return {
             // Session (subsystem 3)
-            row({"/"}, "", kNotBuiltYet),                                   // SplashView
-            row({"/AuthView", "/Authview"}, "", kNotBuiltYet),               // AuthView
-            row({"/ApiUrlView"}, "", kNotBuiltYet),                          // ApiUrlScreen
-            row({"/Settings/SelectWarehouse"}, "", kNotBuiltYet),            // SayfaAmbarSecimi
-            row({"/Settings/SelectPeriod"}, "", kNotBuiltYet),               // SayfaDonemSecimi
-            row({"/SelectWarehouseAndPeriodView"}, "", kNotBuiltYet),        // SelectWareHousePeriodView
-            row({"/HomePageScreen"}, "Ana Menü", kNotBuiltYet),              // HomePageScreen
-            row({"/AyarlarAnaSayfa"}, "Ayarlar", kNotBuiltYet),              // AppPreferencesScreen
-            row({"/Cikis"}, "Programdan Çıkış", kNotBuiltYet),               // AppExitScreen
-            row({"/SelectPrinter"}, "", kNotBuiltYet),                       // SelectPrinter
-            row({"/Ik/AnaSayfa", "/Satinalma/SiparisKontrol", "/Satinalma/SiparisSevk",
-                 "/Satinalma/TeklifOlustur", "/Satinalma/SiparisOlustur"},
-                "", kNotBuiltYet),                                           // SayfaYetkiHatasi
-            // Sales (subsystems 5 and 6)
-            row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet),          // SellingScreen
-            row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi", kNotBuiltYet), // CreateIrsaliyeScreen
+            row({"/"}, "", kNotBuiltYet),                             // SplashView
+            row({"/AuthView", "/Authview"}, "", kNotBuiltYet),        // AuthView
+            row({"/ApiUrlView"}, "", kNotBuiltYet),                   // ApiUrlScreen
+            row({"/Settings/SelectWarehouse"}, "", kNotBuiltYet),     // SayfaAmbarSecimi
+            row({"/Settings/SelectPeriod"}, "", kNotBuiltYet),        // SayfaDonemSecimi
+            row({"/SelectWarehouseAndPeriodView"}, "", kNotBuiltYet), // SelectWareHousePeriodView
+            row({"/HomePageScreen"}, "Ana Menü", kNotBuiltYet),       // HomePageScreen
+            row({"/AyarlarAnaSayfa"}, "Ayarlar", kNotBuiltYet),       // AppPreferencesScreen
+            row({"/Cikis"}, "Programdan Çıkış", kNotBuiltYet),        // AppExitScreen
+            row({"/SelectPrinter"}, "", kNotBuiltYet),                // SelectPrinter
+            row({"/Ik/AnaSayfa",
+                 "/Satinalma/SiparisKontrol",
+                 "/Satinalma/SiparisSevk",
+                 "/Satinalma/TeklifOlustur",
+                 "/Satinalma/SiparisOlustur"},
+                "",
+                kNotBuiltYet), // SayfaYetkiHatasi
+                               // Sales (subsystems 5 and 6)
+            row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet), // SellingScreen
+            row({"/Satis/Irsaliye"},
+                "Satış Siparişi İrsaliyesi",
+                kNotBuiltYet),                                               // CreateIrsaliyeScreen
             row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet), // CreateFaturaScreen
-            row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),                 // SayfaSiparisTeklifOlustur
-            row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),                // SayfaSiparisOlustur
-            row({"/Satis/SiparisTopla"}, "Sipariş Toplama", kNotBuiltYet),   // SayfaSiparisToplama
-            row({"/Debug"}, "", kNotBuiltYet),                               // SayfaSiparisToplama
-            row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),       // SayfaToplamaFisi
-            row({"/Satis/SiparisKontrol"}, "Satış Siparişi Kontrolü", kNotBuiltYet), // SayfaSiparisKontrol
+            row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),  // SayfaSiparisTeklifOlustur
+            row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet), // SayfaSiparisOlustur
+            row({"/Satis/SiparisTopla"}, "Sipariş Toplama", kNotBuiltYet), // SayfaSiparisToplama
+            row({"/Debug"}, "", kNotBuiltYet),                             // SayfaSiparisToplama
+            row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),     // SayfaToplamaFisi
+            row({"/Satis/SiparisKontrol"},
+                "Satış Siparişi Kontrolü",
+                kNotBuiltYet), // SayfaSiparisKontrol
             row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet), // SayfaSiparisSevk
-            row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),                   // SayfaSiparisKontrolSevk
-            row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet),                // SayfaSiparisAktarma
-            // Purchasing (subsystem 6)
+            row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),    // SayfaSiparisKontrolSevk
+            row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet), // SayfaSiparisAktarma
+                                                              // Purchasing (subsystem 6)
             row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", kNotBuiltYet), // SatinAlmaScreen
-            row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi", kNotBuiltYet), // SayfaSatinAlmaIrsaliye
-            row({"/Satinalma/SiparisTopla"}, "Mal Kabul", kNotBuiltYet),     // SayfaSatinAlmaSiparisTopla
-            row({"/Satinalma/Fatura"}, "Satın Alma Faturası", kNotBuiltYet), // SayfaSatinAlmaFaturasi
-            // Record lists (subsystem 6)
-            row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),               // ListeIslemleriHomePage
-            row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),                // SayfaListeToplama
-            row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),              // SayfaListeDogrulama
-            row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),          // SayfaListeSatisFatura
-            row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),          // SayfaListeSatisSiparis
-            row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet),        // SayfaListeSatisIrsaliye
-            row({"/KonumBildir"}, "", kNotBuiltYet),                         // KonumBildir
-            // Warehouse (subsystem 7)
-            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet),  // StokIslemleriHomePage
-            row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),              // SayfaUrunBilgisi(0)
-            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),          // SayfaRafBilgisi
-            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),  // SayfaRafYerlestirme
-            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),     // SayfaResimGuncelleme
-            row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", kNotBuiltYet),   // SayfaUrunBarkodGuncelleme
-            row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme", kNotBuiltYet), // SayfaUrunAgirlikGuncelleme
-            row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü", kNotBuiltYet), // TransferIslemleriHomePage
-            row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet),       // SayfaAmbarTransferi
-            row({"/Transfer/Talep"}, "", kNotBuiltYet),                      // SayfaTalepToplama
-            row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),       // SayfaSayimAnaSayfa
-            // Tasks and chat (subsystem 8)
-            row({"/Chat/AnaSayfa"}, "", kNotBuiltYet),                       // ChatUsers
-            row({"/Chat"}, "", kNotBuiltYet),    // ChatDetails(textArgument(settings)), key chatDetailsKey
-            row({"/Gorev/AnaSayfa"}, "", kNotBuiltYet), // GorevYonetimiMainPage, key TaskAlertDialogs::key
+            row({"/Satinalma/Irsaliye"},
+                "Satın Alma İrsaliyesi",
+                kNotBuiltYet), // SayfaSatinAlmaIrsaliye
+            row({"/Satinalma/SiparisTopla"},
+                "Mal Kabul",
+                kNotBuiltYet), // SayfaSatinAlmaSiparisTopla
+            row({"/Satinalma/Fatura"},
+                "Satın Alma Faturası",
+                kNotBuiltYet), // SayfaSatinAlmaFaturasi
+                               // Record lists (subsystem 6)
+            row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),        // ListeIslemleriHomePage
+            row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),         // SayfaListeToplama
+            row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),       // SayfaListeDogrulama
+            row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),   // SayfaListeSatisFatura
+            row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),   // SayfaListeSatisSiparis
+            row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet), // SayfaListeSatisIrsaliye
+            row({"/KonumBildir"}, "", kNotBuiltYet),                  // KonumBildir
+                                                     // Warehouse (subsystem 7)
+            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet), // StokIslemleriHomePage
+            row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),             // SayfaUrunBilgisi(0)
+            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),         // SayfaRafBilgisi
+            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet), // SayfaRafYerlestirme
+            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),    // SayfaResimGuncelleme
+            row({"/Stok/Barkod"},
+                "Ürün Barkod Güncelleme",
+                kNotBuiltYet), // SayfaUrunBarkodGuncelleme
+            row({"/Stok/Agirlik"},
+                "Ürün Ağırlık Güncelleme",
+                kNotBuiltYet), // SayfaUrunAgirlikGuncelleme
+            row({"/Transfer/AnaSayfa"},
+                "Transfer İşlemleri Menüsü",
+                kNotBuiltYet),                                         // TransferIslemleriHomePage
+            row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet), // SayfaAmbarTransferi
+            row({"/Transfer/Talep"}, "", kNotBuiltYet),                // SayfaTalepToplama
+            row({"/Sayim/AnaSayfa"},
+                "Sayım İşlemleri",
+                kNotBuiltYet), // SayfaSayimAnaSayfa
+                               // Tasks and chat (subsystem 8)
+            row({"/Chat/AnaSayfa"}, "", kNotBuiltYet), // ChatUsers
+            row({"/Chat"},
+                "",
+                kNotBuiltYet), // ChatDetails(textArgument(settings)), key chatDetailsKey
+            row({"/Gorev/AnaSayfa"},
+                "",
+                kNotBuiltYet), // GorevYonetimiMainPage, key TaskAlertDialogs::key
     };
 }
 
@@ -93,10 +119,12 @@ const LupradinRouteRow *LupradinRouteTable::find(const QString &name)
 
 QWidget *LupradinRouteTable::routeErrorPage(const QString &name)
 {
-    return new SayfaRouteError(QStringLiteral("SAYFA: ") + name, QStringLiteral("SAYFA BULUNAMADI"));
+    return new SayfaRouteError(QStringLiteral("SAYFA: ") + name,
+                               QStringLiteral("SAYFA BULUNAMADI"));
 }
 
 QString LupradinRouteTable::textArgument(const MyRouteSettings &settings)
 {
-    return settings.arguments.typeId() == QMetaType::QString ? settings.arguments.toString() : QString();
+    return settings.arguments.typeId() == QMetaType::QString ? settings.arguments.toString()
+                                                             : QString();
 }

@@ -14,9 +14,9 @@ const QColor kGrey900(0xFF212121);
 
 } // namespace
 
-MyColorScheme LupradinTheme::colorScheme(bool dark)
+ColorScheme LupradinTheme::colorScheme(bool dark)
 {
-    MyColorScheme s = MyColorScheme::lightBaseline();
+    ColorScheme s;
     s.primary = kBlue;
     if (dark) {
         s.surface = kGrey900;
@@ -41,6 +41,7 @@ MyAppTheme LupradinTheme::forTemplate(const QString &themeTemplate)
     theme.themeTemplate = themeTemplate;
     theme.dark = themeTemplate == QLatin1String("dark");
     theme.colorScheme = colorScheme(theme.dark);
+    theme.colorScheme.dark = theme.dark;
     theme.themeAnimationMs = 200;
     if (theme.dark) {
         theme.primaryColor = kBlue;

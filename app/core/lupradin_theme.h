@@ -7,5 +7,5 @@ class LupradinTheme
 {
 public:
     static MyAppTheme forTemplate(const QString &themeTemplate);
-    static MyColorScheme colorScheme(bool dark);
+    static ColorScheme colorScheme(bool dark);
 };

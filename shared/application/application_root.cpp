@@ -4,6 +4,7 @@
 #include "shared/application/my_app_style.h"
 #include "shared/application/my_navigator_observer.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/my_navigator.h"
 
 #include <QLocale>
@@ -45,6 +46,9 @@ void ApplicationRoot::build()
     ++m_builds;
     m_app->lastPageContext = this;
     const MyAppTheme theme = m_app->getTheme();
+    ThemeData themeData = ThemeData::current();
+    themeData.colorScheme = theme.colorScheme;
+    ThemeData::setCurrent(std::move(themeData));
     MyAppStyle::applyTheme(theme);
     // The sheet first: re-polishing for a new sheet puts back the palette saved at the last one.
     setStyleSheet(theme.styleSheet());

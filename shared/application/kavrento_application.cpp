@@ -67,9 +67,12 @@ void KavrentoApplication::initPageSizeInfo(QWidget *context)
     pageHeight = size.height();
 }
 
-void KavrentoApplication::log(const QString &text, const QString &logType, std::optional<SimpleColors> color) const
+void KavrentoApplication::log(const QString &text,
+                              const QString &logType,
+                              std::optional<SimpleColors> color) const
 {
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString now
+            = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     UtilForApp::log(now + QStringLiteral(" => ") + text, {.color = color, .logType = logType});
 }
 
@@ -109,7 +112,8 @@ QWidget *KavrentoApplication::createApplicationWithBlockProvider()
     return m_root;
 }
 
-std::unique_ptr<MyPageRoute> KavrentoApplication::createRouteFor(QWidget *screen, const MyRouteSettings &settings)
+std::unique_ptr<MyPageRoute> KavrentoApplication::createRouteFor(QWidget *screen,
+                                                                 const MyRouteSettings &settings)
 {
     QPointer<QWidget> guard(screen);
     return std::make_unique<MyPageRoute>(settings, [this, guard](QWidget *context) -> QWidget * {

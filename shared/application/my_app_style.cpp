@@ -31,7 +31,8 @@ void MyAppStyle::drawPrimitive(PrimitiveElement element,
 {
     const bool checked = option && (option->state & State_On);
     const bool enabled = option && (option->state & State_Enabled);
-    if (element != PE_IndicatorCheckBox || !checked || !enabled || !m_theme.checkboxFill.isValid()) {
+    if (element != PE_IndicatorCheckBox || !checked || !enabled
+        || !m_theme.checkboxFill.isValid()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -51,7 +52,11 @@ void MyAppStyle::drawPrimitive(PrimitiveElement element,
     mark.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
     mark.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
     mark.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.30);
-    painter->setPen(QPen(m_theme.checkboxCheck, qMax(1.5, box.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setPen(QPen(m_theme.checkboxCheck,
+                         qMax(1.5, box.width() / 8),
+                         Qt::SolidLine,
+                         Qt::RoundCap,
+                         Qt::RoundJoin));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(mark);
     painter->restore();

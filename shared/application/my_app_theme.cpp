@@ -14,28 +14,6 @@ QString css(const QColor &color)
 
 } // namespace
 
-MyColorScheme MyColorScheme::lightBaseline()
-{
-    MyColorScheme s;
-    s.dark = false;
-    s.primary = QColor(0xFF6200EE);
-    s.onPrimary = Qt::white;
-    s.secondary = QColor(0xFF03DAC6);
-    s.onSecondary = Qt::black;
-    s.error = QColor(0xFFB00020);
-    s.onError = Qt::white;
-    s.surface = Qt::white;
-    s.onSurface = Qt::black;
-    s.background = Qt::white;
-    s.onBackground = Qt::black;
-    // Unset tertiary roles follow the primary ones, as the baseline does.
-    s.tertiary = s.secondary;
-    s.onTertiary = s.onSecondary;
-    s.tertiaryContainer = s.secondary;
-    s.onTertiaryContainer = s.onSecondary;
-    return s;
-}
-
 QColor MyAppTheme::windowColor() const
 {
     return dark ? QColor(0xFF303030) : QColor(0xFFFAFAFA);
@@ -61,7 +39,8 @@ QPalette MyAppTheme::palette() const
     p.setColor(QPalette::Base, cardColor());
     p.setColor(QPalette::AlternateBase, dark ? QColor(0xFF383838) : QColor(0xFFF5F5F5));
     p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::PlaceholderText, dark ? QColor::fromRgba(0x8AFFFFFF) : QColor::fromRgba(0x8A000000));
+    p.setColor(QPalette::PlaceholderText,
+               dark ? QColor::fromRgba(0x8AFFFFFF) : QColor::fromRgba(0x8A000000));
     p.setColor(QPalette::Button, dark ? QColor(0xFF424242) : QColor(0xFFE0E0E0));
     p.setColor(QPalette::ButtonText, text);
     p.setColor(QPalette::BrightText, Qt::white);
@@ -70,9 +49,15 @@ QPalette MyAppTheme::palette() const
     p.setColor(QPalette::Link, primary);
     p.setColor(QPalette::ToolTipBase, dark ? QColor(0xFF616161) : QColor(0xFF616161));
     p.setColor(QPalette::ToolTipText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    p.setColor(QPalette::Disabled,
+               QPalette::Text,
+               dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    p.setColor(QPalette::Disabled,
+               QPalette::WindowText,
+               dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
+    p.setColor(QPalette::Disabled,
+               QPalette::ButtonText,
+               dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
     return p;
 }
 
@@ -80,17 +65,25 @@ QString MyAppTheme::styleSheet() const
 {
     const QColor primary = primaryColor.isValid() ? primaryColor : colorScheme.primary;
     const QColor chunk = progressColor.isValid() ? progressColor : primary;
-    const QColor track = progressTrack.isValid() ? progressTrack : QColor(primary.red(), primary.green(), primary.blue(), 0x3D);
+    const QColor track = progressTrack.isValid()
+                                 ? progressTrack
+                                 : QColor(primary.red(), primary.green(), primary.blue(), 0x3D);
     const QColor focus = focusColor.isValid() ? focusColor : primary;
     QString sheet;
-    sheet += QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; min-height: 4px; "
+    sheet += QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; "
+                            "min-height: 4px; "
                             "text-align: center; color: %3; }\n"
                             "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")
                      .arg(css(track), css(chunk), css(textColor()));
-    sheet += QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox { "
-                            "border: 1px solid %1; border-radius: 4px; padding: 4px; background: %2; color: %3; }\n"
-                            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, "
-                            "QDoubleSpinBox:focus { border: 2px solid %4; }\n")
-                     .arg(css(colorScheme.tertiary), css(cardColor()), css(textColor()), css(focus));
+    sheet += QStringLiteral(
+                     "QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox { "
+                     "border: 1px solid %1; border-radius: 4px; padding: 4px; background: %2; "
+                     "color: %3; }\n"
+                     "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, "
+                     "QDoubleSpinBox:focus { border: 2px solid %4; }\n")
+                     .arg(css(colorScheme.tertiary),
+                          css(cardColor()),
+                          css(textColor()),
+                          css(focus));
     return sheet;
 }

@@ -1,31 +1,10 @@
 #pragma once
 
+#include "shared/extensions/color_scheme.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QString>
-
-// The colour roles screens take their surface and tertiary colours from.
-struct MyColorScheme
-{
-    bool dark = false;
-    QColor primary;
-    QColor onPrimary;
-    QColor secondary;
-    QColor onSecondary;
-    QColor error;
-    QColor onError;
-    QColor surface;
-    QColor onSurface;
-    QColor background;
-    QColor onBackground;
-    QColor tertiary;
-    QColor onTertiary;
-    QColor tertiaryContainer;
-    QColor onTertiaryContainer;
-
-    // The standard light baseline every scheme of the application starts from.
-    static MyColorScheme lightBaseline();
-};
 
 // A theme of the root screen: the colour scheme plus what the widgets draw with. Applied as a
 // palette and a style sheet on the root, so every page below inherits it.
@@ -34,7 +13,8 @@ struct MyAppTheme
     QString themeTemplate;
     // The dark or the light standard theme below the scheme.
     bool dark = false;
-    MyColorScheme colorScheme = MyColorScheme::lightBaseline();
+    // Starts from the standard light baseline.
+    ColorScheme colorScheme;
     QColor primaryColor;
     // Frame of the focused input; invalid: the style's own.
     QColor focusColor;

@@ -78,8 +78,8 @@ void AppErrorHandler::report(const QString &where, std::exception_ptr error)
 void AppErrorHandler::report(const QString &where, const QString &text)
 {
     ++g_reported;
-    qCWarning(lcAppError).noquote() << "Uncaught error" << (where.isEmpty() ? QString() : "in " + where)
-                                    << "=>" << text;
+    qCWarning(lcAppError).noquote()
+            << "Uncaught error" << (where.isEmpty() ? QString() : "in " + where) << "=>" << text;
 }
 
 int AppErrorHandler::reportedCount()

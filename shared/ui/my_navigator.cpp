@@ -48,7 +48,8 @@ MyNavigator *MyNavigator::of(QWidget *context)
 
 void MyNavigator::addObserver(MyRouteObserver *observer)
 {
-    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+    if (observer
+        && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
         m_observers.push_back(observer);
 }
 
@@ -128,7 +129,9 @@ std::unique_ptr<MyPageRoute> MyNavigator::takeAt(int index)
     return route;
 }
 
-bool MyNavigator::pushNamed(const QString &name, const QVariant &arguments, MyPageRoute::Finished onFinished)
+bool MyNavigator::pushNamed(const QString &name,
+                            const QVariant &arguments,
+                            MyPageRoute::Finished onFinished)
 {
     auto route = generate(name, arguments);
     if (!route || !install(*route))
@@ -148,7 +151,8 @@ bool MyNavigator::pushPage(QWidget *page, MyPageRoute::Finished onFinished)
 {
     if (!page)
         return false;
-    auto route = std::make_unique<MyPageRoute>(MyRouteSettings{}, [page](QWidget *) { return page; });
+    auto route
+            = std::make_unique<MyPageRoute>(MyRouteSettings{}, [page](QWidget *) { return page; });
     if (!install(*route))
         return false;
     if (onFinished)
@@ -197,7 +201,9 @@ QCoro::Task<QVariant> MyNavigator::pushNamedForResult(QString name, QVariant arg
     co_return stored;
 }
 
-bool MyNavigator::pushReplacementNamed(const QString &name, const QVariant &arguments, const QVariant &result)
+bool MyNavigator::pushReplacementNamed(const QString &name,
+                                       const QVariant &arguments,
+                                       const QVariant &result)
 {
     if (m_routes.empty())
         return pushNamed(name, arguments);
@@ -214,7 +220,9 @@ bool MyNavigator::pushReplacementNamed(const QString &name, const QVariant &argu
     return true;
 }
 
-bool MyNavigator::pushNamedAndRemoveUntil(const QString &name, RoutePredicate keep, const QVariant &arguments)
+bool MyNavigator::pushNamedAndRemoveUntil(const QString &name,
+                                          RoutePredicate keep,
+                                          const QVariant &arguments)
 {
     if (!pushNamed(name, arguments))
         return false;

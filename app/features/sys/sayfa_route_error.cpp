@@ -14,8 +14,9 @@ SayfaRouteError::SayfaRouteError(QString title, QString message, QWidget *parent
     layout->setSpacing(0);
     auto *bar = new QLabel(m_title, this);
     bar->setObjectName(QStringLiteral("appBarTitle"));
-    bar->setStyleSheet(QStringLiteral("background: #2196F3; color: white; font-size: 16pt; font-weight: 600; "
-                                      "padding: 14px 16px;"));
+    bar->setStyleSheet(
+            QStringLiteral("background: #2196F3; color: white; font-size: 16pt; font-weight: 600; "
+                           "padding: 14px 16px;"));
     layout->addWidget(bar);
     auto *body = new QLabel(m_message, this);
     body->setObjectName(QStringLiteral("bodyText"));
