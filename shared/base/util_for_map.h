@@ -1,0 +1,159 @@
+#pragma once
+
+#include "shared/base/my_json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Readers over JSON maps. A map may be given as a pointer (nullptr = absent), a reference, or
+// any JSON value (absent unless it is an object). Missing keys and null values read as absent.
+// Nothing here throws or logs.
+class UtilForMap
+{
+public:
+    static bool hasKey(const JsonMap *map, const JsonKey &key);
+    static bool hasKey(const JsonMap &map, const JsonKey &key) { return hasKey(&map, key); }
+    static bool hasKey(const JsonValue &map, const JsonKey &key)
+    {
+        return hasKey(map.if_object(), key);
+    }
+
+    // The value under key, or nullptr when the map is absent or lacks the key.
+    static const JsonValue *find(const JsonMap *map, const JsonKey &key);
+
+    static bool getAsBool(const JsonMap *map, const JsonKey &key, bool defaultValue);
+    static qint64 getAsInt(const JsonMap *map, const JsonKey &key, qint64 defaultValue);
+    static double getAsDouble(const JsonMap *map, const JsonKey &key, double defaultValue);
+    static QString getAsString(const JsonMap *map,
+                               const JsonKey &key,
+                               const QString &defaultValue = QString());
+    static std::optional<QDateTime> getAsDateTime(const JsonMap *map, const JsonKey &key);
+
+    static bool getAsBool(const JsonMap &map, const JsonKey &key, bool defaultValue)
+    {
+        return getAsBool(&map, key, defaultValue);
+    }
+    static qint64 getAsInt(const JsonMap &map, const JsonKey &key, qint64 defaultValue)
+    {
+        return getAsInt(&map, key, defaultValue);
+    }
+    static double getAsDouble(const JsonMap &map, const JsonKey &key, double defaultValue)
+    {
+        return getAsDouble(&map, key, defaultValue);
+    }
+    static QString getAsString(const JsonMap &map,
+                               const JsonKey &key,
+                               const QString &defaultValue = QString())
+    {
+        return getAsString(&map, key, defaultValue);
+    }
+    static std::optional<QDateTime> getAsDateTime(const JsonMap &map, const JsonKey &key)
+    {
+        return getAsDateTime(&map, key);
+    }
+    static bool getAsBool(const JsonValue &map, const JsonKey &key, bool defaultValue)
+    {
+        return getAsBool(map.if_object(), key, defaultValue);
+    }
+    static qint64 getAsInt(const JsonValue &map, const JsonKey &key, qint64 defaultValue)
+    {
+        return getAsInt(map.if_object(), key, defaultValue);
+    }
+    static double getAsDouble(const JsonValue &map, const JsonKey &key, double defaultValue)
+    {
+        return getAsDouble(map.if_object(), key, defaultValue);
+    }
+    static QString getAsString(const JsonValue &map,
+                               const JsonKey &key,
+                               const QString &defaultValue = QString())
+    {
+        return getAsString(map.if_object(), key, defaultValue);
+    }
+    static std::optional<QDateTime> getAsDateTime(const JsonValue &map, const JsonKey &key)
+    {
+        return getAsDateTime(map.if_object(), key);
+    }
+
+    // Alternative keys: the first key the map HAS decides, whatever its value holds.
+    static qint64 getAsIntWithKeys(const JsonMap &map, const JsonKeys &keys);
+    static double getAsDoubleWithKeys(const JsonMap *map,
+                                      const JsonKeys &keys,
+                                      double defaultValue);
+    static double getAsDoubleWithKeys(const JsonMap &map, const JsonKeys &keys, double defaultValue)
+    {
+        return getAsDoubleWithKeys(&map, keys, defaultValue);
+    }
+    static QString getAsStringWithKeys(const JsonMap &map,
+                                       const JsonKeys &keys,
+                                       const QString &defaultValue = QString());
+
+    // Sub-maps (always new maps; values are copies).
+    // exclude given and key absent: map without the excluded keys; key holds an object: a copy
+    // (without the excluded keys); key holds a list: keys "0", "1", ...; else empty.
+    static JsonMap getAsDynamicMap(const JsonMap *map,
+                                   const std::optional<JsonKey> &key,
+                                   const std::optional<JsonKeys> &exclude = std::nullopt);
+    static JsonMap getAsDynamicMap(const JsonMap &map,
+                                   const std::optional<JsonKey> &key,
+                                   const std::optional<JsonKeys> &exclude = std::nullopt)
+    {
+        return getAsDynamicMap(&map, key, exclude);
+    }
+    static JsonMap getAsDynamicMap(const JsonValue &map,
+                                   const std::optional<JsonKey> &key,
+                                   const std::optional<JsonKeys> &exclude = std::nullopt)
+    {
+        return getAsDynamicMap(map.if_object(), key, exclude);
+    }
+    // The first key holding an object (a copy) or a list (keys "0", "1", ...); others skipped.
+    static JsonMap getAsDynamicMapWithMultiKeys(const JsonMap &map, const JsonKeys &keys);
+    static JsonMap getAsDynamicMapFromString(const QString &text);
+    // An object itself, a text decoded, a list with keys "1", "2", ...; else empty.
+    static JsonMap getAsDynamicMapFromDynamic(const JsonValue &value);
+
+    // One map per list item: objects as they are, other items by getAsDynamicMapFromDynamic.
+    static JsonMapList getAsListOfDynamicMap(const JsonMap *map, const JsonKey &key);
+    static JsonMapList getAsListOfDynamicMap(const JsonMap &map, const JsonKey &key)
+    {
+        return getAsListOfDynamicMap(&map, key);
+    }
+    static JsonMapList getAsListOfDynamicMap(const JsonValue &map, const JsonKey &key)
+    {
+        return getAsListOfDynamicMap(map.if_object(), key);
+    }
+    static JsonMapList getAsListOfDynamicMapWithMultiKeys(const JsonMap &map, const JsonKeys &keys);
+    // Only the items that are objects.
+    static JsonMapList convertToDynamicMapList(const JsonValue &value);
+
+    // Sets map[key] when map is an object and key is not empty.
+    static void setData(JsonValue &map, const JsonKey &key, JsonValue value);
+    static void setData(JsonMap &map, const JsonKey &key, JsonValue value);
+    // a's entries, then b's (b wins, a key keeps its place from a).
+    static JsonMap merge(const JsonValue &a, const JsonValue &b);
+    static JsonMap merge(const JsonMap &a, const JsonMap &b);
+    static void mergeTo(JsonMap &target, const JsonValue &source);
+    static void mergeTo(JsonMap &target, const JsonMap &source);
+    // A new map without the listed keys.
+    static JsonMap filterKeys(const JsonMap &map, const JsonKeys &keys);
+    static void removeItemsFromMap(JsonMap &map, const JsonKeys &keys);
+
+    template<typename List, typename Test>
+    static bool hasProperty(const List &list, Test test)
+    {
+        for (const auto &item : list)
+            if (test(item))
+                return true;
+        return false;
+    }
+
+    // "" when the value is no date-time, else "dd.MM.yyyy HH:mm:ss".
+    static QString getAttrAsFormDateTime(const JsonMap *map, const JsonKey &key);
+    static QString getAttrAsFormDateTime(const JsonMap &map, const JsonKey &key)
+    {
+        return getAttrAsFormDateTime(&map, key);
+    }
+    // "" when the map lacks the key, else "dd.MM.yyyy".
+    static QString getAsFormDate(const JsonMap &map, const JsonKey &key);
+};

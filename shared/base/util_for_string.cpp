@@ -1,0 +1,598 @@
+#include "shared/base/util_for_string.h"
+
+#include "shared/base/my_date.h"
+#include "shared/base/util_for_json.h"
+#include "shared/base/util_for_math.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <gumbo.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The text form of a value on the way to a number: texts as they are, numbers in their
+// text form, truth values as words (which are not numeric).
+std::optional<QString> numberSource(const JsonValue &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::null:
+        return std::nullopt;
+    case boost::json::kind::string:
+        return toQString(value.get_string());
+    default:
+        return UtilForString::getAsString(value);
+    }
+}
+
+std::optional<qint64> truncated(std::optional<double> d)
+{
+    if (!d || !std::isfinite(*d))
+        return std::nullopt;
+    const double t = std::trunc(*d);
+    // 2^63 itself is out of range; -2^63 is not.
+    if (t >= 9223372036854775808.0 || t < -9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<qint64>(t);
+}
+
+std::optional<bool> boolFromText(const QString &text)
+{
+    if (text == u"true" || text == u"TRUE" || text == u"True")
+        return true;
+    if (text == u"false" || text == u"FALSE" || text == u"False")
+        return false;
+    if (const auto d = UtilForString::parseNumeric(text))
+        return *d > 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool UtilForString::getAsBool(const JsonValue &value, bool defaultValue)
+{
+    switch (value.kind()) {
+    case boost::json::kind::bool_:
+        return value.get_bool();
+    case boost::json::kind::int64:
+        return value.get_int64() > 0;
+    case boost::json::kind::uint64:
+        return value.get_uint64() > 0;
+    case boost::json::kind::double_:
+        return value.get_double() > 0; // not-a-number compares false
+    case boost::json::kind::string:
+        return boolFromText(toQString(value.get_string())).value_or(defaultValue);
+    default:
+        return defaultValue;
+    }
+}
+
+bool UtilForString::getAsBool(const QString &text, bool defaultValue)
+{
+    return boolFromText(text).value_or(defaultValue);
+}
+
+bool UtilForString::getAsBool(const char *text, bool defaultValue)
+{
+    return text ? getAsBool(QString::fromUtf8(text), defaultValue) : defaultValue;
+}
+
+double UtilForString::getAsDouble(const JsonValue &value, double defaultValue)
+{
+    const auto source = numberSource(value);
+    if (!source)
+        return defaultValue;
+    return parseNumeric(*source).value_or(defaultValue);
+}
+
+double UtilForString::getAsDouble(const QString &text, double defaultValue)
+{
+    return parseNumeric(text).value_or(defaultValue);
+}
+
+double UtilForString::getAsDouble(const char *text, double defaultValue)
+{
+    return text ? getAsDouble(QString::fromUtf8(text), defaultValue) : defaultValue;
+}
+
+qint64 UtilForString::getAsInt(const JsonValue &value, qint64 defaultValue)
+{
+    const auto source = numberSource(value);
+    if (!source)
+        return defaultValue;
+    return truncated(parseNumeric(*source)).value_or(defaultValue);
+}
+
+qint64 UtilForString::getAsInt(const QString &text, qint64 defaultValue)
+{
+    return truncated(parseNumeric(text)).value_or(defaultValue);
+}
+
+qint64 UtilForString::getAsInt(const char *text, qint64 defaultValue)
+{
+    return text ? getAsInt(QString::fromUtf8(text), defaultValue) : defaultValue;
+}
+
+QString UtilForString::getAsString(const JsonValue &value, const QString &defVal)
+{
+    switch (value.kind()) {
+    case boost::json::kind::null:
+        return defVal;
+    case boost::json::kind::bool_:
+        return value.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case boost::json::kind::int64:
+        return QString::number(value.get_int64());
+    case boost::json::kind::uint64:
+        return QString::number(value.get_uint64());
+    case boost::json::kind::double_:
+        return realToString(value.get_double());
+    case boost::json::kind::string:
+        return toQString(value.get_string());
+    case boost::json::kind::array:
+    case boost::json::kind::object:
+        return UtilForJson::toJsonText(value);
+    }
+    return defVal;
+}
+
+QString UtilForString::toStr(const JsonValue &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::bool_:
+        return value.get_bool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case boost::json::kind::double_:
+        return realToString(value.get_double());
+    case boost::json::kind::string:
+        return toQString(value.get_string());
+    case boost::json::kind::object:
+        return UtilForJson::toJsonText(value);
+    case boost::json::kind::null:
+        return QStringLiteral("null");
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+        return QStringLiteral("int");
+    case boost::json::kind::array:
+        return QStringLiteral("list");
+    }
+    return QString();
+}
+
+std::string UtilForString::realToStdString(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0)
+        return std::signbit(value) ? "-0.0" : "0.0";
+
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);
+    // sci is "[-]d[.ddd]e[+-]xx": split into sign, significant digits and exponent.
+    const size_t ePos = sci.find('e');
+    std::string mantissa = sci.substr(0, ePos);
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    std::string sign;
+    if (!mantissa.empty() && mantissa[0] == '-') {
+        sign = "-";
+        mantissa.erase(0, 1);
+    }
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '.')
+            digits.push_back(c);
+    const int k = int(digits.size());
+    const int point = exponent + 1; // digits before the decimal point
+
+    std::string out = sign;
+    if (point > 21 || point <= -6) {
+        out += digits.substr(0, 1);
+        if (k > 1)
+            out += "." + digits.substr(1);
+        out += "e";
+        out += (point - 1 >= 0) ? "+" : "-";
+        out += std::to_string(std::abs(point - 1));
+    } else if (point >= k) {
+        out += digits + std::string(size_t(point - k), '0') + ".0";
+    } else if (point > 0) {
+        out += digits.substr(0, size_t(point)) + "." + digits.substr(size_t(point));
+    } else {
+        out += "0." + std::string(size_t(-point), '0') + digits;
+    }
+    return out;
+}
+
+QString UtilForString::realToString(double value)
+{
+    return QString::fromStdString(realToStdString(value));
+}
+
+std::optional<double> UtilForString::parseNumeric(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    QString body = trimmed;
+    bool negative = false;
+    if (body.startsWith(u'+') || body.startsWith(u'-')) {
+        negative = body.startsWith(u'-');
+        body.remove(0, 1);
+    }
+    if (body == u"NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (body == u"Infinity")
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+
+    // digits [ "." digits ] [ ("e"|"E") [sign] digits ], with at least one digit in the
+    // mantissa.
+    qsizetype i = 0;
+    const qsizetype n = body.size();
+    qsizetype intDigits = 0, fracDigits = 0;
+    while (i < n && body[i].isDigit() && body[i].unicode() < 128) {
+        ++i;
+        ++intDigits;
+    }
+    if (i < n && body[i] == u'.') {
+        ++i;
+        while (i < n && body[i].isDigit() && body[i].unicode() < 128) {
+            ++i;
+            ++fracDigits;
+        }
+    }
+    if (intDigits + fracDigits == 0)
+        return std::nullopt;
+    if (i < n && (body[i] == u'e' || body[i] == u'E')) {
+        ++i;
+        if (i < n && (body[i] == u'+' || body[i] == u'-'))
+            ++i;
+        qsizetype expDigits = 0;
+        while (i < n && body[i].isDigit() && body[i].unicode() < 128) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    std::string ascii = body.toStdString();
+    // from_chars wants a digit before the point.
+    if (ascii[0] == '.')
+        ascii.insert(0, "0");
+    double result = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow gives infinity, underflow zero, as decimal readers usually do.
+        const size_t e = ascii.find_first_of("eE");
+        const bool tiny = e != std::string::npos && ascii.find('-', e) != std::string::npos;
+        result = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
+        return std::nullopt;
+    }
+    return negative ? -result : result;
+}
+
+bool UtilForString::isNumeric(const QString &text)
+{
+    return parseNumeric(text).has_value();
+}
+
+bool UtilForString::isInt(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^-?(([0-9]*))$"));
+    return re.match(text).hasMatch();
+}
+
+bool UtilForString::isNotEmpty(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+bool UtilForString::isNotEmpty(const std::optional<QString> &text)
+{
+    return text && isNotEmpty(*text);
+}
+
+bool UtilForString::inArray(const QString &text, const QStringList &list)
+{
+    return list.contains(text);
+}
+
+QString UtilForString::toLowerString(const QString &text)
+{
+    return text.toLower();
+}
+
+QString UtilForString::leftHandSide(const QString &text, const QString &separator)
+{
+    if (text.isEmpty() || separator.isEmpty())
+        return QString();
+    const qsizetype pos = text.indexOf(separator);
+    return pos < 0 ? QString() : text.left(pos);
+}
+
+QString UtilForString::rightHandSide(const QString &text, const QString &separator)
+{
+    if (text.isEmpty() || separator.isEmpty())
+        return QString();
+    const qsizetype pos = text.indexOf(separator);
+    return pos < 0 ? QString() : text.mid(pos + 1);
+}
+
+bool UtilForString::contains(const QString &text, const QString &part)
+{
+    return !text.isEmpty() && text.contains(part);
+}
+
+bool UtilForString::endsWith(const QString &text, const QString &last)
+{
+    return !text.isEmpty() && QStringView(text).right(1) == last;
+}
+
+std::optional<QString> UtilForString::getParentCode(const QString &code, const QString &separator)
+{
+    if (code.isEmpty() || separator.isEmpty())
+        return std::nullopt;
+    const qsizetype pos = code.lastIndexOf(separator);
+    if (pos <= 0)
+        return std::nullopt;
+    return code.left(pos);
+}
+
+QString UtilForString::withMaxLength(const QString &text)
+{
+    if (text.size() <= 97)
+        return text;
+    return text.left(97) + QStringLiteral("...");
+}
+
+int UtilForString::getNewLineCount(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++count;
+            if (i + 1 < text.size() && text[i + 1] == u'\r')
+                ++i;
+        }
+    }
+    return count;
+}
+
+QString UtilForString::getGuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+QString UtilForString::base64Encode(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+QString UtilForString::encodeForHtmlEntities(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            out += QStringLiteral("&apos;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The character(s) an HTML character reference stands for, by the HTML parser's own table;
+// nothing when it is no known reference.
+std::optional<QString> decodeReference(const QString &reference)
+{
+    // A textarea holds escapable raw text: references are decoded, nothing else is parsed.
+    const QByteArray html = "<textarea>" + reference.toUtf8() + "</textarea>";
+    GumboOutput *output = gumbo_parse_with_options(
+            &kGumboDefaultOptions, html.constData(), size_t(html.size()));
+    std::optional<QString> result;
+    std::function<void(const GumboNode *)> find = [&](const GumboNode *node) {
+        if (result)
+            return;
+        if (node->type == GUMBO_NODE_ELEMENT) {
+            const GumboVector &children = node->v.element.children;
+            if (node->v.element.tag == GUMBO_TAG_TEXTAREA) {
+                QString text;
+                for (unsigned i = 0; i < children.length; ++i) {
+                    const auto *child = static_cast<const GumboNode *>(children.data[i]);
+                    if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE)
+                        text += QString::fromUtf8(child->v.text.text);
+                }
+                result = text;
+                return;
+            }
+            for (unsigned i = 0; i < children.length; ++i)
+                find(static_cast<const GumboNode *>(children.data[i]));
+        }
+    };
+    find(output->root);
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    if (result && *result != reference)
+        return result;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString UtilForString::decodeForHtmlEntities(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    static const QRegularExpression re(
+            QStringLiteral("&(#[0-9]{1,8}|#[xX][0-9a-fA-F]{1,8}|[A-Za-z][A-Za-z0-9]{0,40});"));
+    QString out;
+    qsizetype last = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        const QString reference = match.captured(0);
+        out += decodeReference(reference).value_or(reference);
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+bool UtilForString::isJsonString(const QString &text)
+{
+    if (text.size() < 2)
+        return false;
+    const QString trimmed = text.trimmed();
+    return trimmed.size() >= 2 && trimmed.startsWith(u'{') && trimmed.endsWith(u'}');
+}
+
+JsonMap UtilForString::getAsMap(const QString &text)
+{
+    if (text.size() < 2)
+        return JsonMap();
+    auto map = UtilForJson::parseObject(text);
+    if (!map || map->empty())
+        return JsonMap();
+    return std::move(*map);
+}
+
+QString UtilForString::mapToJsonString(const JsonMap &map,
+                                       const std::function<QString(const JsonValue &)> &valueToText)
+{
+    QString out = QStringLiteral("{");
+    int counter = 0;
+    for (const auto &entry : map) {
+        if (entry.value().is_null())
+            continue;
+        const QString t = valueToText(entry.value());
+        if (t.isEmpty())
+            continue;
+        ++counter;
+        if (counter > 1)
+            out += u',';
+        out += u'"' + toQString(entry.key()) + QStringLiteral("\" : ") + t;
+    }
+    out += u'}';
+    return out;
+}
+
+std::optional<QDateTime> UtilForString::getAsDateTime(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return std::nullopt;
+    return MyDate::copyDateTime(dateTime);
+}
+
+std::optional<QDateTime> UtilForString::getAsDateTime(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral(
+            R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+            R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int year = m.captured(1).toInt();
+    const int month = m.captured(2).toInt();
+    const int day = m.captured(3).toInt();
+    const int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
+    const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+    int ms = 0;
+    if (!m.captured(7).isEmpty())
+        ms = QString(m.captured(7) + QStringLiteral("000")).left(3).toInt();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    if (m.captured(8).isEmpty())
+        return QDateTime(date, time, Qt::LocalTime);
+    // With a zone: the same instant, in UTC.
+    int offsetSecs = 0;
+    if (!m.captured(9).isEmpty()) {
+        const int sign = m.captured(9) == u"-" ? -1 : 1;
+        offsetSecs = sign * (m.captured(10).toInt() * 3600 + m.captured(11).toInt() * 60);
+    }
+    QDateTime utc(date, time, Qt::UTC);
+    return utc.addSecs(-offsetSecs);
+}
+
+std::optional<QDateTime> UtilForString::getAsDateTime(const JsonValue &value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    return getAsDateTime(toQString(value.get_string()));
+}
+
+QString UtilForString::getAsDateFormated(const QDateTime &dateTime, const QString &pattern)
+{
+    if (!dateTime.isValid())
+        return QString();
+    return QLocale::c().toString(dateTime, pattern);
+}
+
+QString UtilForString::getAsDateFormated(const std::optional<QDateTime> &dateTime,
+                                         const QString &pattern)
+{
+    return dateTime ? getAsDateFormated(*dateTime, pattern) : QString();
+}
+
+QString UtilForString::getAsDateFormated(const MyDate &date, const QString &pattern)
+{
+    return getAsDateFormated(date.dateTime(), pattern);
+}
+
+QString UtilForString::getAsDateFormated(const QString &text, const QString &pattern)
+{
+    return getAsDateFormated(getAsDateTime(text), pattern);
+}
+
+QString UtilForString::getAsDateFormated(const JsonValue &value, const QString &pattern)
+{
+    return getAsDateFormated(getAsDateTime(value), pattern);
+}
+
+QString UtilForString::getAsCleanNumber(double number)
+{
+    if (!std::isfinite(number))
+        return realToString(number);
+    QString text = UtilForMath::formatWithPrecision(number, 5);
+    if (text.contains(u'.') && !text.contains(u'e')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    text.replace(u'.', u',');
+    return text;
+}
