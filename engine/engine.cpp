@@ -1,11 +1,15 @@
 #include "engine/engine.h"
 
 #include "engine/messenger.h"
+#include "engine/plugin_registry.h"
 #include "engine/view_controller.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcEngine, "lupradin.engine")
 
 namespace engine {
 
@@ -23,6 +27,7 @@ QApplication *Engine::createApplication(int &argc, char **argv)
 Engine::Engine(EngineProject project)
     : m_project(std::move(project))
     , m_messenger(std::make_unique<Messenger>())
+    , m_registry(std::make_unique<PluginRegistry>(m_messenger.get(), nullptr))
 {
     g_current = this;
 }
@@ -38,21 +43,17 @@ Engine *Engine::current()
     return g_current;
 }
 
-View *Engine::view() const
+void Engine::attachView(View *view)
 {
-    return m_viewController ? m_viewController->view() : nullptr;
-}
-
-void Engine::attachView(ViewController *controller)
-{
-    m_viewController = controller;
+    m_view = view;
 }
 
 bool Engine::run()
 {
     const QFileInfo library(m_project.aotLibraryPath);
     if (!library.exists()) {
-        m_error = QStringLiteral("application library not found: %1").arg(library.absoluteFilePath());
+        m_error = QStringLiteral("application library not found: %1")
+                          .arg(library.absoluteFilePath());
         return false;
     }
     m_library.setFileName(library.absoluteFilePath());
@@ -61,15 +62,24 @@ bool Engine::run()
                           .arg(library.absoluteFilePath(), m_library.errorString());
         return false;
     }
-    const QByteArray symbol = m_project.entrypoint.toLatin1();
+    const QString name
+            = m_project.entrypoint.isEmpty() ? defaultEntrypoint() : m_project.entrypoint;
+    const QByteArray symbol = name.toLatin1();
     auto entry = reinterpret_cast<LupradinEntryPoint>(m_library.resolve(symbol.constData()));
     if (!entry) {
         m_error = QStringLiteral("entry point %1 not found in %2")
-                          .arg(m_project.entrypoint, library.absoluteFilePath());
+                          .arg(name, library.absoluteFilePath());
         return false;
     }
+    qCInfo(lcEngine).noquote() << "application library loaded:" << library.absoluteFilePath();
     entry();
     return true;
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback)
+{
+    if (m_view)
+        m_view->setNextFrameCallback(std::move(callback));
 }
 
 QString Engine::assetPath(const QString &relative) const

@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -13,11 +14,12 @@ class QApplication;
 namespace engine {
 
 class Messenger;
+class PluginRegistry;
 class View;
-class ViewController;
 
-// Our stand-in for the user-interface engine: it owns the Qt application and the messenger,
-// loads the application library and runs its entry point.
+// Our stand-in for the user-interface engine: made from a project, it owns the messenger and
+// the plug-in registry, loads the application library and runs its entry point. A view
+// controller creates it and gives it its view.
 class ENGINE_EXPORT Engine
 {
 public:
@@ -31,24 +33,31 @@ public:
 
     const EngineProject &project() const { return m_project; }
     Messenger *messenger() const { return m_messenger.get(); }
-    ViewController *viewController() const { return m_viewController; }
-    View *view() const;
+    PluginRegistry *pluginRegistry() const { return m_registry.get(); }
+    View *view() const { return m_view; }
 
     // Loads the application library and calls its entry point; false with errorString() set
     // when the library or its entry point cannot be found.
     bool run();
     QString errorString() const { return m_error; }
 
+    // Runs `callback` once, after the view has drawn its next frame.
+    void setNextFrameCallback(std::function<void()> callback);
+
     // Where the application finds its assets (the data folder's "assets").
     QString assetPath(const QString &relative) const;
 
+    // The exported function called when the project names none; it takes no arguments.
+    static QString defaultEntrypoint() { return QStringLiteral("lupradin_app_main"); }
+
 private:
     friend class ViewController;
-    void attachView(ViewController *controller);
+    void attachView(View *view);
 
     EngineProject m_project;
     std::unique_ptr<Messenger> m_messenger;
-    ViewController *m_viewController = nullptr;
+    std::unique_ptr<PluginRegistry> m_registry;
+    View *m_view = nullptr;
     QLibrary m_library;
     QString m_error;
 };

@@ -9,7 +9,7 @@ EngineProject EngineProject::fromDataFolder(const QString &dataFolder)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QDir data(QDir::isAbsolutePath(dataFolder) ? dataFolder
-                                                      : programDir.absoluteFilePath(dataFolder));
+                                                     : programDir.absoluteFilePath(dataFolder));
     EngineProject project;
     project.assetsPath = data.absoluteFilePath(QStringLiteral("assets"));
     project.icuDataPath = data.absoluteFilePath(QStringLiteral("icudtl.dat"));

@@ -93,9 +93,8 @@ void Messenger::invokeMethod(const QString &channel,
     auto deliver = [replyContext, hasContext = context != nullptr, onReply](MethodResponse r) {
         if (!onReply || (hasContext && !replyContext))
             return;
-        QTimer::singleShot(0, replyContext ? replyContext.data() : qApp, [onReply, r] {
-            onReply(r);
-        });
+        QTimer::singleShot(
+                0, replyContext ? replyContext.data() : qApp, [onReply, r] { onReply(r); });
     };
     QTimer::singleShot(0, this, [this, channel, call = MethodCall{method, arguments}, deliver] {
         const auto it = m_handlers.constFind(channel);

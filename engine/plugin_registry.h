@@ -37,6 +37,8 @@ public:
     // One registrar per plug-in name, made on first request.
     PluginRegistrar *registrarForPlugin(const QString &pluginName);
     bool hasPlugin(const QString &pluginName) const;
+    // Registrars made from now on see this view controller.
+    void setViewController(ViewController *view) { m_view = view; }
 
 private:
     Messenger *m_messenger;

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace engine {
 
 View::View(QWidget *parent)
@@ -32,6 +34,12 @@ void View::setNextFrameCallback(std::function<void()> callback)
 {
     m_nextFrame = std::move(callback);
     update();
+    if (!isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_nextFrame && !isVisible())
+                grab();
+        });
+    }
 }
 
 void View::paintEvent(QPaintEvent *event)
@@ -41,37 +49,34 @@ void View::paintEvent(QPaintEvent *event)
         QTimer::singleShot(0, this, std::move(callback));
 }
 
-ViewController::ViewController(int width, int height, Engine *engine)
-    : m_engine(engine)
+ViewController::ViewController(int width, int height, EngineProject project)
 {
-    if (!engine || width <= 0 || height <= 0)
-        return;
-    m_view = new View;
-    m_view->resize(width, height);
-    m_registry = std::make_unique<PluginRegistry>(engine->messenger(), this);
-    engine->attachView(this);
+    if (width <= 0 || height <= 0) {
+        m_error = QStringLiteral("invalid view size %1 x %2").arg(width).arg(height);
+    } else {
+        auto engine = std::make_unique<Engine>(std::move(project));
+        m_view = new View;
+        m_view->resize(width, height);
+        engine->attachView(m_view);
+        engine->pluginRegistry()->setViewController(this);
+        if (engine->run()) {
+            m_engine = std::move(engine);
+            return;
+        }
+        m_error = engine->errorString();
+        delete m_view.data();
+        engine.reset();
+    }
+    std::fprintf(stderr, "Failed to create view controller.\n");
 }
 
 ViewController::~ViewController()
 {
+    // The application's widgets go first, while the engine that runs them still exists.
+    delete m_view.data();
     if (m_engine)
         m_engine->attachView(nullptr);
-    delete m_view.data();
-}
-
-void ViewController::setNextFrameCallback(std::function<void()> callback)
-{
-    if (!m_view)
-        return;
-    m_view->setNextFrameCallback(std::move(callback));
-    // A hidden view never paints by itself, and the host shows its window only after the
-    // first frame: draw that frame off screen once the event loop runs.
-    if (!m_view->isVisible()) {
-        QTimer::singleShot(0, m_view, [view = m_view] {
-            if (view && !view->isVisible())
-                view->grab();
-        });
-    }
+    m_engine.reset();
 }
 
 void ViewController::forceRedraw()

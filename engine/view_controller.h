@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine_export.h"
+#include "engine/engine_project.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Engine;
-class PluginRegistry;
 
 // The surface the application draws into; the host embeds it in its window.
 class ENGINE_EXPORT View : public QWidget
@@ -23,6 +23,8 @@ public:
 
     void setRootWidget(QWidget *root);
     QWidget *rootWidget() const { return m_root; }
+    // Runs `callback` once after the next frame. A hidden view draws that frame off screen,
+    // since the host shows its window only after the first frame.
     void setNextFrameCallback(std::function<void()> callback);
 
 protected:
@@ -33,25 +35,24 @@ private:
     std::function<void()> m_nextFrame;
 };
 
-// Owns the view of a given size and the plug-in registry that belongs to it.
+// Creates the engine for a project and the view of a given size, then runs the application.
+// When that fails, engine() and view() are null and errorString() says why.
 class ENGINE_EXPORT ViewController
 {
 public:
-    ViewController(int width, int height, Engine *engine);
+    ViewController(int width, int height, EngineProject project);
     ~ViewController();
 
-    bool isValid() const { return m_view != nullptr; }
+    Engine *engine() const { return m_engine.get(); }
     View *view() const { return m_view; }
-    Engine *engine() const { return m_engine; }
-    PluginRegistry *pluginRegistry() const { return m_registry.get(); }
+    QString errorString() const { return m_error; }
 
-    void setNextFrameCallback(std::function<void()> callback);
     void forceRedraw();
 
 private:
-    Engine *m_engine;
+    std::unique_ptr<Engine> m_engine;
     QPointer<View> m_view;
-    std::unique_ptr<PluginRegistry> m_registry;
+    QString m_error;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "termination_notifier.h"
 
 #include "engine/engine.h"
 
@@ -17,16 +18,21 @@ int runProgram(QApplication *app)
         arguments.removeFirst();
     project.entrypointArguments = arguments;
 
-    engine::Engine engine(project);
-    MainWindow window(&engine, QPoint(10, 10), QSize(1280, 720), QStringLiteral("lupradin"));
-    if (!window.create()) {
-        std::fprintf(stderr, "lupradin: the engine view could not be created\n");
+    MainWindow window(project);
+    TerminationNotifier termination;
+    QObject::connect(&termination, &TerminationNotifier::terminationRequested, &window, [&window] {
+        qCInfo(lcHost) << "terminate request: closing the window";
+        // A window that has not been shown yet has nothing to close; end at once.
+        if (!window.isVisible() || !window.close())
+            QCoreApplication::exit(0);
+    });
+    if (!window.create(QStringLiteral("lupradin"), QPoint(10, 10), QSize(1280, 720))) {
+        std::fprintf(stderr, "lupradin: %s\n", qPrintable(window.errorString()));
         return 1;
     }
-    if (!engine.run()) {
-        std::fprintf(stderr, "lupradin: %s\n", qPrintable(engine.errorString()));
-        return 1;
-    }
+    // The window decides when the program ends (its close), not the last-window rule: the
+    // application may open and close other top-level windows first.
+    app->setQuitOnLastWindowClosed(false);
     return app->exec();
 }
 

@@ -4,33 +4,53 @@
 #include "engine/plugins/native_plugins.h"
 #include "engine/view_controller.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(engine::Engine *engine,
-                       const QPoint &origin,
-                       const QSize &size,
-                       const QString &title)
-    : m_engine(engine)
+Q_LOGGING_CATEGORY(lcHost, "lupradin.host")
+
+MainWindow::MainWindow(engine::EngineProject project)
+    : m_project(std::move(project))
 {
-    setWindowTitle(title);
-    setGeometry(QRect(origin, size));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
 }
 
 MainWindow::~MainWindow()
 {
-    // The view is a child of this window: let the controller forget it before Qt deletes it.
+    // The view is a child of this window: the controller deletes it before the engine.
     m_controller.reset();
 }
 
-bool MainWindow::create()
+bool MainWindow::create(const QString &title, const QPoint &origin, const QSize &size)
 {
-    m_controller = std::make_unique<engine::ViewController>(width(), height(), m_engine);
-    if (!m_controller->isValid())
+    m_controller.reset();
+    setWindowTitle(title);
+    setGeometry(QRect(origin, size));
+
+    m_controller = std::make_unique<engine::ViewController>(width(), height(), m_project);
+    engine::Engine *engine = m_controller->engine();
+    if (!engine || !m_controller->view()) {
+        m_error = m_controller->errorString();
+        m_controller.reset();
         return false;
-    engine::registerNativePlugins(m_controller->pluginRegistry(), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_controller->view());
-    m_controller->setNextFrameCallback([this] { show(); });
+    }
+    engine::registerNativePlugins(engine->pluginRegistry(), this);
+    layout()->addWidget(m_controller->view());
+    engine->setNextFrameCallback([this] {
+        show();
+        qCInfo(lcHost).noquote() << "window shown"
+                                 << QStringLiteral("%1x%2").arg(width()).arg(height())
+                                 << windowTitle();
+    });
+    m_controller->forceRedraw();
     return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::exit(0);
 }

@@ -1,28 +1,39 @@
 #pragma once
 
+#include "engine/engine_project.h"
+
+#include <QLoggingCategory>
 #include <QWidget>
 
 #include <memory>
 
+Q_DECLARE_LOGGING_CATEGORY(lcHost)
+
 namespace engine {
-class Engine;
 class ViewController;
 } // namespace engine
 
-// The program's one top-level window: it holds the engine's view and shows itself when the
-// view has drawn its first frame.
+// The program's one top-level window: it holds the engine's view, stays hidden until the view
+// has drawn its first frame, and ends the program when it closes.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    MainWindow(engine::Engine *engine, const QPoint &origin, const QSize &size, const QString &title);
+    explicit MainWindow(engine::EngineProject project);
     ~MainWindow() override;
 
-    bool create();
+    // Places the hidden window, creates the engine's view inside it and registers the native
+    // plug-ins; false when the engine or its view cannot be created.
+    bool create(const QString &title, const QPoint &origin, const QSize &size);
     engine::ViewController *viewController() const { return m_controller.get(); }
+    QString errorString() const { return m_error; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    engine::Engine *m_engine;
+    engine::EngineProject m_project;
     std::unique_ptr<engine::ViewController> m_controller;
+    QString m_error;
 };

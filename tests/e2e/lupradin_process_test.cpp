@@ -1,0 +1,84 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString buildDir = QStringLiteral(LUPRADIN_BUILD_DIR);
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// Reads standard error until `needle` shows up or the program ends.
+bool waitForStderr(QProcess &process, const QString &needle, QString &seen)
+{
+    for (;;) {
+        seen += QString::fromUtf8(process.readAllStandardError());
+        if (seen.contains(needle))
+            return true;
+        if (process.state() == QProcess::NotRunning || !process.waitForReadyRead(30000))
+            return seen.contains(needle);
+    }
+}
+
+} // namespace
+
+TEST(LupradinProcess, LoadsTheApplicationShowsTheWindowAndEndsCleanlyOnTerminate)
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setReadChannel(QProcess::StandardError);
+    // Started from elsewhere: the data folder is found beside the program, not here.
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start(buildDir + QStringLiteral("/lupradin"), {QStringLiteral("--some-argument")});
+    ASSERT_TRUE(process.waitForStarted(30000));
+
+    QString err;
+    ASSERT_TRUE(waitForStderr(process, QStringLiteral("window shown 1280x720 lupradin"), err))
+            << qPrintable(err);
+
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    EXPECT_TRUE(mapped.contains(QDir(buildDir).absoluteFilePath(QStringLiteral("data/app.so"))));
+
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    err += QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << qPrintable(err);
+    EXPECT_EQ(process.exitCode(), 0) << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral("closing the window"))) << qPrintable(err);
+}
+
+TEST(LupradinProcess, MissingApplicationLibraryEndsWithExitCodeOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString &file :
+         {QStringLiteral("lupradin"), QStringLiteral("liblupradin_engine.so")})
+        ASSERT_TRUE(QFile::copy(buildDir + QLatin1Char('/') + file, dir.filePath(file)))
+                << qPrintable(file);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/assets")));
+
+    QProcess process;
+    process.setProcessEnvironment(offscreen());
+    process.start(dir.filePath(QStringLiteral("lupradin")), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral("application library not found: ")
+                             + dir.filePath(QStringLiteral("data/app.so"))))
+            << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("window shown")));
+}
