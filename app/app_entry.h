@@ -1,4 +1,9 @@
 #pragma once
 
-// Builds the application's root view inside the engine's view.
+#include <qcoro/qcorotask.h>
+
+// The application's entry point: starts the start-up below and returns at once.
 void runLupradinApp();
+
+// Start-up in its fixed order; ends when the root screen runs in the engine's view.
+QCoro::Task<> startLupradinApp();
