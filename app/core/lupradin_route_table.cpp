@@ -32,8 +32,8 @@ std::vector<LupradinRouteRow> makeRows()
                  "/Satinalma/TeklifOlustur",
                  "/Satinalma/SiparisOlustur"},
                 "",
-                kNotBuiltYet), // SayfaYetkiHatasi
-                               // Sales (subsystems 5 and 6)
+                kNotBuiltYet),                                      // SayfaYetkiHatasi
+                                                                    // Sales (subsystems 5 and 6)
             row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet), // SellingScreen
             row({"/Satis/Irsaliye"},
                 "Satış Siparişi İrsaliyesi",
@@ -60,8 +60,8 @@ std::vector<LupradinRouteRow> makeRows()
                 kNotBuiltYet), // SayfaSatinAlmaSiparisTopla
             row({"/Satinalma/Fatura"},
                 "Satın Alma Faturası",
-                kNotBuiltYet), // SayfaSatinAlmaFaturasi
-                               // Record lists (subsystem 6)
+                kNotBuiltYet),                                        // SayfaSatinAlmaFaturasi
+                                                                      // Record lists (subsystem 6)
             row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),        // ListeIslemleriHomePage
             row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),         // SayfaListeToplama
             row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),       // SayfaListeDogrulama
@@ -69,7 +69,7 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),   // SayfaListeSatisSiparis
             row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet), // SayfaListeSatisIrsaliye
             row({"/KonumBildir"}, "", kNotBuiltYet),                  // KonumBildir
-                                                     // Warehouse (subsystem 7)
+                                                                      // Warehouse (subsystem 7)
             row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet), // StokIslemleriHomePage
             row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),             // SayfaUrunBilgisi(0)
             row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),         // SayfaRafBilgisi
@@ -88,8 +88,8 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Transfer/Talep"}, "", kNotBuiltYet),                // SayfaTalepToplama
             row({"/Sayim/AnaSayfa"},
                 "Sayım İşlemleri",
-                kNotBuiltYet), // SayfaSayimAnaSayfa
-                               // Tasks and chat (subsystem 8)
+                kNotBuiltYet),                         // SayfaSayimAnaSayfa
+                                                       // Tasks and chat (subsystem 8)
             row({"/Chat/AnaSayfa"}, "", kNotBuiltYet), // ChatUsers
             row({"/Chat"},
                 "",
