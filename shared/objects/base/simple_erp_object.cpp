@@ -1,0 +1,52 @@
+#include "simple_erp_object.h"
+
+#include "shared/base/util_for_map.h"
+
+#include <functional>
+#include <typeinfo>
+
+SimpleErpObject::SimpleErpObject(qint64 aReference, QString aCode)
+    : reference(aReference)
+    , code(std::move(aCode))
+{}
+
+SimpleErpObject::~SimpleErpObject() = default;
+
+void SimpleErpObject::loadFromMap(const boost::json::object &map)
+{
+    reference = UtilForMap::getAsInt(map, "reference", 0);
+    code = UtilForMap::getAsString(map, "code", QString());
+}
+
+boost::json::object SimpleErpObject::toMap() const
+{
+    boost::json::object map;
+    map["reference"] = reference;
+    map["code"] = toJsonValue(code);
+    return map;
+}
+
+void SimpleErpObject::clear()
+{
+    loadFromMap(boost::json::object{});
+}
+
+bool SimpleErpObject::equals(const SimpleErpObject &other) const
+{
+    return this == &other;
+}
+
+std::size_t SimpleErpObject::hashCode() const
+{
+    return std::hash<const void *>{}(this);
+}
+
+bool SimpleErpObject::sameClassAndReference(const SimpleErpObject &other) const
+{
+    return typeid(other) == typeid(*this) && other.reference == reference;
+}
+
+std::size_t SimpleErpObject::classAndReferenceHash() const
+{
+    return std::hash<qint64>{}(reference) ^ typeid(*this).hash_code();
+}

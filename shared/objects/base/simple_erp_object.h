@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shared/base/my_json_serializable_object.h"
+
+#include <QString>
+#include <boost/json/object.hpp>
+
+#include <cstddef>
+#include <memory>
+
+// Base of the ERP master-data objects and of the document line. Objects of this family are
+// held through std::shared_ptr: a document, its lines and the screens share them.
+class SimpleErpObject : public MyJsonSerializableObject
+{
+public:
+    explicit SimpleErpObject(qint64 aReference = 0, QString aCode = {});
+    ~SimpleErpObject() override;
+
+    qint64 reference = 0;
+    QString code;
+    // Absent (null) until a heir reads or sets them.
+    std::shared_ptr<boost::json::object> attributes;
+    std::shared_ptr<boost::json::object> extraAttributes;
+
+    virtual void loadFromMap(const boost::json::object &map);
+    boost::json::object toMap() const override;
+    // Every field the heir reads goes back to its default.
+    void clear();
+
+    // Identity unless a heir takes value equality.
+    virtual bool equals(const SimpleErpObject &other) const;
+    virtual std::size_t hashCode() const;
+
+protected:
+    // Value equality of the heirs that compare by reference: same class, same reference.
+    bool sameClassAndReference(const SimpleErpObject &other) const;
+    std::size_t classAndReferenceHash() const;
+
+    SimpleErpObject(const SimpleErpObject &) = default;
+    SimpleErpObject &operator=(const SimpleErpObject &) = default;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shared/base/my_json_serializable_object.h"
+
+#include <QString>
+#include <boost/json/object.hpp>
+
+#include <cstddef>
+#include <optional>
+
+// One row of a server list. A value type: equal rows have equal reference, code, desc,
+// displayName and url.
+class SimpleListableItem : public MyJsonSerializableObject
+{
+public:
+    SimpleListableItem() = default;
+    SimpleListableItem(std::optional<qint64> aReference,
+                       std::optional<QString> aCode,
+                       std::optional<QString> aDesc = std::nullopt,
+                       std::optional<QString> aDisplayName = std::nullopt,
+                       std::optional<QString> aUrl = std::nullopt,
+                       std::optional<boost::json::object> aAttributes = std::nullopt);
+
+    std::optional<qint64> reference;
+    std::optional<QString> code;
+    std::optional<QString> desc;
+    std::optional<QString> displayName;
+    // The row's picture name or address.
+    std::optional<QString> url;
+    std::optional<boost::json::object> attributes;
+
+    static SimpleListableItem fromMap(const boost::json::object &map);
+    // The picture goes under "url"; attributes are not written.
+    boost::json::object toMap() const override;
+
+    boost::json::object getAttributes() const;
+    qint64 getAttrAsInt(const QString &key) const;
+    QString getAttrAsString(const QString &key) const;
+    double getAttrAsDouble(const QString &key) const;
+
+    bool operator==(const SimpleListableItem &other) const;
+    std::size_t hashCode() const;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/objects/base/simple_erp_object.h"
+
+#include <memory>
+
+// A workplace.
+class Isyeri : public SimpleErpObject
+{
+public:
+    explicit Isyeri(qint64 aReference = 0, QString aCode = {});
+
+    QString desc;
+    QString img;
+    QString displayName;
+
+    static std::shared_ptr<Isyeri> fromMap(const boost::json::object &map);
+    void loadFromMap(const boost::json::object &map) override;
+    std::shared_ptr<Isyeri> copyWith() const;
+};

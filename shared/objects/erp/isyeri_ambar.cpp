@@ -1,0 +1,48 @@
+#include "isyeri_ambar.h"
+
+#include "shared/base/util_for_map.h"
+
+IsyeriAmbar::IsyeriAmbar(std::shared_ptr<Isyeri> aIsyeri, std::shared_ptr<Ambar> aAmbar)
+    : isyeri(aIsyeri ? std::move(aIsyeri) : std::make_shared<Isyeri>())
+    , ambar(aAmbar ? std::move(aAmbar) : std::make_shared<Ambar>())
+{}
+
+void IsyeriAmbar::clear()
+{
+    isyeri = std::make_shared<Isyeri>();
+    ambar = std::make_shared<Ambar>();
+}
+
+std::shared_ptr<IsyeriAmbar> IsyeriAmbar::fromMap(const boost::json::object &map)
+{
+    auto pair = std::make_shared<IsyeriAmbar>();
+    pair->loadFromMap(map);
+    return pair;
+}
+
+void IsyeriAmbar::loadFromMap(const boost::json::object &map)
+{
+    clear();
+    const boost::json::object pack = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
+    boost::json::object isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
+    boost::json::object ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
+    if (isyeriMap.empty() && ambarMap.empty()) {
+        isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"bizUnit", "isyeri"});
+        ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"facility", "ambar"});
+    }
+    isyeri = Isyeri::fromMap(isyeriMap);
+    ambar = Ambar::fromMap(ambarMap);
+}
+
+boost::json::object IsyeriAmbar::toMap() const
+{
+    boost::json::object map;
+    map["isyeri"] = isyeri->toJson();
+    map["ambar"] = ambar->toJson();
+    return map;
+}
+
+std::shared_ptr<IsyeriAmbar> IsyeriAmbar::copyWith() const
+{
+    return std::make_shared<IsyeriAmbar>(isyeri->copyWith(), ambar->copyWith());
+}

@@ -1,0 +1,89 @@
+#include "urun.h"
+
+#include "shared/base/util_for_map.h"
+
+Urun::Urun()
+    : Urun(Params{})
+{}
+
+Urun::Urun(Params params)
+    : SimpleErpObject(params.reference, std::move(params.code))
+    , desc(std::move(params.desc))
+    , displayName(std::move(params.displayName))
+    , baseUnit(params.baseUnitObj ? std::move(params.baseUnitObj) : std::make_shared<UrunBirimi>())
+    , units(params.itemUnits ? std::move(params.itemUnits) : std::make_shared<UrunBirimiList>())
+    , stocks(params.itemStocks ? std::move(params.itemStocks)
+                               : std::make_shared<StokBilgisiList>())
+{
+    if (params.attr && !params.attr->empty())
+        attributes = std::move(params.attr);
+}
+
+std::shared_ptr<Urun> Urun::fromMap(const boost::json::object &map)
+{
+    auto urun = std::make_shared<Urun>();
+    urun->loadFromMap(map);
+    return urun;
+}
+
+void Urun::loadFromMap(const boost::json::object &map)
+{
+    reference = UtilForMap::getAsInt(map, "reference", 0);
+    code = UtilForMap::getAsString(map, "code", QString());
+    desc = UtilForMap::getAsStringWithKeys(map, {"desc", "description"}, QString());
+    img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
+    displayName = UtilForMap::getAsStringWithKeys(map, {"displayName", "displayname"}, QString());
+    baseUnit = UrunBirimi::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseunit", "unit"}));
+    attributes = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
+
+    izlemeYontemi = UtilForMap::getAsStringWithKeys(map, {"izleme_yontemi", "izlemeYontemi"}, QString());
+    if (izlemeYontemi.isEmpty()) {
+        const QString trackType = UtilForMap::getAsStringWithKeys(map, {"trackType", "tracktype"}, QString());
+        if (trackType == QLatin1String("1"))
+            izlemeYontemi = QStringLiteral("lot");
+        else if (trackType == QLatin1String("2"))
+            izlemeYontemi = QStringLiteral("seri");
+    }
+
+    if (UtilForMap::hasKey(map, "units")) {
+        units->clear();
+        for (const boost::json::object &unitMap : UtilForMap::getAsListOfDynamicMap(map, "units")) {
+            auto unit = std::make_shared<UrunBirimi>();
+            unit->loadFromMap(unitMap);
+            if (unit->reference > 0)
+                units->append(std::move(unit));
+        }
+    }
+}
+
+std::shared_ptr<UrunBirimi> Urun::getBirimWithRef(qint64 birimReference) const
+{
+    if (birimReference < 1)
+        return nullptr;
+    for (const auto &unit : *units) {
+        if (unit->reference == birimReference)
+            return unit;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UrunBirimi> Urun::getBirimCopy(qint64 birimReference) const
+{
+    if (birimReference > 0) {
+        if (auto unit = getBirimWithRef(birimReference))
+            return unit->copyWith();
+    }
+    return baseUnit->copyWith();
+}
+
+std::shared_ptr<Urun> Urun::copyWith() const
+{
+    return std::make_shared<Urun>(Params{.reference = reference,
+                                         .code = code,
+                                         .desc = desc,
+                                         .displayName = displayName,
+                                         .itemUnits = units,
+                                         .itemStocks = stocks,
+                                         .attr = attributes,
+                                         .baseUnitObj = baseUnit->copyWith()});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shared/objects/base/simple_erp_object.h"
+
+#include <memory>
+
+// A unit of measure of a product: one of it holds multiplier / divider base units.
+class UrunBirimi : public SimpleErpObject
+{
+public:
+    struct Params
+    {
+        qint64 reference = 0;
+        QString code;
+        double multiplier = 1;
+        double divider = 1;
+        int amountPrecision = 0;
+        QString barcode1;
+        QString barcode2;
+        QString barcode3;
+        double paketAgirligi = 0;
+        double gonderiAgirligi = 0;
+    };
+
+    UrunBirimi();
+    explicit UrunBirimi(Params params);
+
+    double multiplier = 1;
+    double divider = 1;
+    int amountPrecision = 0;
+    QString barcode1;
+    QString barcode2;
+    QString barcode3;
+    double paketAgirligi = 0;
+    double gonderiAgirligi = 0;
+
+    static std::shared_ptr<UrunBirimi> fromMap(const boost::json::object &map);
+    void loadFromMap(const boost::json::object &map) override;
+    std::shared_ptr<UrunBirimi> copyWith() const;
+};
