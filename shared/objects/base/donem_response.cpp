@@ -67,7 +67,8 @@ std::optional<QString> DonemResponse::getFullDonemAsString() const
 {
     if (!m_from && !m_thru)
         return std::nullopt;
-    return dateWithoutLeadingZeros(m_from) + QStringLiteral(" - ") + dateWithoutLeadingZeros(m_thru);
+    return dateWithoutLeadingZeros(m_from) + QStringLiteral(" - ")
+           + dateWithoutLeadingZeros(m_thru);
 }
 
 bool DonemResponse::operator==(const DonemResponse &other) const
@@ -82,6 +83,6 @@ std::size_t DonemResponse::hashCode() const
     const auto dateHash = [](const std::optional<QDateTime> &dateTime) -> std::size_t {
         return dateTime ? qHash(dateTime->toMSecsSinceEpoch()) : 0;
     };
-    return qHashMulti(0, m_reference, m_code, dateHash(m_from), dateHash(m_thru), m_entityCode,
-                      m_entityDesc);
+    return qHashMulti(
+            0, m_reference, m_code, dateHash(m_from), dateHash(m_thru), m_entityCode, m_entityDesc);
 }

@@ -82,6 +82,10 @@ std::size_t SimpleListableItem::hashCode() const
     const auto textHash = [](const std::optional<QString> &text) -> std::size_t {
         return text ? qHash(*text) + 1 : 0;
     };
-    return qHashMulti(0, reference ? qHash(*reference) + 1 : 0, textHash(code), textHash(desc),
-                      textHash(displayName), textHash(url));
+    return qHashMulti(0,
+                      reference ? qHash(*reference) + 1 : 0,
+                      textHash(code),
+                      textHash(desc),
+                      textHash(displayName),
+                      textHash(url));
 }

@@ -27,16 +27,16 @@ void Ambar::loadFromMap(const boost::json::object &map)
     code = UtilForMap::getAsString(map, "code", QString());
     desc = UtilForMap::getAsStringWithKeys(map, {"desc", "description"}, QString());
     img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
-    displayName = UtilForMap::getAsStringWithKeys(map,
-                                                  {"displayName", "displayname"},
-                                                  code + QLatin1Char(' ') + desc);
+    displayName = UtilForMap::getAsStringWithKeys(
+            map, {"displayName", "displayname"}, code + QLatin1Char(' ') + desc);
 
     // With an "attributes" entry only that entry may carry the flag.
     requiredRafYeriSelection.reset();
     if (const auto *attributesValue = map.if_contains("attributes")) {
         if (const auto *attributesMap = attributesValue->if_object();
             attributesMap && attributesMap->contains("force_location"))
-            requiredRafYeriSelection = UtilForMap::getAsBool(*attributesMap, "force_location", false);
+            requiredRafYeriSelection
+                    = UtilForMap::getAsBool(*attributesMap, "force_location", false);
     } else if (map.contains("force_location")) {
         requiredRafYeriSelection = UtilForMap::getAsBool(map, "force_location", false);
     }

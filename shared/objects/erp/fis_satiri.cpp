@@ -58,9 +58,9 @@ FisSatiri::FisSatiri(Params params)
     , isyeriAmbar(orNew(std::move(params.isyeriAmbar)))
     , miktar(params.miktar)
     , bazMiktar(params.bazMiktar)
-    , birim(params.birimReference > 0
-                    ? std::make_shared<UrunBirimi>(UrunBirimi::Params{.reference = params.birimReference})
-                    : orNew(std::move(params.urunBirimi)))
+    , birim(params.birimReference > 0 ? std::make_shared<UrunBirimi>(
+                    UrunBirimi::Params{.reference = params.birimReference})
+                                      : orNew(std::move(params.urunBirimi)))
     , bazBirim(orNew(std::move(params.urunBazBirimi)))
     , lot(orNew(std::move(params.urunLotu)))
     , stokYeri(orNew(std::move(params.ambarStokYeri)))
@@ -115,12 +115,14 @@ void FisSatiri::loadFromMap(const JsonMap &map)
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
     urun = Urun::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"urun", "item"}));
-    birim = UrunBirimi::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"unit", "itemUnit"}));
+    birim = UrunBirimi::fromMap(
+            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"unit", "itemUnit"}));
     bazBirim = UrunBirimi::fromMap(
             UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseUnit", "itemBaseUnit"}));
     isyeriAmbar = IsyeriAmbar::fromMap(map);
     miktar = UtilForMap::getAsDoubleWithKeys(map, {"miktar", "quantity"}, 0);
-    bazMiktar = UtilForMap::getAsDoubleWithKeys(map, {"bazMiktar", "quantityBase", "baseQuantity"}, 0);
+    bazMiktar = UtilForMap::getAsDoubleWithKeys(
+            map, {"bazMiktar", "quantityBase", "baseQuantity"}, 0);
     aciklama = UtilForMap::getAsStringWithKeys(map, {"satirAciklamasi", "description"}, QString());
     sortIndex = int(UtilForMap::getAsInt(map, "sortIndex", -1) + 1);
 
@@ -161,15 +163,15 @@ void FisSatiri::setMiktar(double quantity)
 
 QString FisSatiri::getFixedMiktarAsString() const
 {
-    const int precision = birim->reference > 0 ? birim->amountPrecision
-                                               : urun->baseUnit->amountPrecision;
+    const int precision
+            = birim->reference > 0 ? birim->amountPrecision : urun->baseUnit->amountPrecision;
     return UtilForMath::formatWithPrecision(miktar, precision);
 }
 
 QString FisSatiri::getBazMiktarAsString() const
 {
-    const int precision = bazBirim->reference > 0 ? bazBirim->amountPrecision
-                                                  : urun->baseUnit->amountPrecision;
+    const int precision
+            = bazBirim->reference > 0 ? bazBirim->amountPrecision : urun->baseUnit->amountPrecision;
     return UtilForMath::formatWithPrecision(bazMiktar, precision);
 }
 
@@ -226,9 +228,8 @@ bool FisSatiri::isDisabled() const
 
 QString FisSatiri::getDisabledMsg() const
 {
-    return UtilForMap::getAsString(extraAttributes.get(),
-                                   "disabled_msg",
-                                   QStringLiteral("Satırda işlem yapılamaz"));
+    return UtilForMap::getAsString(
+            extraAttributes.get(), "disabled_msg", QStringLiteral("Satırda işlem yapılamaz"));
 }
 
 QString FisSatiri::getExtraAttrString(const QString &key) const
@@ -409,7 +410,8 @@ std::shared_ptr<FisSatiri> FisSatiri::getKarsilamaSatiriForEdit(bool selectSmart
         duzenlenenKarsilamaGuid = subLine->getGuid();
         return subLine;
     }
-    if (auto remembered = getKarsilamaSatiriFromGuid(duzenlenenKarsilamaGuid); remembered || !selectSmart)
+    if (auto remembered = getKarsilamaSatiriFromGuid(duzenlenenKarsilamaGuid);
+        remembered || !selectSmart)
         return remembered;
 
     const double target = bazMiktar > 0 ? bazMiktar : miktar;

@@ -100,7 +100,9 @@ public:
     void setLot(qint64 lotReference, const QString &lotCode);
     qint64 getProjeHesapRef() const;
     QString getProjeHesapCodeAndDescription() const;
-    void setProjeHesabi(qint64 projeReference, const QString &projeCode, const QString &description);
+    void setProjeHesabi(qint64 projeReference,
+                        const QString &projeCode,
+                        const QString &description);
     qint64 getMasrafMerkeziRef() const;
     QString getMasrafMerkeziCodeAndDescription() const;
     void setMasrafMerkezi(qint64 masrafReference, const QString &masrafCode);
@@ -115,7 +117,10 @@ public:
     double getKarsilanacakMiktar() const;
     int getDoluKarsilamaSatirSayisi();
     std::shared_ptr<FisSatiri> addKarsilamaSatiri(KarsilamaSatiriParams params);
-    std::shared_ptr<FisSatiri> addKarsilamaSatiri() { return addKarsilamaSatiri(KarsilamaSatiriParams{}); }
+    std::shared_ptr<FisSatiri> addKarsilamaSatiri()
+    {
+        return addKarsilamaSatiri(KarsilamaSatiriParams{});
+    }
     std::shared_ptr<FisSatiri> getKarsilamaSatiriFromGuid(const QString &satirGuid) const;
     std::shared_ptr<FisSatiri> getKarsilamaSatiriForEdit(bool selectSmart = false);
     void clearKarsilamaDuzenleme();

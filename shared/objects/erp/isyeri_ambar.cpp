@@ -23,9 +23,12 @@ std::shared_ptr<IsyeriAmbar> IsyeriAmbar::fromMap(const boost::json::object &map
 void IsyeriAmbar::loadFromMap(const boost::json::object &map)
 {
     clear();
-    const boost::json::object pack = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
-    boost::json::object isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
-    boost::json::object ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
+    const boost::json::object pack
+            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
+    boost::json::object isyeriMap
+            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
+    boost::json::object ambarMap
+            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
     if (isyeriMap.empty() && ambarMap.empty()) {
         isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"bizUnit", "isyeri"});
         ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"facility", "ambar"});

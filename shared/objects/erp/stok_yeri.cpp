@@ -17,13 +17,17 @@ void StokYeri::loadFromMap(const boost::json::object &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());
-    attributes = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
-    altStokYerleri = UtilForMap::getAsStringWithKeys(map, {"alt_stokyerleri", "alt_stokyeri"}, QString());
+    attributes
+            = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
+    altStokYerleri
+            = UtilForMap::getAsStringWithKeys(map, {"alt_stokyerleri", "alt_stokyeri"}, QString());
 
-    const QString stokAlani = UtilForMap::getAsStringWithKeys(map, {"stok_alani", "stokalani"}, QString());
+    const QString stokAlani
+            = UtilForMap::getAsStringWithKeys(map, {"stok_alani", "stokalani"}, QString());
     if (!stokAlani.isEmpty())
         (*attributes)["stok_alani"] = toJsonValue(stokAlani);
-    const QString ambarCode = UtilForMap::getAsStringWithKeys(map, {"ambar_code", "ambar_kod"}, QString());
+    const QString ambarCode
+            = UtilForMap::getAsStringWithKeys(map, {"ambar_code", "ambar_kod"}, QString());
     if (!ambarCode.isEmpty())
         (*attributes)["ambar_code"] = toJsonValue(ambarCode);
 }

@@ -12,8 +12,7 @@ Urun::Urun(Params params)
     , displayName(std::move(params.displayName))
     , baseUnit(params.baseUnitObj ? std::move(params.baseUnitObj) : std::make_shared<UrunBirimi>())
     , units(params.itemUnits ? std::move(params.itemUnits) : std::make_shared<UrunBirimiList>())
-    , stocks(params.itemStocks ? std::move(params.itemStocks)
-                               : std::make_shared<StokBilgisiList>())
+    , stocks(params.itemStocks ? std::move(params.itemStocks) : std::make_shared<StokBilgisiList>())
 {
     if (params.attr && !params.attr->empty())
         attributes = std::move(params.attr);
@@ -33,12 +32,16 @@ void Urun::loadFromMap(const boost::json::object &map)
     desc = UtilForMap::getAsStringWithKeys(map, {"desc", "description"}, QString());
     img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
     displayName = UtilForMap::getAsStringWithKeys(map, {"displayName", "displayname"}, QString());
-    baseUnit = UrunBirimi::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseunit", "unit"}));
-    attributes = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
+    baseUnit = UrunBirimi::fromMap(
+            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseunit", "unit"}));
+    attributes
+            = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
 
-    izlemeYontemi = UtilForMap::getAsStringWithKeys(map, {"izleme_yontemi", "izlemeYontemi"}, QString());
+    izlemeYontemi
+            = UtilForMap::getAsStringWithKeys(map, {"izleme_yontemi", "izlemeYontemi"}, QString());
     if (izlemeYontemi.isEmpty()) {
-        const QString trackType = UtilForMap::getAsStringWithKeys(map, {"trackType", "tracktype"}, QString());
+        const QString trackType
+                = UtilForMap::getAsStringWithKeys(map, {"trackType", "tracktype"}, QString());
         if (trackType == QLatin1String("1"))
             izlemeYontemi = QStringLiteral("lot");
         else if (trackType == QLatin1String("2"))

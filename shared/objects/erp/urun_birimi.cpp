@@ -29,9 +29,8 @@ void UrunBirimi::loadFromMap(const boost::json::object &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
-    multiplier = UtilForMap::getAsDoubleWithKeys(map,
-                                                 {"factMultiplier", "multiplier", "multiplierFactor"},
-                                                 1);
+    multiplier = UtilForMap::getAsDoubleWithKeys(
+            map, {"factMultiplier", "multiplier", "multiplierFactor"}, 1);
     divider = UtilForMap::getAsDoubleWithKeys(map, {"factDivider", "divider", "dividerFactor"}, 1);
     amountPrecision = int(UtilForMap::getAsIntWithKeys(map, {"amountPrecision", "precision"}));
     barcode1 = UtilForMap::getAsString(map, "barcode1", QString());

@@ -24,7 +24,7 @@ TEST(Urun, unitsAreRefilledOnlyWhenTheMapHasThem)
     urun->loadFromMap(jsonMap(R"({"reference": 5})"));
     EXPECT_EQ(urun->units->size(), 2);
     urun->loadFromMap(jsonMap(R"({"units": []})"));
-    EXPECT_EQ(urun->units, sharedList); // emptied in place
+    EXPECT_EQ(urun->units, sharedList);  // emptied in place
     EXPECT_TRUE(copy->units->isEmpty()); // the copy shares the list
 
     auto cleared = Urun::fromMap(jsonMap(R"({"reference": 5, "code": "U5", "img": "a.png",
@@ -153,7 +153,8 @@ TEST(Ambar, displayNameAndShelfFlag)
         EXPECT_EQ(Ambar::fromMap(jsonMap(c.map))->requiredRafYeriSelection, c.flag) << c.map;
 
     auto copy = Ambar::fromMap(jsonMap(R"({"reference": 3, "code": "A1", "img": "a.png",
-        "force_location": true})"))->copyWith();
+        "force_location": true})"))
+                        ->copyWith();
     EXPECT_EQ(copy->img, "a.png");
     EXPECT_EQ(copy->requiredRafYeriSelection, true);
     EXPECT_EQ(copy->toJsonString(), R"({"reference":3,"code":"A1"})");
@@ -201,7 +202,8 @@ TEST(IsyeriAmbar, packAndTopLevelKeys)
 
 TEST(StokYeri, areaAndWarehouseCodeGoToAttributes)
 {
-    auto yer = StokYeri::fromMap(jsonMap(R"({"reference": 4, "code": "R4", "alt_stokyeri": "R4-1,R4-2",
+    auto yer = StokYeri::fromMap(
+            jsonMap(R"({"reference": 4, "code": "R4", "alt_stokyeri": "R4-1,R4-2",
         "attributes": {"stok_alani": "eski", "x": 1}, "stokalani": "SA", "ambar_kod": "A1", "ambar_code": ""})"));
     EXPECT_EQ(yer->altStokYerleri, "R4-1,R4-2");
     EXPECT_EQ(yer->attributes->at("stok_alani"), "SA");
@@ -215,7 +217,8 @@ TEST(StokYeri, areaAndWarehouseCodeGoToAttributes)
 
 TEST(CariHesap, readAndWrite)
 {
-    auto cari = CariHesap::fromMap(jsonMap(R"({"reference": "120", "kod": "C-120", "description": "Yıldız",
+    auto cari = CariHesap::fromMap(
+            jsonMap(R"({"reference": "120", "kod": "C-120", "description": "Yıldız",
         "displayname": "Yıldız Market", "image": "c.png"})"));
     EXPECT_EQ(cari->code, "C-120");
     EXPECT_EQ(cari->displayName, "Yıldız Market");
@@ -237,9 +240,11 @@ TEST(DonemResponse, readWriteAndText)
     EXPECT_EQ(again.hashCode(), donem.hashCode());
 
     EXPECT_EQ(DonemResponse(jsonMap(R"({"from": "x"})")).getFullDonemAsString(), std::nullopt);
-    EXPECT_EQ(DonemResponse(jsonMap(R"({"thru": "2024-12-31"})")).getFullDonemAsString(), " - 2024.12.31");
-    EXPECT_EQ(DonemResponse(jsonMap(R"({"reference": 3})")).toJson(),
-              R"({"reference":3,"code":"","from":null,"thru":null,"entity_code":"","entity_desc":""})");
+    EXPECT_EQ(DonemResponse(jsonMap(R"({"thru": "2024-12-31"})")).getFullDonemAsString(),
+              " - 2024.12.31");
+    EXPECT_EQ(
+            DonemResponse(jsonMap(R"({"reference": 3})")).toJson(),
+            R"({"reference":3,"code":"","from":null,"thru":null,"entity_code":"","entity_desc":""})");
 
     // The same instant, once in UTC and once in local time, is not the same value.
     const DonemResponse utc(jsonMap(R"({"from": "2024-01-01T00:00:00Z"})"));
@@ -259,7 +264,8 @@ TEST(SimpleListableItem, readWriteAndEquality)
     EXPECT_TRUE(empty.getAttributes().empty());
     EXPECT_EQ(empty.getAttrAsDouble(QStringLiteral("miktar")), 0);
 
-    const SimpleListableItem item = SimpleListableItem::fromMap(jsonMap(R"({"reference": "5", "code": "U5",
+    const SimpleListableItem item
+            = SimpleListableItem::fromMap(jsonMap(R"({"reference": "5", "code": "U5",
         "description": "Çay", "image": "p.png", "attributes": {"birim": "2", "miktar": "1.5", "ad": 7}})"));
     EXPECT_EQ(item.toJsonString(),
               R"({"reference":5,"code":"U5","desc":"Çay","displayName":"","url":"p.png"})");

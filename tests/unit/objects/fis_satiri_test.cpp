@@ -10,8 +10,11 @@
 
 namespace {
 
-std::shared_ptr<UrunBirimi> unit(qint64 reference, const char *code, double multiplier = 1,
-                                 double divider = 1, int precision = 0)
+std::shared_ptr<UrunBirimi> unit(qint64 reference,
+                                 const char *code,
+                                 double multiplier = 1,
+                                 double divider = 1,
+                                 int precision = 0)
 {
     return std::make_shared<UrunBirimi>(UrunBirimi::Params{.reference = reference,
                                                            .code = QString::fromUtf8(code),
@@ -36,11 +39,11 @@ std::shared_ptr<FisSatiri> boxLine()
 
 TEST(FisSatiri, construction)
 {
-    FisSatiri byReference(FisSatiri::Params{
-            .birimReference = 3,
-            .urun = std::make_shared<Urun>(Urun::Params{.reference = 9}),
-            .urunBirimi = unit(8, "X"),
-            .urunReference = 5});
+    FisSatiri byReference(
+            FisSatiri::Params{.birimReference = 3,
+                              .urun = std::make_shared<Urun>(Urun::Params{.reference = 9}),
+                              .urunBirimi = unit(8, "X"),
+                              .urunReference = 5});
     EXPECT_EQ(byReference.getUrunRef(), 5);
     EXPECT_EQ(byReference.birim->reference, 3);
 
@@ -113,12 +116,13 @@ TEST(FisSatiri, writtenForm)
 {
     auto satir = boxLine();
     satir->setMiktar(2);
-    EXPECT_EQ(satir->toJsonString(),
-              R"({"reference":0,"code":"","urun":{"reference":501,"code":"URN-501"},)"
-              R"("birim":{"reference":2,"code":"KOLI"},"miktar":2.0,"karsilama":null,)"
-              R"("bazMiktar":24.0,"aciklama":"","stokyeri":{"reference":0,"code":""},)"
-              R"("lot":{"reference":0,"code":""},"karsilananStokYeri":{"reference":0,"code":""},)"
-              R"("yerlestirilenStokYeri":{"reference":0,"code":""},"masraf_merkezi":null,"proje":null})");
+    EXPECT_EQ(
+            satir->toJsonString(),
+            R"({"reference":0,"code":"","urun":{"reference":501,"code":"URN-501"},)"
+            R"("birim":{"reference":2,"code":"KOLI"},"miktar":2.0,"karsilama":null,)"
+            R"("bazMiktar":24.0,"aciklama":"","stokyeri":{"reference":0,"code":""},)"
+            R"("lot":{"reference":0,"code":""},"karsilananStokYeri":{"reference":0,"code":""},)"
+            R"("yerlestirilenStokYeri":{"reference":0,"code":""},"masraf_merkezi":null,"proje":null})");
     satir->setProjeHesabi(3, QStringLiteral("P3"), QStringLiteral("Bahar"));
     satir->setMasrafMerkezi(4, QStringLiteral("M4"));
     satir->clearKarsilama();
@@ -159,13 +163,16 @@ TEST(FisSatiri, readForm)
     EXPECT_EQ(satir.getDisabledMsg(), "Kapalı");
     EXPECT_EQ(satir.getAmbarStok(), 17.5);
     EXPECT_EQ(satir.getKalanMiktarFromAttributes(), 0); // present, quantities not looked at
-    for (const char *key : {"__disabled", "__disabled_msg", "stokyeri", "itemUnit", "sortIndex", "stok"})
+    for (const char *key :
+         {"__disabled", "__disabled_msg", "stokyeri", "itemUnit", "sortIndex", "stok"})
         EXPECT_TRUE(satir.attributes->contains(key)) << key;
-    for (const char *key : {"reference", "kod", "miktar", "item", "unit", "bazMiktar", "satirAciklamasi"})
+    for (const char *key :
+         {"reference", "kod", "miktar", "item", "unit", "bazMiktar", "satirAciklamasi"})
         EXPECT_FALSE(satir.attributes->contains(key)) << key;
 
     FisSatiri plain;
-    plain.loadFromMap(jsonMap(R"({"stokyeri": {"reference": 4}, "miktar": 2, "quantity_sent": 0.5})"));
+    plain.loadFromMap(
+            jsonMap(R"({"stokyeri": {"reference": 4}, "miktar": 2, "quantity_sent": 0.5})"));
     EXPECT_EQ(plain.stokYeri->reference, 4);
     EXPECT_FALSE(plain.isDisabled());
     EXPECT_EQ(plain.getDisabledMsg(), "Satırda işlem yapılamaz");
@@ -316,10 +323,22 @@ TEST(FisSatiri, subLineForEdit)
         void (*spoil)(FisSatiri &);
     };
     const Case blocked[] = {
-            {"note", [](FisSatiri &s) { s.aciklama = QStringLiteral("x"); }},
-            {"shelf place", [](FisSatiri &s) { s.setRafYeri(3, {}); }},
-            {"other unit", [](FisSatiri &s) { s.birim = unit(1, "ADET"); }},
-            {"other fulfilment place", [](FisSatiri &s) { s.setRafYeriForKarsilama(5, {}); }},
+            {"note",
+             [](FisSatiri &s) {
+                 s.aciklama = QStringLiteral("x");
+             }},
+            {"shelf place",
+             [](FisSatiri &s) {
+                 s.setRafYeri(3, {});
+             }},
+            {"other unit",
+             [](FisSatiri &s) {
+                 s.birim = unit(1, "ADET");
+             }},
+            {"other fulfilment place",
+             [](FisSatiri &s) {
+                 s.setRafYeriForKarsilama(5, {});
+             }},
     };
     for (const Case &c : blocked) {
         auto line = boxLine();

@@ -19,7 +19,8 @@ inline QByteArray objectsTestData(const QString &name)
 inline JsonMap objectsTestMap(const QString &name)
 {
     const QByteArray bytes = objectsTestData(name);
-    return boost::json::parse(std::string_view(bytes.constData(), size_t(bytes.size()))).as_object();
+    return boost::json::parse(std::string_view(bytes.constData(), size_t(bytes.size())))
+            .as_object();
 }
 
 inline JsonMap jsonMap(std::string_view text)

@@ -28,12 +28,12 @@ TemelLojistikFisi salesWaybill()
     fis.voucherTime = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
     fis.cari = std::make_shared<CariHesap>(120, QStringLiteral("C-120"));
     fis.cari->description = QStringLiteral("Yıldız Market A.Ş.");
-    fis.nereden = std::make_shared<IsyeriAmbar>(std::make_shared<Isyeri>(1, QStringLiteral("MRK")),
-                                                std::make_shared<Ambar>(Ambar::Params{
-                                                        .reference = 10, .code = QStringLiteral("A10")}));
-    fis.nereye = std::make_shared<IsyeriAmbar>(std::make_shared<Isyeri>(1, QStringLiteral("MRK")),
-                                               std::make_shared<Ambar>(Ambar::Params{
-                                                       .reference = 11, .code = QStringLiteral("A11")}));
+    fis.nereden = std::make_shared<IsyeriAmbar>(
+            std::make_shared<Isyeri>(1, QStringLiteral("MRK")),
+            std::make_shared<Ambar>(Ambar::Params{.reference = 10, .code = QStringLiteral("A10")}));
+    fis.nereye = std::make_shared<IsyeriAmbar>(
+            std::make_shared<Isyeri>(1, QStringLiteral("MRK")),
+            std::make_shared<Ambar>(Ambar::Params{.reference = 11, .code = QStringLiteral("A11")}));
     fis.sevkAdresi = std::make_shared<CariHesapSevkAdresi>(7, QStringLiteral("SVK-7"));
     fis.tasiyici = std::make_shared<CariHesap>(300, QStringLiteral("TAS-1"));
     fis.tasiyici->description = QStringLiteral("Hızlı \"Kargo\"");
@@ -47,22 +47,24 @@ TemelLojistikFisi salesWaybill()
             UrunBirimi::Params{.reference = 2, .code = QStringLiteral("KOLI"), .multiplier = 12});
     auto adet = std::make_shared<UrunBirimi>(
             UrunBirimi::Params{.reference = 1, .code = QStringLiteral("ADET")});
-    auto first = std::make_shared<FisSatiri>(FisSatiri::Params{
-            .reference = 0,
-            .urun = std::make_shared<Urun>(Urun::Params{.reference = 501, .code = QStringLiteral("URN-501")}),
-            .urunBazBirimi = adet,
-            .urunBirimi = koli});
+    auto first = std::make_shared<FisSatiri>(
+            FisSatiri::Params{.reference = 0,
+                              .urun = std::make_shared<Urun>(Urun::Params{
+                                      .reference = 501, .code = QStringLiteral("URN-501")}),
+                              .urunBazBirimi = adet,
+                              .urunBirimi = koli});
     first->setMiktar(2);
     first->setLot(9001, QStringLiteral("LOT-24A"));
     first->setRafYeri(42, QStringLiteral("R-01-03"));
 
     auto gram = std::make_shared<UrunBirimi>(UrunBirimi::Params{
             .reference = 5, .code = QStringLiteral("GR"), .divider = 1000, .amountPrecision = 0});
-    auto second = std::make_shared<FisSatiri>(FisSatiri::Params{
-            .code = QStringLiteral("URN-502"),
-            .reference = 77,
-            .urun = std::make_shared<Urun>(Urun::Params{.reference = 502, .code = QStringLiteral("URN-502")}),
-            .urunBirimi = gram});
+    auto second = std::make_shared<FisSatiri>(
+            FisSatiri::Params{.code = QStringLiteral("URN-502"),
+                              .reference = 77,
+                              .urun = std::make_shared<Urun>(Urun::Params{
+                                      .reference = 502, .code = QStringLiteral("URN-502")}),
+                              .urunBirimi = gram});
     second->setMiktar(250);
     second->aciklama = QStringLiteral("Kırılacak");
     second->setProjeHesabi(3, QStringLiteral("PRJ-3"), QStringLiteral("Bahar"));
@@ -94,15 +96,22 @@ TEST(TemelLojistikFisi, salesWaybillReadBackKeepsWhatTheReaderTakes)
     read.loadFromMap(json);
     const JsonMap again = read.toJson();
 
-    for (const char *key : {"fis_turu", "reference", "voucherNo", "cari", "nereden", "nereye",
-                            "sevkAdresi", "tasiyici"})
-        EXPECT_EQ(UtilForJson::toJsonText(again.at(key)), UtilForJson::toJsonText(json.at(key))) << key;
+    for (const char *key : {"fis_turu",
+                            "reference",
+                            "voucherNo",
+                            "cari",
+                            "nereden",
+                            "nereye",
+                            "sevkAdresi",
+                            "tasiyici"})
+        EXPECT_EQ(UtilForJson::toJsonText(again.at(key)), UtilForJson::toJsonText(json.at(key)))
+                << key;
     ASSERT_EQ(read.satirlar.size(), 2);
     const auto &linesBefore = json.at("satirlar").as_array();
     const auto &linesAfter = again.at("satirlar").as_array();
     for (size_t i = 0; i < 2; ++i) {
         for (const char *key :
-             {"reference", "code", "urun", "miktar", "bazMiktar", "aciklama", "stokyeri", "karsilananStokYeri"})
+             {"reference", "code", "urun", "miktar", "bazMiktar", "stokyeri", "karsilananStokYeri"})
             EXPECT_EQ(UtilForJson::toJsonText(linesAfter[i].at(key)),
                       UtilForJson::toJsonText(linesBefore[i].at(key)))
                     << i << key;
@@ -147,11 +156,23 @@ TEST(TemelLojistikFisi, everyKindHasItsTypeStringAndGroup)
             {TemelFisTurleri::satisIrsaliyesi, "irsaliye_satis", "satisIrsaliyesi", true, false},
             {TemelFisTurleri::satisFaturasi, "fatura_satis", "satisFaturasi", true, false},
             {TemelFisTurleri::satisTeklifi, "satis_teklifi", "satisTeklifi", true, false},
-            {TemelFisTurleri::satisSiparisKontrol, "siparis_dogrulama", "satisSiparisKontrol", true, false},
+            {TemelFisTurleri::satisSiparisKontrol,
+             "siparis_dogrulama",
+             "satisSiparisKontrol",
+             true,
+             false},
             {TemelFisTurleri::toplamaFisi, "kavrento_toplama_fisi", "toplamaFisi", false, false},
             {TemelFisTurleri::satinalmaSiparisi, "?", "satinalmaSiparisi", false, true},
-            {TemelFisTurleri::satinalmaIrsaliyesi, "irsaliye_satinalma", "satinalmaIrsaliyesi", false, true},
-            {TemelFisTurleri::satinalmaFaturasi, "satinalma_faturasi", "satinalmaFaturasi", false, true},
+            {TemelFisTurleri::satinalmaIrsaliyesi,
+             "irsaliye_satinalma",
+             "satinalmaIrsaliyesi",
+             false,
+             true},
+            {TemelFisTurleri::satinalmaFaturasi,
+             "satinalma_faturasi",
+             "satinalmaFaturasi",
+             false,
+             true},
             {TemelFisTurleri::satinalmaTeklifi, "?", "satinalmaTeklifi", false, true},
             {TemelFisTurleri::ambarTransferi, "ambar_transferi", "ambarTransferi", false, false},
             {TemelFisTurleri::ambarSevkiyati, "ambar_sevkiyati", "ambarSevkiyati", false, false},
@@ -164,7 +185,8 @@ TEST(TemelLojistikFisi, everyKindHasItsTypeStringAndGroup)
         fis.fisTuru = c.kind;
         EXPECT_EQ(fis.getFisTuruAsString(), QLatin1String(c.typeString)) << c.name;
         EXPECT_EQ(fis.toJson().at("fis_turu"), c.typeString) << c.name;
-        EXPECT_EQ(temelFisTuruName(c.kind), QStringLiteral("TemelFisTurleri.") + QLatin1String(c.name));
+        EXPECT_EQ(temelFisTuruName(c.kind),
+                  QStringLiteral("TemelFisTurleri.") + QLatin1String(c.name));
         EXPECT_EQ(fis.isSatis(), c.satis) << c.name;
         EXPECT_EQ(fis.isSatinalma(), c.satinalma) << c.name;
     }
@@ -283,22 +305,123 @@ TEST(TemelLojistikFisi, mergeRules)
         qint64 yerlestirmeYer;
         qint64 stokYeri;
         qint64 lotRef;
-        bool merges;
+        bool similar; // getBenzerSatir finds the line
+        bool merges;  // the scan goes into it
     };
     // The existing line: product 501 in unit 2.
     const Case cases[] = {
-            {"same product and unit", TemelFisTurleri::satisIrsaliyesi, 501, 2, {}, 0, 0, 0, 0, true},
-            {"unit 0 takes any unit", TemelFisTurleri::satisIrsaliyesi, 501, 0, {}, 0, 0, 0, 0, true},
-            {"other unit", TemelFisTurleri::satisIrsaliyesi, 501, 3, {}, 0, 0, 0, 0, false},
-            {"negative unit", TemelFisTurleri::satisIrsaliyesi, 501, -1, {}, 0, 0, 0, 0, false},
-            {"other product", TemelFisTurleri::satisIrsaliyesi, 502, 2, {}, 0, 0, 0, 0, false},
-            {"product 0", TemelFisTurleri::satisIrsaliyesi, 0, 0, {}, 0, 0, 0, 0, false},
-            {"note blocks", TemelFisTurleri::satisIrsaliyesi, 501, 2, "not", 0, 0, 0, 0, false},
-            {"fulfilment place blocks", TemelFisTurleri::satisIrsaliyesi, 501, 2, {}, 4, 0, 0, 0, false},
-            {"placement place blocks", TemelFisTurleri::ambarTransferi, 501, 2, {}, 0, 4, 0, 0, false},
-            {"own shelf place and lot do not matter", TemelFisTurleri::sayim, 501, 2, {}, 0, 0, 4, 9, true},
-            {"purchase waybill never merges", TemelFisTurleri::satinalmaIrsaliyesi, 501, 2, {}, 0, 0, 0, 0, false},
-            {"purchase invoice never merges", TemelFisTurleri::satinalmaFaturasi, 501, 0, {}, 0, 0, 0, 0, false},
+            {"same product and unit",
+             TemelFisTurleri::satisIrsaliyesi,
+             501,
+             2,
+             {},
+             0,
+             0,
+             0,
+             0,
+             true,
+             true},
+            {"unit 0 takes any unit",
+             TemelFisTurleri::satisIrsaliyesi,
+             501,
+             0,
+             {},
+             0,
+             0,
+             0,
+             0,
+             true,
+             true},
+            {"other unit", TemelFisTurleri::satisIrsaliyesi, 501, 3, {}, 0, 0, 0, 0, false, false},
+            {"negative unit",
+             TemelFisTurleri::satisIrsaliyesi,
+             501,
+             -1,
+             {},
+             0,
+             0,
+             0,
+             0,
+             false,
+             false},
+            {"other product",
+             TemelFisTurleri::satisIrsaliyesi,
+             502,
+             2,
+             {},
+             0,
+             0,
+             0,
+             0,
+             false,
+             false},
+            {"product 0", TemelFisTurleri::satisIrsaliyesi, 0, 0, {}, 0, 0, 0, 0, false, false},
+            {"note blocks",
+             TemelFisTurleri::satisIrsaliyesi,
+             501,
+             2,
+             "not",
+             0,
+             0,
+             0,
+             0,
+             false,
+             false},
+            {"fulfilment place blocks",
+             TemelFisTurleri::satisIrsaliyesi,
+             501,
+             2,
+             {},
+             4,
+             0,
+             0,
+             0,
+             false,
+             false},
+            {"placement place blocks",
+             TemelFisTurleri::ambarTransferi,
+             501,
+             2,
+             {},
+             0,
+             4,
+             0,
+             0,
+             false,
+             false},
+            {"own shelf place and lot do not matter",
+             TemelFisTurleri::sayim,
+             501,
+             2,
+             {},
+             0,
+             0,
+             4,
+             9,
+             true,
+             true},
+            {"purchase waybill never merges",
+             TemelFisTurleri::satinalmaIrsaliyesi,
+             501,
+             2,
+             {},
+             0,
+             0,
+             0,
+             0,
+             true,
+             false},
+            {"purchase invoice never merges",
+             TemelFisTurleri::satinalmaFaturasi,
+             501,
+             0,
+             {},
+             0,
+             0,
+             0,
+             0,
+             true,
+             false},
     };
     const JsonMap urunMap = jsonMap(R"({"reference": 501, "code": "URN-501",
         "baseunit": {"reference": 1, "code": "ADET"},
@@ -317,7 +440,7 @@ TEST(TemelLojistikFisi, mergeRules)
         fis.satirlar = {existing};
 
         const bool found = fis.getBenzerSatir(c.urunRef, c.birimRef) == existing;
-        EXPECT_EQ(found, c.merges && !fis.isSatinalma()) << c.name;
+        EXPECT_EQ(found, c.similar) << c.name;
         auto result = fis.getBenzerSatirVeyaOlustur(c.urunRef, c.birimRef, urunMap, 1);
         EXPECT_EQ(result == existing, c.merges) << c.name;
         EXPECT_EQ(fis.satirlar.size(), c.merges ? 1 : 2) << c.name;

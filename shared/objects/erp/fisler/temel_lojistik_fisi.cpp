@@ -91,8 +91,8 @@ void TemelLojistikFisi::loadFromMap(const JsonMap &map)
     sevkAdresi = CariHesapSevkAdresi::fromMap(
             UtilForMap::getAsDynamicMapWithMultiKeys(map, {"sevkAdresi"}));
 
-    const JsonMapList lineMaps = UtilForMap::getAsListOfDynamicMapWithMultiKeys(map,
-                                                                                 {"satirlar", "lines"});
+    const JsonMapList lineMaps
+            = UtilForMap::getAsListOfDynamicMapWithMultiKeys(map, {"satirlar", "lines"});
     satirlar.reserve(qsizetype(lineMaps.size()));
     for (const JsonMap &lineMap : lineMaps) {
         auto line = std::make_shared<FisSatiri>();
@@ -232,13 +232,14 @@ std::shared_ptr<FisSatiri> TemelLojistikFisi::getBenzerSatir(qint64 urunReferenc
     return nullptr;
 }
 
-std::shared_ptr<FisSatiri> TemelLojistikFisi::getBenzerSatirVeyaOlustur(qint64 urunReference,
-                                                                        qint64 birimReference,
-                                                                        const JsonMap &urunMap,
-                                                                        std::optional<double> miktar)
+std::shared_ptr<FisSatiri> TemelLojistikFisi::getBenzerSatirVeyaOlustur(
+        qint64 urunReference,
+        qint64 birimReference,
+        const JsonMap &urunMap,
+        std::optional<double> miktar)
 {
-    std::shared_ptr<FisSatiri> line = isSatinalma() ? nullptr
-                                                    : getBenzerSatir(urunReference, birimReference);
+    std::shared_ptr<FisSatiri> line
+            = isSatinalma() ? nullptr : getBenzerSatir(urunReference, birimReference);
     const bool isNew = !line;
     if (isNew) {
         line = std::make_shared<FisSatiri>(FisSatiri::Params{.birimReference = birimReference,
@@ -268,18 +269,24 @@ bool TemelLojistikFisi::operator==(const TemelLojistikFisi &other) const
     return reference == other.reference && voucherNo == other.voucherNo
            && description == other.description && fisTuru == other.fisTuru
            && sameDateTime(voucherTime, other.voucherTime) && nereden == other.nereden
-           && nereye == other.nereye && sevkAdresi == other.sevkAdresi
-           && satirlar == other.satirlar && attributes == other.attributes;
+           && nereye == other.nereye && sevkAdresi == other.sevkAdresi && satirlar == other.satirlar
+           && attributes == other.attributes;
 }
 
 std::size_t TemelLojistikFisi::hashCode() const
 {
     // Attributes add only their size: equal maps have equal sizes, and walking them deeply
     // would cost more than it spreads.
-    std::size_t seed = qHashMulti(0, reference, voucherNo, description, int(fisTuru),
+    std::size_t seed = qHashMulti(0,
+                                  reference,
+                                  voucherNo,
+                                  description,
+                                  int(fisTuru),
                                   voucherTime ? voucherTime->toMSecsSinceEpoch() : 0,
-                                  quintptr(nereden.get()), quintptr(nereye.get()),
-                                  quintptr(sevkAdresi.get()), attributes.size());
+                                  quintptr(nereden.get()),
+                                  quintptr(nereye.get()),
+                                  quintptr(sevkAdresi.get()),
+                                  attributes.size());
     for (const auto &line : satirlar)
         seed = qHashMulti(seed, quintptr(line.get()));
     return seed;
