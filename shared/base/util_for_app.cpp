@@ -1,6 +1,22 @@
 #include "shared/base/util_for_app.h"
 
-#include <QDateTime>
+#include "engine/messenger.h"
+#include "engine/plugins/native_plugins.h"
+#include "shared/base/my_clock.h"
+#include "shared/base/my_date.h"
+#include "shared/base/util_for_assets.h"
+#include "shared/base/util_for_map.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcApp, "lupradin.app")
 
@@ -12,6 +28,41 @@ void writeLine(const QLoggingCategory &category, const QString &line)
         QMessageLogger(nullptr, 0, nullptr, category.categoryName()).debug().noquote() << line;
 }
 
+// A player that nothing stops is still let go after this long.
+constexpr qint64 kPlayerLifetimeMs = 60'000;
+
+// Tells the awaiting call that playing started or failed; the player lives on until its end.
+class PlayStart : public QObject
+{
+    Q_OBJECT
+
+public:
+    void settle(bool hasStarted)
+    {
+        if (m_settled)
+            return;
+        m_settled = true;
+        started = hasStarted;
+        Q_EMIT settled();
+    }
+    bool isSettled() const { return m_settled; }
+
+    bool started = false;
+
+Q_SIGNALS:
+    void settled();
+
+private:
+    bool m_settled = false;
+};
+
+void logSoundFailure(const QString &asset, const QString &errorText)
+{
+    UtilForApp::log(QStringLiteral("Ses çalma hatası (") + asset + QStringLiteral("): ")
+                            + errorText,
+                    {.logType = QStringLiteral("playSound")});
+}
+
 } // namespace
 
 void UtilForApp::log(const QString &text, const LogOptions &options)
@@ -20,9 +71,9 @@ void UtilForApp::log(const QString &text, const LogOptions &options)
         return;
     const QLoggingCategory &category = options.category ? *options.category : lcApp();
     const auto colored = [&options](const QString &line) {
-        return options.color ? SimpleColorsCodes::code(*options.color) + line
-                                       + SimpleColorsCodes::reset()
-                             : line;
+        return options.color
+                       ? SimpleColorsCodes::code(*options.color) + line + SimpleColorsCodes::reset()
+                       : line;
     };
     const QString bar = QStringLiteral("===============  ");
     const QString barEnd = QStringLiteral("  ===============");
@@ -41,7 +92,146 @@ void UtilForApp::error(const QString &text)
 void UtilForApp::logCatchedError(const QString &errorText)
 {
     log(QString(44, QLatin1Char('-')));
-    log(QStringLiteral("TRY CATCHED ERROR @ ")
-        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    log(QStringLiteral("TRY CATCHED ERROR @ ") + MyDate::nowAsString());
     log(errorText);
 }
+
+JsonMap &UtilForApp::values()
+{
+    static JsonMap map;
+    return map;
+}
+
+QString UtilForApp::soundAssetFor(MessageTypes type)
+{
+    switch (type) {
+    case MessageTypes::info:
+        return QStringLiteral("sounds/info_sound.mp3");
+    case MessageTypes::warning:
+        return QStringLiteral("sounds/warning_sound.mp3");
+    case MessageTypes::success:
+        return QStringLiteral("sounds/success_sound.mp3");
+    default:
+        return QStringLiteral("sounds/error_sound.mp3");
+    }
+}
+
+QCoro::Task<bool> UtilForApp::playAsset(QString asset)
+{
+    const QString file = UtilForAssets::path(asset);
+    if (!QFileInfo::exists(file)) {
+        logSoundFailure(asset, QStringLiteral("Resource not found: ") + file);
+        co_return false;
+    }
+    // One player per call, so sounds started close together may overlap.
+    auto *player = new QMediaPlayer;
+    player->setAudioOutput(new QAudioOutput(player));
+    auto start = std::make_unique<PlayStart>();
+    QPointer<PlayStart> waiter(start.get());
+
+    QObject::connect(player,
+                     &QMediaPlayer::errorOccurred,
+                     player,
+                     [player, asset, waiter](QMediaPlayer::Error, const QString &errorText) {
+                         // The back end may report one failure in several steps: log the first.
+                         if (player->property("failed").toBool())
+                             return;
+                         player->setProperty("failed", true);
+                         logSoundFailure(asset, errorText);
+                         if (waiter)
+                             waiter->settle(false);
+                         player->deleteLater();
+                     });
+    QObject::connect(player,
+                     &QMediaPlayer::playbackStateChanged,
+                     player,
+                     [player, waiter](QMediaPlayer::PlaybackState state) {
+                         if (state == QMediaPlayer::PlayingState) {
+                             if (waiter)
+                                 waiter->settle(true);
+                         } else if (state == QMediaPlayer::StoppedState) {
+                             player->deleteLater();
+                         }
+                     });
+    MyClock::after(kPlayerLifetimeMs, player, [player] { player->deleteLater(); });
+
+    player->setSource(QUrl::fromLocalFile(file));
+    player->play();
+    if (player->playbackState() == QMediaPlayer::PlayingState)
+        start->settle(true);
+    if (!start->isSettled())
+        co_await qCoro(start.get(), &PlayStart::settled);
+    co_return start->started;
+}
+
+QCoro::Task<> UtilForApp::playSound(MessageTypes type, int vibrationMs)
+{
+    if (co_await hasSound())
+        co_await playAsset(soundAssetFor(type));
+    if (vibrationMs > 0)
+        co_await vibrate();
+}
+
+QCoro::Task<bool> UtilForApp::hasSound()
+{
+    co_return true;
+}
+
+QCoro::Task<bool> UtilForApp::hasVibrator()
+{
+    JsonMap &map = values();
+    if (UtilForMap::hasKey(map, "hasVibrator"))
+        co_return UtilForMap::getAsBool(map, "hasVibrator", false);
+    map["hasVibrator"] = false;
+    co_return false;
+}
+
+QCoro::Task<> UtilForApp::vibrate()
+{
+    // No device here has a vibrator; asking is all there is to do.
+    co_await hasVibrator();
+}
+
+std::optional<QString> UtilForApp::browserAddress(const QString &url)
+{
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const bool contact = scheme == QLatin1String("mailto") || scheme == QLatin1String("tel");
+    if (!address.isValid() || !(web || contact) || (web && address.host().isEmpty()))
+        return std::nullopt;
+    return address.toString(QUrl::FullyEncoded);
+}
+
+namespace {
+
+void logRefusedAddress(const QString &url)
+{
+    // Only the kind of address is logged: the rest may carry personal data.
+    UtilForApp::log(QStringLiteral("Tarayıcıda açılmadı; izin verilmeyen adres türü: \"")
+                            + QUrl(url.trimmed()).scheme() + QLatin1Char('"'),
+                    {.logType = QStringLiteral("urlOnBrowser")});
+}
+
+QJsonObject launchArguments(const QString &address)
+{
+    return QJsonObject{{QStringLiteral("url"), address}};
+}
+
+} // namespace
+
+QCoro::Task<bool> UtilForApp::urlOnBrowser(QString url)
+{
+    const std::optional<QString> address = browserAddress(url);
+    if (!address) {
+        logRefusedAddress(url);
+        co_return false;
+    }
+    // The opener's answer is not looked at: an address it cannot open changes nothing.
+    const QString method = QStringLiteral("launch");
+    co_await engine::Messenger::instance()->call(
+            engine::channels::urlLauncher, method, launchArguments(*address));
+    co_return true;
+}
+
+#include "util_for_app.moc"

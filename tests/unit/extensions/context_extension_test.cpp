@@ -3,6 +3,7 @@
 #include "shared/extensions/context_util.h"
 #include "shared/extensions/date_time_formatter.h"
 #include "shared/extensions/device_size_extension.h"
+#include "shared/extensions/double_formatting.h"
 #include "shared/extensions/empty_widget.h"
 #include "shared/extensions/number_extension.h"
 #include "shared/extensions/rezise_widget_measurement.h"
@@ -136,4 +137,20 @@ TEST(ContextExtension, SmallTextHelpers)
 
     EXPECT_TRUE(DeviceSizeExtension::isMobile(QSize(599, 2000)));
     EXPECT_FALSE(DeviceSizeExtension::isMobile(QSize(600, 300)));
+}
+
+TEST(DoubleFormatting, QuantityLabelsShowWholeNumbers)
+{
+    struct Case
+    {
+        double value;
+        int precision;
+        const char *expected;
+    };
+    const Case cases[]
+            = {{12.5, 2, "13"}, {3.4999, 4, "3"}, {-2.5, 2, "-3"}, {1250, 4, "1250"}, {7, 0, "7"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(DoubleFormatting::formatWithCleanPrecision(c.value, c.precision),
+                  QString::fromLatin1(c.expected))
+                << c.value;
 }

@@ -1,4 +1,5 @@
 #include "shared/extlib/my_file_picker.h"
+#include "shared/extlib/my_image_util.h"
 #include "shared/extlib/safe_file_type.h"
 
 #include <QApplication>
@@ -88,4 +89,27 @@ TEST(MyFilePicker, CancelOrAVanishedChooserYieldsNothing)
         ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.done; })) << destroy;
         EXPECT_FALSE(outcome.result) << destroy;
     }
+}
+
+TEST(MyImageUtil, SvgAssetDrawsThePictureKeepingItsShape)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kare.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+            R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+    file.close();
+
+    std::unique_ptr<QWidget> picture(MyImageUtil::svgAsset(path));
+    EXPECT_EQ(picture->sizeHint(), QSize(10, 10));
+    picture->resize(40, 20);
+    const QImage image = picture->grab().toImage();
+    // A square picture in a wide box: centred, 20 wide, the sides left empty.
+    EXPECT_EQ(QColor(image.pixel(20, 10)), QColor(Qt::red));
+    EXPECT_NE(QColor(image.pixel(2, 10)), QColor(Qt::red));
+
+    std::unique_ptr<QWidget> missing(MyImageUtil::svgAsset(QStringLiteral("icons/yok.svg")));
+    EXPECT_EQ(missing->sizeHint(), QSize(0, 0));
 }
