@@ -50,8 +50,7 @@ void ApplicationRoot::build()
     themeData.colorScheme = theme.colorScheme;
     ThemeData::setCurrent(std::move(themeData));
     MyAppStyle::applyTheme(theme);
-    // The sheet first: re-polishing for a new sheet puts back the palette saved at the last one.
-    setStyleSheet(theme.styleSheet());
+    // No style sheet here: a sheet stops palette changes reaching the pages it polished.
     setPalette(theme.palette());
     setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     m_app->onRootBuild();

@@ -29,13 +29,57 @@ void MyAppStyle::drawPrimitive(PrimitiveElement element,
                                QPainter *painter,
                                const QWidget *widget) const
 {
-    const bool checked = option && (option->state & State_On);
     const bool enabled = option && (option->state & State_Enabled);
-    if (element != PE_IndicatorCheckBox || !checked || !enabled
-        || !m_theme.checkboxFill.isValid()) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_IndicatorCheckBox && option && (option->state & State_On) && enabled
+        && m_theme.checkboxFill.isValid()) {
+        drawCheckedBox(option, painter);
         return;
     }
+    if (element == PE_FrameLineEdit && option && (option->state & State_HasFocus)
+        && m_theme.focusColor.isValid()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(m_theme.focusColor, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 2, 2);
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void MyAppStyle::drawControl(ControlElement element,
+                             const QStyleOption *option,
+                             QPainter *painter,
+                             const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (!bar || !m_theme.progressColor.isValid()
+        || (element != CE_ProgressBarGroove && element != CE_ProgressBarContents)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (element == CE_ProgressBarGroove) {
+        painter->fillRect(option->rect, m_theme.progressTrack);
+        return;
+    }
+    const qint64 span = qint64(bar->maximum) - bar->minimum;
+    QRect filled = option->rect;
+    if (span <= 0) {
+        // Busy: a third of the track, centred.
+        filled.setWidth(option->rect.width() / 3);
+        filled.moveLeft(option->rect.left() + option->rect.width() / 3);
+    } else {
+        const double share = double(qBound(qint64(0), qint64(bar->progress) - bar->minimum, span))
+                             / double(span);
+        filled.setWidth(int(option->rect.width() * share));
+    }
+    painter->fillRect(filled, m_theme.progressColor);
+}
+
+void MyAppStyle::drawCheckedBox(const QStyleOption *option, QPainter *painter) const
+{
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);

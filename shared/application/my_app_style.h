@@ -4,8 +4,8 @@
 
 #include <QProxyStyle>
 
-// The application's style: the platform's, with check boxes drawn in the theme's colours
-// (a style sheet cannot draw a check mark without a picture file).
+// The application's style: the platform's, with check boxes, progress bars and the focused
+// input frame drawn in the theme's colours.
 class MyAppStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -20,7 +20,12 @@ public:
                        const QStyleOption *option,
                        QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element,
+                     const QStyleOption *option,
+                     QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 
 private:
+    void drawCheckedBox(const QStyleOption *option, QPainter *painter) const;
     MyAppTheme m_theme;
 };

@@ -1,19 +1,5 @@
 #include "shared/application/my_app_theme.h"
 
-namespace {
-
-QString css(const QColor &color)
-{
-    return color.alpha() == 255 ? color.name(QColor::HexRgb)
-                                : QStringLiteral("rgba(%1, %2, %3, %4)")
-                                          .arg(color.red())
-                                          .arg(color.green())
-                                          .arg(color.blue())
-                                          .arg(color.alpha());
-}
-
-} // namespace
-
 QColor MyAppTheme::windowColor() const
 {
     return dark ? QColor(0xFF303030) : QColor(0xFFFAFAFA);
@@ -59,31 +45,4 @@ QPalette MyAppTheme::palette() const
                QPalette::ButtonText,
                dark ? QColor::fromRgba(0x62FFFFFF) : QColor::fromRgba(0x61000000));
     return p;
-}
-
-QString MyAppTheme::styleSheet() const
-{
-    const QColor primary = primaryColor.isValid() ? primaryColor : colorScheme.primary;
-    const QColor chunk = progressColor.isValid() ? progressColor : primary;
-    const QColor track = progressTrack.isValid()
-                                 ? progressTrack
-                                 : QColor(primary.red(), primary.green(), primary.blue(), 0x3D);
-    const QColor focus = focusColor.isValid() ? focusColor : primary;
-    QString sheet;
-    sheet += QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 2px; "
-                            "min-height: 4px; "
-                            "text-align: center; color: %3; }\n"
-                            "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")
-                     .arg(css(track), css(chunk), css(textColor()));
-    sheet += QStringLiteral(
-                     "QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox { "
-                     "border: 1px solid %1; border-radius: 4px; padding: 4px; background: %2; "
-                     "color: %3; }\n"
-                     "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, "
-                     "QDoubleSpinBox:focus { border: 2px solid %4; }\n")
-                     .arg(css(colorScheme.tertiary),
-                          css(cardColor()),
-                          css(textColor()),
-                          css(focus));
-    return sheet;
 }

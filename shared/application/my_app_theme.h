@@ -7,7 +7,7 @@
 #include <QString>
 
 // A theme of the root screen: the colour scheme plus what the widgets draw with. Applied as a
-// palette and a style sheet on the root, so every page below inherits it.
+// palette on the root (every page below inherits it) and through the application's style.
 struct MyAppTheme
 {
     QString themeTemplate;
@@ -32,5 +32,4 @@ struct MyAppTheme
     QColor cardColor() const;
     QColor textColor() const;
     QPalette palette() const;
-    QString styleSheet() const;
 };

@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -337,6 +340,44 @@ TEST(LupradinTheme, SchemesCarryTheirColours)
     EXPECT_EQ(light.checkboxFill, QColor(0xFF4CAF50));
     EXPECT_EQ(light.progressTrack, QColor::fromRgba(0x1F000000));
     EXPECT_EQ(LupradinTheme::forTemplate("std").colorScheme.tertiary, light.colorScheme.tertiary);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, ThemesDrawControlsInTheirColours)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *box = new QCheckBox("Giriş bilgilerimi sakla", page);
+    box->setChecked(true);
+    layout->addWidget(box);
+    layout->addWidget(new QCheckBox("Kullanıcı adını hatırla", page));
+    auto *field = new QLineEdit(page);
+    field->setPlaceholderText("Kullanıcı Adı");
+    layout->addWidget(field);
+    auto *progress = new QProgressBar(page);
+    progress->setRange(0, 100);
+    progress->setValue(60);
+    progress->setTextVisible(false);
+    layout->addWidget(progress);
+    layout->addStretch();
+    nav->pushPage(page);
+    QDir().mkpath(LUPRADIN_BUILD_DIR "/screens");
+    for (const QString themeName : {"std", "dark"}) {
+        app->applicationCubit.setThemeTemplate(themeName);
+        const QImage shot = root->grab().toImage();
+        shot.save(LUPRADIN_BUILD_DIR "/screens/theme_" + themeName + ".png");
+        EXPECT_EQ(shot.pixelColor(5, 300), app->getTheme().windowColor());
+        // The checked box is filled green in the light theme only.
+        const QRect area(box->mapTo(root, QPoint(0, 0)), box->size());
+        bool green = false;
+        for (int x = area.left(); x < area.left() + 30 && !green; ++x)
+            for (int y = area.top(); y <= area.bottom() && !green; ++y)
+                green = shot.pixelColor(x, y) == QColor(0xFF4CAF50);
+        EXPECT_EQ(green, themeName == "std");
+    }
 }
 
 } // namespace
