@@ -1,0 +1,124 @@
+#include "shared/ui/my_html_renderer.h"
+
+#include "engine/messenger.h"
+#include "engine/plugins/native_plugins.h"
+#include "shared/base/util_for_app.h"
+#include "shared/ui/html_log.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcHtml, "lupradin.ui.html")
+
+namespace {
+
+QString encodeEntities(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&apos;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString cleanNumber(double x)
+{
+    QString s = QString::number(x, 'f', 8);
+    while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+MyHtmlRenderWidget *MyHtmlRenderer::smart(const QString &html,
+                                          MyHtmlRenderWidget::LinkHandler onLinkClick,
+                                          QWidget *parent)
+{
+    return new MyHtmlRenderWidget({.html = html, .onLinkClick = std::move(onLinkClick)}, parent);
+}
+
+QString MyHtmlRenderer::alertString(const QString &type, const QString &message)
+{
+    return QStringLiteral("<kavrento:alert type=\"") + type
+           + QStringLiteral("\" ishtml=\"true\" >") + encodeEntities(message)
+           + QStringLiteral("</kavrento:alert>");
+}
+
+QString MyHtmlRenderer::getAlertString()
+{
+    return alertString(QStringLiteral("error"),
+                       QStringLiteral("Sunucudan cevap mesajı  okunamadı !"));
+}
+
+QString MyHtmlRenderer::getVerticalSpace(double height)
+{
+    return QStringLiteral("<kavrento:verticalspace data-height=\"") + cleanNumber(height)
+           + QStringLiteral("\" ></kavrento:verticalspace>");
+}
+
+MyHtmlLinkData MyHtmlRenderer::getUrlAsLinkData(const QString &url)
+{
+    MyHtmlLinkData data;
+    const qsizetype marker = url.indexOf(QLatin1String("://"));
+    if (marker == 0) {
+        // No action before the marker: the address is one parameter as it stands.
+        data.param1 = url;
+        return data;
+    }
+    QString rest = url;
+    if (marker > 0) {
+        data.action = url.left(marker);
+        rest = url.mid(marker + 3);
+    }
+    const qsizetype slash = rest.indexOf(u'/');
+    if (slash <= 0) {
+        data.param1 = rest;
+        return data;
+    }
+    data.param1 = rest.left(slash);
+    const QString after = rest.mid(slash + 1);
+    const qsizetype next = after.indexOf(u'/');
+    data.param2 = next > 0 ? after.left(next) : after;
+    return data;
+}
+
+bool MyHtmlRenderer::isOpenableLinkAddress(const QString &address)
+{
+    const QUrl url(address.trimmed());
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel"))
+           && !url.path().isEmpty();
+}
+
+void MyHtmlRenderer::openExternalAddress(const QString &address)
+{
+    if (!isOpenableLinkAddress(address)) {
+        UtilForApp::log(QStringLiteral("Bağlantı açılmadı, izin verilmeyen adres: ")
+                                + QUrl(address).scheme(),
+                        {.color = SimpleColors::red, .logType = QStringLiteral("LINK"),
+                         .category = &lcHtml()});
+        return;
+    }
+    auto *messenger = engine::Messenger::instance();
+    messenger->invokeMethod(engine::channels::urlLauncher,
+                            QStringLiteral("launch"),
+                            QJsonObject{{QStringLiteral("url"), address.trimmed()}},
+                            messenger,
+                            [address](const engine::MethodResponse &response) {
+                                if (!response.isSuccess() || !response.value.toBool())
+                                    UtilForApp::error(QStringLiteral("Could not launch ")
+                                                      + address);
+                            });
+}
