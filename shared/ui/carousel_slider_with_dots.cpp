@@ -87,8 +87,8 @@ void CarouselSliderWithDots::paintEvent(QPaintEvent *)
     if (pixmap.isNull()) {
         painter.fillRect(area, QColor(0xEE, 0xEE, 0xEE));
     } else {
-        const QPixmap scaled = pixmap.scaled(area.size(), Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+        const QPixmap scaled
+                = pixmap.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawPixmap(area.x() + (area.width() - scaled.width()) / 2,
                            area.y() + (area.height() - scaled.height()) / 2,
                            scaled);

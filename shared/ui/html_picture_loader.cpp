@@ -50,16 +50,13 @@ void HtmlPictureLoader::load(const QUrl &url, QObject *context, std::function<vo
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = manager()->get(request);
-    QObject::connect(reply,
-                     &QNetworkReply::finished,
-                     context,
-                     [reply, done = std::move(done)] {
-                         reply->deleteLater();
-                         QPixmap pixmap;
-                         if (reply->error() == QNetworkReply::NoError)
-                             pixmap.loadFromData(reply->readAll());
-                         done(pixmap);
-                     });
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        QPixmap pixmap;
+        if (reply->error() == QNetworkReply::NoError)
+            pixmap.loadFromData(reply->readAll());
+        done(pixmap);
+    });
     // The reply outlives a context that goes away; it cleans itself up.
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <memory>
 
 HtmlRichTextBlock::HtmlRichTextBlock(QWidget *parent)
     : QTextBrowser(parent)
@@ -37,6 +38,7 @@ void HtmlRichTextBlock::setFragment(const QString &html, const QString &styleShe
 {
     document()->setDefaultStyleSheet(styleSheet);
     setHtml(html);
+    m_naturalWidth = -1;
     fitHeight();
 }
 
@@ -45,12 +47,19 @@ void HtmlRichTextBlock::addPicture(const QString &name, const QVariant &picture)
     m_resources.insert(name, picture);
     document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     document()->markContentsDirty(0, document()->characterCount());
+    m_naturalWidth = -1;
+    updateGeometry();
     fitHeight();
 }
 
 QSize HtmlRichTextBlock::sizeHint() const
 {
-    return {int(std::ceil(document()->idealWidth())), height()};
+    if (m_naturalWidth < 0) {
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        copy->setTextWidth(-1);
+        m_naturalWidth = int(std::ceil(copy->idealWidth())) + 2 * frameWidth() + 1;
+    }
+    return {m_naturalWidth, height()};
 }
 
 QSize HtmlRichTextBlock::minimumSizeHint() const

@@ -29,4 +29,6 @@ private:
     void fitHeight();
 
     QHash<QString, QVariant> m_resources;
+    // The width of the text laid out without wrapping; computed when first asked.
+    mutable int m_naturalWidth = -1;
 };

@@ -76,9 +76,8 @@ QString HtmlElement::attribute(const QString &name) const
 HtmlTree::HtmlTree(const QString &html)
     : m_utf8(html.toUtf8())
 {
-    m_output = gumbo_parse_with_options(&kGumboDefaultOptions,
-                                        m_utf8.constData(),
-                                        size_t(m_utf8.size()));
+    m_output = gumbo_parse_with_options(
+            &kGumboDefaultOptions, m_utf8.constData(), size_t(m_utf8.size()));
 }
 
 HtmlTree::~HtmlTree()
@@ -218,23 +217,40 @@ QString HtmlTree::textContent(const GumboNode *node)
 bool HtmlTree::isDroppedElement(const QString &tag)
 {
     // Whatever could run code or pull in another document.
-    static const QSet<QString> dropped{
-            QStringLiteral("script"), QStringLiteral("noscript"), QStringLiteral("iframe"),
-            QStringLiteral("frame"),  QStringLiteral("frameset"), QStringLiteral("object"),
-            QStringLiteral("embed"),  QStringLiteral("applet"),   QStringLiteral("base"),
-            QStringLiteral("meta"),   QStringLiteral("link"),     QStringLiteral("template"),
-            QStringLiteral("svg"),    QStringLiteral("math")};
+    static const QSet<QString> dropped{QStringLiteral("script"),
+                                       QStringLiteral("noscript"),
+                                       QStringLiteral("iframe"),
+                                       QStringLiteral("frame"),
+                                       QStringLiteral("frameset"),
+                                       QStringLiteral("object"),
+                                       QStringLiteral("embed"),
+                                       QStringLiteral("applet"),
+                                       QStringLiteral("base"),
+                                       QStringLiteral("meta"),
+                                       QStringLiteral("link"),
+                                       QStringLiteral("template"),
+                                       QStringLiteral("svg"),
+                                       QStringLiteral("math")};
     return dropped.contains(tag);
 }
 
 bool HtmlTree::isVoidElement(const QString &tag)
 {
-    static const QSet<QString> voids{
-            QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),
-            QStringLiteral("col"),   QStringLiteral("embed"),  QStringLiteral("hr"),
-            QStringLiteral("img"),   QStringLiteral("input"),  QStringLiteral("link"),
-            QStringLiteral("meta"),  QStringLiteral("source"), QStringLiteral("track"),
-            QStringLiteral("wbr"),   QStringLiteral("param"),  QStringLiteral("keygen")};
+    static const QSet<QString> voids{QStringLiteral("area"),
+                                     QStringLiteral("base"),
+                                     QStringLiteral("br"),
+                                     QStringLiteral("col"),
+                                     QStringLiteral("embed"),
+                                     QStringLiteral("hr"),
+                                     QStringLiteral("img"),
+                                     QStringLiteral("input"),
+                                     QStringLiteral("link"),
+                                     QStringLiteral("meta"),
+                                     QStringLiteral("source"),
+                                     QStringLiteral("track"),
+                                     QStringLiteral("wbr"),
+                                     QStringLiteral("param"),
+                                     QStringLiteral("keygen")};
     return voids.contains(tag);
 }
 
@@ -278,11 +294,20 @@ QString HtmlTree::escapeText(const QString &text)
     out.reserve(text.size() + 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case 0xA0: out += QStringLiteral("&nbsp;"); break;
-        default: out += c;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case 0xA0:
+            out += QStringLiteral("&nbsp;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -294,12 +319,23 @@ QString HtmlTree::escapeAttribute(const QString &value)
     out.reserve(value.size() + 8);
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case 0xA0: out += QStringLiteral("&nbsp;"); break;
-        default: out += c;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case 0xA0:
+            out += QStringLiteral("&nbsp;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -35,26 +35,34 @@ bool isEmptyTag(const QString &tag)
 
 bool isBlockContainer(const QString &tag)
 {
-    static const QSet<QString> blocks{
-            QStringLiteral("body"),    QStringLiteral("html"),   QStringLiteral("div"),
-            QStringLiteral("center"),  QStringLiteral("section"), QStringLiteral("article"),
-            QStringLiteral("main"),    QStringLiteral("header"), QStringLiteral("footer"),
-            QStringLiteral("nav"),     QStringLiteral("aside"),  QStringLiteral("form"),
-            QStringLiteral("fieldset"), QStringLiteral("blockquote")};
+    static const QSet<QString> blocks{QStringLiteral("body"),
+                                      QStringLiteral("html"),
+                                      QStringLiteral("div"),
+                                      QStringLiteral("center"),
+                                      QStringLiteral("section"),
+                                      QStringLiteral("article"),
+                                      QStringLiteral("main"),
+                                      QStringLiteral("header"),
+                                      QStringLiteral("footer"),
+                                      QStringLiteral("nav"),
+                                      QStringLiteral("aside"),
+                                      QStringLiteral("form"),
+                                      QStringLiteral("fieldset"),
+                                      QStringLiteral("blockquote")};
     return blocks.contains(tag);
 }
 
 bool isInlineElement(const QString &tag)
 {
     static const QSet<QString> inlines{
-            QStringLiteral("a"),      QStringLiteral("abbr"),  QStringLiteral("b"),
-            QStringLiteral("big"),    QStringLiteral("cite"),  QStringLiteral("code"),
-            QStringLiteral("em"),     QStringLiteral("font"),  QStringLiteral("i"),
-            QStringLiteral("img"),    QStringLiteral("kbd"),   QStringLiteral("label"),
-            QStringLiteral("mark"),   QStringLiteral("q"),     QStringLiteral("s"),
-            QStringLiteral("small"),  QStringLiteral("span"),  QStringLiteral("strike"),
-            QStringLiteral("strong"), QStringLiteral("sub"),   QStringLiteral("sup"),
-            QStringLiteral("tt"),     QStringLiteral("u"),     QStringLiteral("var"),
+            QStringLiteral("a"),      QStringLiteral("abbr"),   QStringLiteral("b"),
+            QStringLiteral("big"),    QStringLiteral("cite"),   QStringLiteral("code"),
+            QStringLiteral("em"),     QStringLiteral("font"),   QStringLiteral("i"),
+            QStringLiteral("img"),    QStringLiteral("kbd"),    QStringLiteral("label"),
+            QStringLiteral("mark"),   QStringLiteral("q"),      QStringLiteral("s"),
+            QStringLiteral("small"),  QStringLiteral("span"),   QStringLiteral("strike"),
+            QStringLiteral("strong"), QStringLiteral("sub"),    QStringLiteral("sup"),
+            QStringLiteral("tt"),     QStringLiteral("u"),      QStringLiteral("var"),
             QStringLiteral("input"),  QStringLiteral("select"), QStringLiteral("button")};
     return inlines.contains(tag);
 }
@@ -156,10 +164,10 @@ void HtmlWidgetBuilder::appendElement(const GumboNode *node, const QString &tag)
                 m_runPictures.append({name, a.second});
                 a.second = name;
             } else {
-                UtilForApp::log(QStringLiteral("Resim adresi reddedildi: ")
-                                        + QUrl(a.second).toString(QUrl::RemoveUserInfo
-                                                                  | QUrl::RemoveQuery),
-                                {.color = SimpleColors::red, .category = &lcHtml()});
+                UtilForApp::log(
+                        QStringLiteral("Resim adresi reddedildi: ")
+                                + QUrl(a.second).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                        {.color = SimpleColors::red, .category = &lcHtml()});
                 a.second.clear();
             }
         }

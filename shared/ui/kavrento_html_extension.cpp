@@ -1,8 +1,10 @@
 #include "shared/ui/kavrento_html_extension.h"
 
 #include "shared/base/util_for_app.h"
+#include "shared/base/util_for_string.h"
 #include "shared/ui/carousel_slider_with_dots.h"
 #include "shared/ui/html_log.h"
+#include "shared/ui/message_container.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
 
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,12 +26,17 @@ const QString kSpace = QStringLiteral("kavrento:space");
 const QString kAlert = QStringLiteral("kavrento:alert");
 const QString kVerticalSpace = QStringLiteral("kavrento:verticalspace");
 
-// A number as the server writes it; the default for anything else.
-double readDouble(const QString &text, double defaultValue)
+// Attribute readers: the default when the attribute is missing or unreadable.
+double readDouble(const HtmlElement &element, const QString &name, double defaultValue)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && text.trimmed() == text ? v : defaultValue;
+    return element.hasAttribute(name)
+                   ? UtilForString::getAsDouble(element.attribute(name), defaultValue)
+                   : defaultValue;
+}
+
+bool readBool(const HtmlElement &element, const QString &name)
+{
+    return element.hasAttribute(name) && UtilForString::getAsBool(element.attribute(name), false);
 }
 
 QWidget *centred(QWidget *child, QWidget *parent)
@@ -109,8 +117,7 @@ QWidget *KavrentoHtmlExtension::build(const HtmlElement &element, QWidget *paren
         label->setText(QStringLiteral("<a href=\"link\" style=\"color:#1565C0; "
                                       "text-decoration:underline;\">")
                        + element.text.toHtmlEscaped() + QStringLiteral("</a>"));
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse
-                                       | Qt::LinksAccessibleByKeyboard);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         label->setCursor(Qt::PointingHandCursor);
         label->setWordWrap(true);
         QObject::connect(label, &QLabel::linkActivated, label, [href](const QString &) {
@@ -153,23 +160,32 @@ QWidget *KavrentoHtmlExtension::buildRefreshButton(QWidget *parent) const
 
 QWidget *KavrentoHtmlExtension::buildAlert(const HtmlElement &element, QWidget *parent) const
 {
-    auto *label = new QLabel(element.text, parent);
-    return label;
+    const QString type = element.attribute(QStringLiteral("type"));
+    if (type.isEmpty() || element.innerHtml.isEmpty())
+        return new QWidget(parent);
+    const QString text = UtilForString::decodeForHtmlEntities(element.innerHtml);
+    const bool isHtml = readBool(element, QStringLiteral("ishtml"));
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 5, 0, 5);
+    QWidget *html = isHtml ? MyHtmlRenderer::smart(text) : nullptr;
+    layout->addWidget(new MessageContainer(type, isHtml ? QString() : text, html, box));
+    return box;
 }
 
 QSize KavrentoHtmlExtension::spaceSize(const HtmlElement &element)
 {
     QSize size(0, 0);
     if (element.hasAttribute(QStringLiteral("height")))
-        size = QSize(50, qRound(readDouble(element.attribute(QStringLiteral("height")), 10)));
+        size = QSize(50, qRound(readDouble(element, QStringLiteral("height"), 10)));
     if (element.hasAttribute(QStringLiteral("width")))
-        size = QSize(qRound(readDouble(element.attribute(QStringLiteral("width")), 0)), 0);
+        size = QSize(qRound(readDouble(element, QStringLiteral("width"), 0)), 0);
     return size.expandedTo(QSize(0, 0));
 }
 
 int KavrentoHtmlExtension::verticalSpaceHeight(const HtmlElement &element)
 {
-    return qMax(0, qRound(readDouble(element.attribute(QStringLiteral("data-height")), 0)));
+    return qMax(0, qRound(readDouble(element, QStringLiteral("data-height"), 0)));
 }
 
 QStringList KavrentoHtmlExtension::carouselAddresses(const HtmlElement &element)
@@ -200,8 +216,12 @@ int KavrentoHtmlExtension::baseFontSize(const QWidget *context)
 QMap<QString, QString> KavrentoHtmlExtension::getStyles(const QWidget *context)
 {
     const double f = baseFontSize(context);
-    const auto px = [](double v) -> QString { return QString::number(qRound(v)) + QStringLiteral("px"); };
-    const auto font = [&px](double v) -> QString { return QStringLiteral("font-size: ") + px(v) + u';'; };
+    const auto px = [](double v) -> QString {
+        return QString::number(qRound(v)) + QStringLiteral("px");
+    };
+    const auto font = [&px](double v) -> QString {
+        return QStringLiteral("font-size: ") + px(v) + u';';
+    };
     const QString heading = QStringLiteral(" margin: 0px 0px 5px 0px; padding: 0px;");
     return {
             {QStringLiteral("body"), font(f)},

@@ -122,15 +122,14 @@ void MyHtmlRenderWidget::rebuild()
             m_renderedHtml = MyHtmlRenderer::getVerticalSpace(*m_options.topSpace);
         m_renderedHtml += m_state->content;
         const KavrentoHtmlExtension extension(m_state);
-        HtmlWidgetBuilder builder(extension,
-                                  KavrentoHtmlExtension::styleSheet(
-                                          KavrentoHtmlExtension::getStyles(this)),
-                                  [self = QPointer<MyHtmlRenderWidget>(this)](
-                                          const QString &url,
-                                          const QMap<QString, QString> &attributes) {
-                                      if (self)
-                                          self->handleLink(url, attributes);
-                                  });
+        HtmlWidgetBuilder builder(
+                extension,
+                KavrentoHtmlExtension::styleSheet(KavrentoHtmlExtension::getStyles(this)),
+                [self = QPointer<MyHtmlRenderWidget>(this)](
+                        const QString &url, const QMap<QString, QString> &attributes) {
+                    if (self)
+                        self->handleLink(url, attributes);
+                });
         m_content = builder.build(m_renderedHtml, this);
         layout()->addWidget(m_content);
     }

@@ -20,8 +20,8 @@ class MyHtmlRenderWidget : public QWidget
 public:
     using LoadFunction = std::function<QCoro::Task<QString>()>;
     // The screen context (this view), the link's address and the link element's attributes.
-    using LinkHandler = std::function<
-            void(QWidget *context, const QString &url, const QMap<QString, QString> &attributes)>;
+    using LinkHandler = std::function<void(
+            QWidget *context, const QString &url, const QMap<QString, QString> &attributes)>;
 
     struct Options
     {

@@ -2,41 +2,16 @@
 
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
+#include "shared/api/my_api_result.h"
 #include "shared/base/util_for_app.h"
+#include "shared/base/util_for_math.h"
+#include "shared/base/util_for_string.h"
 #include "shared/ui/html_log.h"
 
 #include <QJsonObject>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcHtml, "lupradin.ui.html")
-
-namespace {
-
-QString encodeEntities(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&apos;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-QString cleanNumber(double x)
-{
-    QString s = QString::number(x, 'f', 8);
-    while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
-        s.chop(1);
-    return s;
-}
-
-} // namespace
 
 MyHtmlRenderWidget *MyHtmlRenderer::smart(const QString &html,
                                           MyHtmlRenderWidget::LinkHandler onLinkClick,
@@ -45,11 +20,18 @@ MyHtmlRenderWidget *MyHtmlRenderer::smart(const QString &html,
     return new MyHtmlRenderWidget({.html = html, .onLinkClick = std::move(onLinkClick)}, parent);
 }
 
+QWidget *MyHtmlRenderer::apiResult(const MyApiResult &result, QWidget *parent)
+{
+    if (result.loadingState != QLatin1String("loaded") || !result.hasMessages())
+        return new QWidget(parent);
+    const MyMessage &first = result.httpResult->messages.at(0);
+    return smart(alertString(first.type, first.text), {}, parent);
+}
+
 QString MyHtmlRenderer::alertString(const QString &type, const QString &message)
 {
-    return QStringLiteral("<kavrento:alert type=\"") + type
-           + QStringLiteral("\" ishtml=\"true\" >") + encodeEntities(message)
-           + QStringLiteral("</kavrento:alert>");
+    return QStringLiteral("<kavrento:alert type=\"") + type + QStringLiteral("\" ishtml=\"true\" >")
+           + UtilForString::encodeForHtmlEntities(message) + QStringLiteral("</kavrento:alert>");
 }
 
 QString MyHtmlRenderer::getAlertString()
@@ -60,8 +42,8 @@ QString MyHtmlRenderer::getAlertString()
 
 QString MyHtmlRenderer::getVerticalSpace(double height)
 {
-    return QStringLiteral("<kavrento:verticalspace data-height=\"") + cleanNumber(height)
-           + QStringLiteral("\" ></kavrento:verticalspace>");
+    return QStringLiteral("<kavrento:verticalspace data-height=\"")
+           + UtilForMath::asCleanString(height) + QStringLiteral("\" ></kavrento:verticalspace>");
 }
 
 MyHtmlLinkData MyHtmlRenderer::getUrlAsLinkData(const QString &url)
@@ -107,7 +89,8 @@ void MyHtmlRenderer::openExternalAddress(const QString &address)
     if (!isOpenableLinkAddress(address)) {
         UtilForApp::log(QStringLiteral("Bağlantı açılmadı, izin verilmeyen adres: ")
                                 + QUrl(address).scheme(),
-                        {.color = SimpleColors::red, .logType = QStringLiteral("LINK"),
+                        {.color = SimpleColors::red,
+                         .logType = QStringLiteral("LINK"),
                          .category = &lcHtml()});
         return;
     }

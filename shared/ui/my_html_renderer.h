@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class MyApiResult;
+
 // Shorthands for showing server HTML.
 class MyHtmlRenderer
 {
@@ -13,6 +15,9 @@ public:
     static MyHtmlRenderWidget *smart(const QString &html,
                                      MyHtmlRenderWidget::LinkHandler onLinkClick = {},
                                      QWidget *parent = nullptr);
+
+    // The first message of a loaded result as an alert; an empty box for anything else.
+    static QWidget *apiResult(const MyApiResult &result, QWidget *parent = nullptr);
 
     // <kavrento:alert type="…" ishtml="true" >encoded message</kavrento:alert>
     static QString alertString(const QString &type, const QString &message);

@@ -1,9 +1,11 @@
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
+#include "shared/api/my_api_result.h"
 #include "shared/ui/carousel_slider_with_dots.h"
 #include "shared/ui/html_rich_text_block.h"
 #include "shared/ui/html_tree.h"
 #include "shared/ui/kavrento_html_extension.h"
+#include "shared/ui/message_container.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
 #include "tests/support/fake_clock.h"
@@ -124,7 +126,8 @@ TEST(KavrentoHtmlExtension, SpaceSizes)
         std::unique_ptr<QWidget> box(
                 extension.build(element("kavrento:space", c.attributes), nullptr));
         ASSERT_TRUE(box);
-        EXPECT_EQ(KavrentoHtmlExtension::spaceSize(element("kavrento:space", c.attributes)), c.size);
+        EXPECT_EQ(KavrentoHtmlExtension::spaceSize(element("kavrento:space", c.attributes)),
+                  c.size);
         EXPECT_EQ(box->minimumSize(), c.size) << c.attributes.keys().join(',').toStdString();
         EXPECT_EQ(box->maximumSize(), c.size);
     }
@@ -202,7 +205,9 @@ TEST(MyHtmlRenderWidget, RefreshRule)
     MyHtmlRenderWidget view({.loadFunction = loadFromTest, .contentKey = QStringLiteral("URUN1")});
     ASSERT_EQ(view.state()->loadCount, 1);
     int done = 0;
-    const auto doneFn = [&done] { ++done; };
+    const auto doneFn = [&done] {
+        ++done;
+    };
     const struct
     {
         QString key;
@@ -244,13 +249,15 @@ TEST(MyHtmlRenderWidget, ServerHtmlNeverRunsScript)
 {
     std::vector<QString> clicked;
     MyHtmlRenderWidget view(
-            {.html = QStringLiteral(
-                     "<p onclick=\"evil()\">metin<script>document.write('x')</script></p>"
-                     "<a href=\"javascript:alert(1)\">js</a>"
-                     "<a href=\" JaVa\tScript:alert(1)\">js2</a>"
-                     "<img src=\"file:///etc/passwd\"><iframe src=\"http://x\"></iframe>"),
-             .onLinkClick = [&clicked](QWidget *, const QString &url,
-                                       const QMap<QString, QString> &) { clicked.push_back(url); }});
+            {.html
+             = QStringLiteral("<p onclick=\"evil()\">metin<script>document.write('x')</script></p>"
+                              "<a href=\"javascript:alert(1)\">js</a>"
+                              "<a href=\" JaVa\tScript:alert(1)\">js2</a>"
+                              "<img src=\"file:///etc/passwd\"><iframe src=\"http://x\"></iframe>"),
+             .onLinkClick
+             = [&clicked](QWidget *, const QString &url, const QMap<QString, QString> &) {
+                   clicked.push_back(url);
+               }});
     const auto blocks = contentOf<HtmlRichTextBlock>(view);
     ASSERT_EQ(blocks.size(), 1);
     const QString html = blocks[0]->toHtml();
@@ -274,16 +281,16 @@ TEST(MyHtmlRenderWidget, LinksGoToTheirHandlers)
             });
     std::vector<std::pair<QString, QMap<QString, QString>>> clicked;
     MyHtmlRenderWidget view(
-            {.html = QStringLiteral(
-                     "<table><tr><td><a href=\"sort://kod/asc\" data-x=\"1\">Kod</a></td>"
-                     "<td><kavrento:link href=\"https://example.com/a\">dış <b>site</b>"
-                     "</kavrento:link></td>"
-                     "<td><kavrento:link href=\"file:///etc/passwd\">yerel</kavrento:link>"
-                     "</td></tr></table>"),
-             .onLinkClick =
-                     [&clicked](QWidget *, const QString &url, const QMap<QString, QString> &a) {
-                         clicked.push_back({url, a});
-                     }});
+            {.html
+             = QStringLiteral("<table><tr><td><a href=\"sort://kod/asc\" data-x=\"1\">Kod</a></td>"
+                              "<td><kavrento:link href=\"https://example.com/a\">dış <b>site</b>"
+                              "</kavrento:link></td>"
+                              "<td><kavrento:link href=\"file:///etc/passwd\">yerel</kavrento:link>"
+                              "</td></tr></table>"),
+             .onLinkClick
+             = [&clicked](QWidget *, const QString &url, const QMap<QString, QString> &a) {
+                   clicked.push_back({url, a});
+               }});
     const auto blocks = contentOf<HtmlRichTextBlock>(view);
     ASSERT_EQ(blocks.size(), 1) << "links inside a table stay in the table";
     EXPECT_TRUE(blocks[0]->toPlainText().contains("dış site"));
@@ -307,14 +314,14 @@ TEST(MyHtmlRenderWidget, LinksGoToTheirHandlers)
 
 TEST(MyHtmlRenderWidget, CarouselFromChildrenWithSource)
 {
-    MyHtmlRenderWidget none({.html = QStringLiteral(
-                                     "<kavrento:resimler><kavrento:resim></kavrento:resim>"
-                                     "<kavrento:resim src=\"\"></kavrento:resim>"
-                                     "</kavrento:resimler>")});
+    MyHtmlRenderWidget none(
+            {.html = QStringLiteral("<kavrento:resimler><kavrento:resim></kavrento:resim>"
+                                    "<kavrento:resim src=\"\"></kavrento:resim>"
+                                    "</kavrento:resimler>")});
     EXPECT_TRUE(contentOf<CarouselSliderWithDots>(none).isEmpty());
 
-    MyHtmlRenderWidget one({.html = QStringLiteral(
-                                    "<kavrento:resimler><kavrento:resim src=\"http://127.0.0.1:1/a."
+    MyHtmlRenderWidget one(
+            {.html = QStringLiteral("<kavrento:resimler><kavrento:resim src=\"http://127.0.0.1:1/a."
                                     "png\"></kavrento:resim></kavrento:resimler>")});
     auto single = contentOf<CarouselSliderWithDots>(one);
     ASSERT_EQ(single.size(), 1);
@@ -322,14 +329,13 @@ TEST(MyHtmlRenderWidget, CarouselFromChildrenWithSource)
     EXPECT_EQ(single[0]->heightForWidth(160), 90) << "16:9 and no dots";
 
     // Self-closed picture tags nest in the parser; every address still counts, in order.
-    MyHtmlRenderWidget three({.html = QStringLiteral(
-                                      "<kavrento:resimler><kavrento:resim src=\"http://h/1\"/>"
-                                      "<kavrento:resim src=\"http://h/2\"/><div src=\"http://h/3\">"
-                                      "</div></kavrento:resimler>")});
+    MyHtmlRenderWidget three(
+            {.html = QStringLiteral("<kavrento:resimler><kavrento:resim src=\"http://h/1\"/>"
+                                    "<kavrento:resim src=\"http://h/2\"/><div src=\"http://h/3\">"
+                                    "</div></kavrento:resimler>")});
     auto carousel = contentOf<CarouselSliderWithDots>(three);
     ASSERT_EQ(carousel.size(), 1);
-    EXPECT_EQ(carousel[0]->addresses(),
-              (QStringList{"http://h/1", "http://h/2", "http://h/3"}));
+    EXPECT_EQ(carousel[0]->addresses(), (QStringList{"http://h/1", "http://h/2", "http://h/3"}));
     carousel[0]->showPrevious();
     EXPECT_EQ(carousel[0]->currentIndex(), 2) << "endless both ways";
     carousel[0]->showNext();
@@ -338,7 +344,8 @@ TEST(MyHtmlRenderWidget, CarouselFromChildrenWithSource)
 
 TEST(MyHtmlRenderWidget, OrphanPictureTagShowsItsName)
 {
-    MyHtmlRenderWidget view({.html = QStringLiteral("<kavrento:resim id=\"r1\"></kavrento:resim>")});
+    MyHtmlRenderWidget view(
+            {.html = QStringLiteral("<kavrento:resim id=\"r1\"></kavrento:resim>")});
     const auto labels = contentOf<QLabel>(view);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("=>kavrento:resim => r1 \n"));
@@ -379,21 +386,21 @@ TEST(MyHtmlRenderWidget, Screenshot)
     window.setStyleSheet("background: white;");
     auto *layout = new QVBoxLayout(&window);
     auto *view = new MyHtmlRenderWidget(
-            {.html = QStringLiteral(
-                             "<h3>İrsaliye 2024-0042</h3>"
-                             "<kavrento:alert type=\"warn\" ishtml=\"true\">2 satırda "
-                             "&lt;b&gt;eksik&lt;/b&gt; miktar var</kavrento:alert>"
-                             "<table width=\"100%\"><tr><th><a href=\"sort://kod/asc\">Kod</a>"
-                             "</th><th>Ürün</th><th>Miktar</th></tr>"
-                             "<tr><td>A-100</td><td>Vida M8</td><td>12</td></tr>"
-                             "<tr><td>B-220</td><td>Somun M8</td><td>8 / 10</td></tr>"
-                             "<tr><td>C-310</td><td>Pul</td><td>100</td></tr></table>"
-                             "<kavrento:space height=\"10\"></kavrento:space>"
-                             "<kavrento:resimler><kavrento:resim src=\"%1\"></kavrento:resim>"
-                             "<kavrento:resim src=\"%2\"></kavrento:resim></kavrento:resimler>"
-                             "<p class=\"txtBig\">Ayrıntı: <kavrento:link href=\"https://"
-                             "example.com/urun/A-100\">ürün sayfası</kavrento:link></p>")
-                             .arg(base + "1", base + "2")},
+            {.html
+             = QStringLiteral("<h3>İrsaliye 2024-0042</h3>"
+                              "<kavrento:alert type=\"warn\" ishtml=\"true\">2 satırda "
+                              "&lt;b&gt;eksik&lt;/b&gt; miktar var</kavrento:alert>"
+                              "<table width=\"100%\"><tr><th><a href=\"sort://kod/asc\">Kod</a>"
+                              "</th><th>Ürün</th><th>Miktar</th></tr>"
+                              "<tr><td>A-100</td><td>Vida M8</td><td>12</td></tr>"
+                              "<tr><td>B-220</td><td>Somun M8</td><td>8 / 10</td></tr>"
+                              "<tr><td>C-310</td><td>Pul</td><td>100</td></tr></table>"
+                              "<kavrento:space height=\"10\"></kavrento:space>"
+                              "<kavrento:resimler><kavrento:resim src=\"%1\"></kavrento:resim>"
+                              "<kavrento:resim src=\"%2\"></kavrento:resim></kavrento:resimler>"
+                              "<p class=\"txtBig\">Ayrıntı: <kavrento:link href=\"https://"
+                              "example.com/urun/A-100\">ürün sayfası</kavrento:link></p>")
+                       .arg(base + "1", base + "2")},
             &window);
     layout->addWidget(view);
     layout->addStretch();
@@ -404,4 +411,54 @@ TEST(MyHtmlRenderWidget, Screenshot)
     settle();
     QDir().mkpath(LUPRADIN_BUILD_DIR "/screens");
     EXPECT_TRUE(window.grab().save(LUPRADIN_BUILD_DIR "/screens/html_render.png"));
+}
+
+TEST(KavrentoHtmlExtension, AlertBox)
+{
+    KavrentoHtmlExtension extension(nullptr);
+    {
+        HtmlElement e = element("kavrento:alert", {{"type", "warning"}});
+        std::unique_ptr<QWidget> box(extension.build(e, nullptr));
+        EXPECT_TRUE(box->findChildren<MessageContainer *>().isEmpty()) << "no content: nothing";
+    }
+    {
+        // The inner HTML, decoded, is the text.
+        MyHtmlRenderWidget view({.html = QStringLiteral("<kavrento:alert type=\"info\">a &lt;b&gt; "
+                                                        "c</kavrento:alert>")});
+        const auto boxes = contentOf<MessageContainer>(view);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0]->type(), QStringLiteral("info"));
+        EXPECT_EQ(boxes[0]->message(), QStringLiteral("a <b> c")) << "plain text without ishtml";
+        EXPECT_TRUE(boxes[0]->findChildren<MyHtmlRenderWidget *>().isEmpty());
+    }
+    {
+        MyHtmlRenderWidget view({.html = MyHtmlRenderer::alertString("error", "<b>kalın</b>")});
+        const auto boxes = contentOf<MessageContainer>(view);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0]->type(), QStringLiteral("error"));
+        EXPECT_EQ(boxes[0]->message(), QString()) << "with ishtml the box holds no plain text";
+        const auto nested = boxes[0]->findChildren<MyHtmlRenderWidget *>();
+        ASSERT_EQ(nested.size(), 1);
+        EXPECT_EQ(nested[0]->renderedHtml(), QStringLiteral("<b>kalın</b>"));
+        EXPECT_EQ(plainText(*nested[0]), QStringLiteral("kalın"));
+    }
+}
+
+TEST(MyHtmlRenderer, ApiResultShowsTheFirstMessageOfALoadedResult)
+{
+    MyApiResult result;
+    result.httpResult->messages.addMessage("Stok yetersiz", "warn");
+    result.httpResult->messages.addMessage("ikinci", "info");
+    result.setAsLoading();
+    std::unique_ptr<QWidget> loading(MyHtmlRenderer::apiResult(result));
+    EXPECT_EQ(qobject_cast<MyHtmlRenderWidget *>(loading.get()), nullptr);
+    result.setAsLoaded();
+    std::unique_ptr<QWidget> loaded(MyHtmlRenderer::apiResult(result));
+    auto *view = qobject_cast<MyHtmlRenderWidget *>(loaded.get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->renderedHtml(), MyHtmlRenderer::alertString("warn", "Stok yetersiz"));
+    MyApiResult empty;
+    empty.setAsLoaded();
+    std::unique_ptr<QWidget> none(MyHtmlRenderer::apiResult(empty));
+    EXPECT_EQ(qobject_cast<MyHtmlRenderWidget *>(none.get()), nullptr);
 }

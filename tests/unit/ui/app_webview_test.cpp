@@ -1,0 +1,47 @@
+#include "shared/ui/app_webview.h"
+
+#include <QHttpServer>
+#include <QProgressBar>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+TEST(AppWebview, SandboxIsSwitchedOffOnlyForRoot)
+{
+    EXPECT_EQ(AppWebview::chromiumFlags("", false), QByteArray(""));
+    EXPECT_EQ(AppWebview::chromiumFlags("--foo", false), QByteArray("--foo"));
+    EXPECT_EQ(AppWebview::chromiumFlags("", true), QByteArray("--no-sandbox"));
+    EXPECT_EQ(AppWebview::chromiumFlags("--foo", true), QByteArray("--foo --no-sandbox"));
+    EXPECT_EQ(AppWebview::chromiumFlags("--no-sandbox", true), QByteArray("--no-sandbox"));
+}
+
+TEST(AppWebview, LoadsAnHttpPageAndHidesTheProgressBar)
+{
+    QHttpServer server;
+    server.route("/", [] {
+        return QHttpServerResponse(
+                "text/html",
+                "<html><head><title>Giris</title></head><body><h1>Giriş</h1></body></html>");
+    });
+    const auto port = server.listen(QHostAddress::LocalHost, 0);
+    ASSERT_GT(port, 0);
+    AppWebview web(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    web.resize(450, 700);
+    web.show();
+    bool finished = false;
+    QObject::connect(web.view(), &QWebEngineView::loadFinished, &web, [&finished](bool ok) {
+        finished = ok;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
+    EXPECT_EQ(web.view()->title(), QStringLiteral("Giris"));
+    EXPECT_FALSE(web.progressBar()->isVisible());
+}
+
+TEST(AppWebview, OtherSchemesAreNotLoaded)
+{
+    AppWebview web(QStringLiteral("file:///etc/hostname"));
+    web.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(web.view()->url().isEmpty());
+}
