@@ -1,0 +1,7 @@
+#include "shared/ui/my_keyboard_listener.h"
+
+MyKeyboardListener &MyKeyboardListener::getDefaultKeyboardListener()
+{
+    static MyKeyboardListener instance;
+    return instance;
+}
