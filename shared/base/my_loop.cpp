@@ -26,6 +26,8 @@ QCoro::Task<> MyLoop::infiniteLoopWithInterval(QString name,
                                      : options.internalGuid;
     int currentIndex = options.currentIndex;
     std::optional<qint64> lastTime = options.lastTime;
+    // A loop given an owner ends with it: its functions are not called with a dead owner.
+    const bool hadOwner = !owner.isNull();
     // Passes follow each other in this one coroutine rather than by recursion, so a long-lived
     // loop does not pile up frames.
     for (;;) {
@@ -37,6 +39,8 @@ QCoro::Task<> MyLoop::infiniteLoopWithInterval(QString name,
             co_return;
         }
         const int pass = currentIndex + 1;
+        if (hadOwner && !owner)
+            co_return;
 
         bool goOn = false;
         try {
@@ -51,6 +55,8 @@ QCoro::Task<> MyLoop::infiniteLoopWithInterval(QString name,
             co_return;
 
         co_await MyClock::delay(intervalMs);
+        if (hadOwner && !owner)
+            co_return;
         if ((sincePrevious == -1 || sincePrevious >= 1000) && s_intGuids.value(name) == identity
             && action) {
             try {

@@ -26,7 +26,8 @@ struct MyLoopOptions
 class MyLoop
 {
 public:
-    // (owner, pass number, loop name, loop identity). The owner is none once it is gone.
+    // (owner, pass number, loop name, loop identity). A loop started with an owner ends once
+    // the owner is gone.
     using Action = std::function<QCoro::Task<>(QObject *, int, QString, QString)>;
     using Condition = std::function<QCoro::Task<bool>(QObject *, int, QString, QString)>;
 
