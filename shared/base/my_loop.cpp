@@ -1,11 +1,10 @@
 #include "shared/base/my_loop.h"
 
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 
 #include <QUuid>
-
-#include <exception>
 
 Q_LOGGING_CATEGORY(lcMyLoop, "lupradin.loop")
 
@@ -46,8 +45,8 @@ QCoro::Task<> MyLoop::infiniteLoopWithInterval(QString name,
         try {
             if (condition)
                 goOn = co_await condition(owner.data(), pass, name, identity);
-        } catch (const std::exception &e) {
-            UtilForApp::logCatchedError(QString::fromUtf8(e.what()));
+        } catch (...) {
+            AppErrorHandler::report(QStringLiteral("loop ") + name, std::current_exception());
         }
         const qint64 now = MyClock::now();
         const qint64 sincePrevious = lastTime ? qMax<qint64>(0, now - *lastTime) : -1;
@@ -61,8 +60,8 @@ QCoro::Task<> MyLoop::infiniteLoopWithInterval(QString name,
             && action) {
             try {
                 co_await action(owner.data(), pass, name, identity);
-            } catch (const std::exception &e) {
-                UtilForApp::logCatchedError(QString::fromUtf8(e.what()));
+            } catch (...) {
+                AppErrorHandler::report(QStringLiteral("loop ") + name, std::current_exception());
             }
         }
         if (s_intGuids.value(name) != identity)
@@ -96,13 +95,8 @@ void MyLoop::runIfMinElapsed(const QString &name, const std::function<void()> &j
         }
     }
     s_lastRunMap.insert(name, MyClock::now());
-    if (job) {
-        try {
-            job();
-        } catch (const std::exception &e) {
-            UtilForApp::logCatchedError(QString::fromUtf8(e.what()));
-        }
-    }
+    if (job)
+        AppErrorHandler::guard(QStringLiteral("runIfMinElapsed ") + name, job);
     s_lastRunMap.insert(name, MyClock::now());
     s_lastRunCompletedMap.insert(name, MyClock::now());
 }

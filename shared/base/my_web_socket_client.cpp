@@ -1,17 +1,17 @@
 #include "shared/base/my_web_socket_client.h"
 
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/my_loop.h"
 #include "shared/base/util_for_app.h"
+#include "shared/base/util_for_json.h"
+#include "shared/base/util_for_map.h"
 
 #include <QUuid>
 #include <QWebSocket>
 
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 #include <qcoro/qcorosignal.h>
 
-#include <exception>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcMyWebSocketClient, "lupradin.websocket")
@@ -39,19 +39,6 @@ Q_SIGNALS:
 private:
     bool m_fired = false;
 };
-
-QString textOf(const boost::json::value *value)
-{
-    if (!value)
-        return {};
-    if (value->is_string())
-        return QString::fromStdString(std::string(value->get_string()));
-    if (value->is_int64())
-        return QString::number(value->get_int64());
-    if (value->is_uint64())
-        return QString::number(value->get_uint64());
-    return {};
-}
 
 } // namespace
 
@@ -227,7 +214,7 @@ QCoro::Task<bool> MyWebSocketClient::isConnectionOK()
 
 QCoro::Task<bool> MyWebSocketClient::sendJsonData(boost::json::object map)
 {
-    co_return co_await sendTextData(QString::fromStdString(boost::json::serialize(map)));
+    co_return co_await sendTextData(UtilForJson::toJsonText(map));
 }
 
 QCoro::Task<bool> MyWebSocketClient::sendTextData(QString text)
@@ -341,22 +328,14 @@ void MyWebSocketClient::onDataFunction(const QString &kind, const QString &frame
     if (trimmed.size() <= 1 || !trimmed.startsWith(QLatin1Char('{'))
         || !trimmed.endsWith(QLatin1Char('}')))
         return;
-    boost::json::object map;
-    boost::system::error_code ec;
-    const boost::json::value parsed = boost::json::parse(trimmed.toStdString(), ec);
-    if (!ec && parsed.is_object())
-        map = parsed.get_object();
-    const QString guid = textOf(map.if_contains("__msgguid"));
+    const JsonMap map = UtilForJson::parseObject(trimmed).value_or(JsonMap());
+    const QString guid = UtilForMap::getAsString(map, "__msgguid");
     if (!guid.isEmpty()) {
         m_receivedMessages.insert(guid, MyWebSocketClientJsonMessage());
         if (m_receivedMessages.size() > kMessageTableLimit)
             clearOldMessages();
     }
-    try {
-        onJsonData(map);
-    } catch (const std::exception &e) {
-        UtilForApp::logCatchedError(QString::fromUtf8(e.what()));
-    }
+    AppErrorHandler::guard(QStringLiteral("onJsonData"), [this, &map] { onJsonData(map); });
 }
 
 void MyWebSocketClient::clearOldMessages()
@@ -371,14 +350,8 @@ void MyWebSocketClient::clearOldMessages()
 
 void MyWebSocketClient::runAction(const std::function<void()> &action, const char *what)
 {
-    if (!action)
-        return;
-    try {
-        action();
-    } catch (const std::exception &e) {
-        UtilForApp::logCatchedError(QString::fromLatin1(what) + QStringLiteral(": ")
-                                    + QString::fromUtf8(e.what()));
-    }
+    if (action)
+        AppErrorHandler::guard(QString::fromLatin1(what), action);
 }
 
 #include "my_web_socket_client.moc"

@@ -1,7 +1,9 @@
 #include "shared/ui/raw_keyboard_listener_for_app.h"
 
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
+#include "shared/ui/my_navigator.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,12 +23,6 @@ const QString &mainKey()
 {
     static const QString key = QString::fromLatin1(RawKeyboardListenerForApp::kMainHandlerKey);
     return key;
-}
-
-void logHandlerError(const QString &name, const QString &what)
-{
-    UtilForApp::logCatchedError(QStringLiteral("scanner handler ") + name
-                                + QStringLiteral(" failed: ") + what);
 }
 
 } // namespace
@@ -220,7 +216,11 @@ void RawKeyboardListenerForApp::dispatch(const QString &token)
     // Handlers run after the key's delivery has ended: one may close the screen, and with it
     // the widget, that the key is being delivered to.
     QMetaObject::invokeMethod(
-            this, [this, token] { onTokenComes(token); }, Qt::QueuedConnection);
+            this,
+            [this, token] {
+                AppErrorHandler::detach(onTokenComes(token), QStringLiteral("scanner"));
+            },
+            Qt::QueuedConnection);
 }
 
 QCoro::Task<> RawKeyboardListenerForApp::onTokenComes(QString token)
@@ -232,19 +232,15 @@ QCoro::Task<> RawKeyboardListenerForApp::onTokenComes(QString token)
 
     bool taken = false;
     if (const auto main = find(mainKey()); main && main->enabled && main->onAsyncSubmit) {
-        bool failed = false;
-        QString what;
+        std::exception_ptr error;
         try {
             taken = co_await main->onAsyncSubmit(*main, token);
-        } catch (const std::exception &e) {
-            failed = true;
-            what = QString::fromUtf8(e.what());
         } catch (...) {
-            failed = true;
+            error = std::current_exception();
         }
-        if (failed) {
+        if (error) {
             taken = false;
-            logHandlerError(mainKey(), what);
+            AppErrorHandler::report(QStringLiteral("scanner main handler"), error);
         }
         if (!self)
             co_return;
@@ -258,14 +254,11 @@ QCoro::Task<> RawKeyboardListenerForApp::onTokenComes(QString token)
             break;
         if (name == mainKey() || find(name) != handler || !handler->enabled)
             continue;
-        try {
+        // One that throws is reported, and the next ones are still offered the token.
+        AppErrorHandler::guard(QStringLiteral("scanner handler ") + name, [&] {
             if (handler->canHandle && handler->canHandle(*handler, token))
                 taken = handler->onSubmit && handler->onSubmit(*handler, token);
-        } catch (const std::exception &e) {
-            logHandlerError(name, QString::fromUtf8(e.what()));
-        } catch (...) {
-            logHandlerError(name, QString());
-        }
+        });
     }
 }
 
@@ -329,6 +322,22 @@ void RawKeyboardListenerForApp::resumeListener()
     UtilForApp::log(QStringLiteral("resumeListener called"), {.category = &lcRawKeyboard()});
     reset();
     m_paused = false;
+}
+
+bool RawKeyboardListenerForApp::pushNewPage(QWidget *context,
+                                            std::function<void()> onReturn,
+                                            std::function<void()> onBeforePush,
+                                            QWidget *page)
+{
+    MyNavigator *navigator = MyNavigator::of(context);
+    if (!navigator || !page)
+        return false;
+    if (onBeforePush)
+        onBeforePush();
+    return navigator->pushPage(page, [onReturn = std::move(onReturn)](const QVariant &) {
+        if (onReturn)
+            onReturn();
+    });
 }
 
 QStringList RawKeyboardListenerForApp::handlerNames() const

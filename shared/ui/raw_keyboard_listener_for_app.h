@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,6 +88,13 @@ public:
     void enableHandler(const QString &name);
     void pauseListener();
     void resumeListener();
+
+    // Runs `onBeforePush`, pushes `page` on the navigator of `context` and returns at once;
+    // `onReturn` runs when that page leaves the stack. False (nothing run) without a navigator.
+    static bool pushNewPage(QWidget *context,
+                            std::function<void()> onReturn,
+                            std::function<void()> onBeforePush,
+                            QWidget *page);
 
     QStringList handlerNames() const;
     const RawKeyboardHandler *handler(const QString &name) const;

@@ -1,4 +1,5 @@
 #include "shared/ui/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/my_navigator.h"
 #include "shared/ui/raw_keyboard_listener_for_app.h"
 #include "tests/support/fake_clock.h"
 
@@ -512,6 +513,30 @@ TEST_F(ScannerOnTheApplication, FocusNodePausesWhileItsFieldHasTheFocus)
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&field, &out);
     EXPECT_FALSE(listener.isPaused());
+}
+
+TEST(ScannerPushNewPage, BeforePushFirstAndReturnOnlyAfterThePop)
+{
+    MyNavigator navigator;
+    auto *home = new QWidget;
+    ASSERT_TRUE(navigator.pushPage(home));
+    QStringList events;
+    auto *info = new QWidget;
+    EXPECT_TRUE(RawKeyboardListenerForApp::pushNewPage(
+            home,
+            [&] { events.append("return"); },
+            [&] { events.append(QStringLiteral("before, depth %1").arg(navigator.depth())); },
+            info));
+    EXPECT_EQ(navigator.topPage(), info);
+    EXPECT_EQ(events, QStringList{"before, depth 1"});
+    navigator.pop();
+    EXPECT_EQ(events, (QStringList{"before, depth 1", "return"}));
+
+    QWidget stray;
+    bool ran = false;
+    EXPECT_FALSE(RawKeyboardListenerForApp::pushNewPage(
+            &stray, {}, [&ran] { ran = true; }, &stray));
+    EXPECT_FALSE(ran);
 }
 
 } // namespace
