@@ -96,8 +96,9 @@ TEST_F(MyWebSocketClientTest, ConnectsAndExchangesJsonTextFrames)
     ASSERT_TRUE(settle([this] { return received.size() == 3; }));
     QTest::qWait(20);
     // An object text that does not decode still arrives, as an empty map.
-    EXPECT_EQ(received,
-              (std::vector<boost::json::object>{json(R"({"action":"x"})"), json(R"({"b":2})"), {}}));
+    EXPECT_EQ(
+            received,
+            (std::vector<boost::json::object>{json(R"({"action":"x"})"), json(R"({"b":2})"), {}}));
     EXPECT_EQ(errors, 0);
 }
 
@@ -213,9 +214,14 @@ TEST_F(MyWebSocketClientTest, IntervalBelowOneEndsTheLoop)
 {
     auto client = makeClient(5, server.url().toString());
     client->autoConnectInterval = 0;
-    clock.advance(20'000);
+    clock.advance(5000);
+    // The pass already under way still runs; the next one finds the interval below 1.
+    ASSERT_TRUE(settle([this] { return server.openConnections() == 1; }));
+    server.dropConnections();
+    ASSERT_TRUE(settle([&client] { return !client->hasChannel(); }));
+    clock.advance(30'000);
     QTest::qWait(20);
-    EXPECT_EQ(server.acceptedConnections(), 1) << "the pass already under way still runs";
+    EXPECT_EQ(server.acceptedConnections(), 1);
     EXPECT_TRUE(client->hasAutoConnect()) << "the name stays until stopped";
 }
 
