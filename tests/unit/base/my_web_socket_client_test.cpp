@@ -127,6 +127,15 @@ TEST_F(MyWebSocketClientTest, RepeatedConnectWaitsWithoutBlockingAndKeepsTheConn
     QTest::qWait(20);
     EXPECT_EQ(server.acceptedConnections(), 1);
     EXPECT_EQ(successes, 1);
+
+    // Past the throttle a connect replaces the connection at once.
+    clock.advance(20'001 - 1000);
+    const qint64 before = clock.nowMs();
+    EXPECT_FALSE(await(client->connect()));
+    EXPECT_LT(clock.nowMs() - before, 1000);
+    ASSERT_TRUE(settle([this] { return server.acceptedConnections() == 2; }));
+    EXPECT_EQ(successes, 2);
+    ASSERT_TRUE(settle([this] { return server.closeCodes() == QList<int>{1001}; }));
 }
 
 TEST_F(MyWebSocketClientTest, FailedAttemptStartsNoThrottle)
