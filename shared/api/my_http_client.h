@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shared/api/my_http_result.h"
+#include "shared/api/my_url.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+// How one exchange is made: the long-lived manager and the two time-outs.
+struct MyHttpOptions
+{
+    QPointer<QNetworkAccessManager> manager;
+    qint64 connectTimeoutMs = 30'000;
+    // Longest silence while the request is sent and the answer comes in.
+    qint64 receiveTimeoutMs = 30'000;
+};
+
+// Why an exchange failed, for callers that must tell "could not reach" from the rest.
+enum class MyHttpFailure {
+    none,
+    notSent,       // no address or no network manager
+    cannotConnect, // refused, unknown host, no TLS session, connect time-out
+    certificate,   // the server's certificate did not verify
+    timeout,       // connected, but the answer did not come in time
+    status,        // an answer outside 200 to 299
+    other,
+};
+
+struct MyHttpOutcome
+{
+    std::shared_ptr<MyHttpResult> result;
+    MyHttpFailure failure = MyHttpFailure::none;
+};
+
+// One HTTP exchange: a GET, or a POST with a multipart form. The client owns the reply,
+// applies the time-outs itself and completes its own awaitable result; it never throws.
+class MyHttpClient
+{
+public:
+    static QCoro::Task<std::shared_ptr<MyHttpResult>> getMyUrl(MyUrl url, bool useCache);
+    static QCoro::Task<std::shared_ptr<MyHttpResult>> getMyUrl(MyUrl url,
+                                                                bool useCache,
+                                                                MyHttpOptions options);
+    static QCoro::Task<MyHttpOutcome> exchange(MyUrl url, bool useCache, MyHttpOptions options);
+
+    // Reads the second answer form; does nothing for any other result.
+    static void parseQuarnoApiResult(MyHttpResult &result);
+
+    // The process-wide defaults (the application sets its manager here).
+    static MyHttpOptions defaultOptions();
+    static void setDefaultOptions(const MyHttpOptions &options);
+
+    static inline const QString quarnoDataType = QStringLiteral("QUARNO_API_RESULT");
+    static inline const QString failedText = QStringLiteral("HTTP isteği başarısız oldu");
+    static inline const QString noJsonText = QStringLiteral("JSON cevabı sunucudan okunamadı.");
+};

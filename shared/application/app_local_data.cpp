@@ -1,0 +1,111 @@
+#include "shared/application/app_local_data.h"
+
+#include "shared/base/util_for_app.h"
+#include "shared/base/util_for_string.h"
+
+#include <QLoggingCategory>
+#include <QCoreApplication>
+#include <QSettings>
+
+Q_LOGGING_CATEGORY(lcLocalData, "lupradin.localdata")
+
+AppLocalData::AppLocalData(std::shared_ptr<MyProtectedStore> protectedStore, QString settingsFile)
+    : m_settingsFile(std::move(settingsFile))
+    , m_protected(std::move(protectedStore))
+{}
+
+AppLocalData::~AppLocalData() = default;
+
+bool AppLocalData::isProtectedKey(const QString &key)
+{
+    return key == QLatin1String("userPass") || key == QLatin1String("authToken");
+}
+
+bool AppLocalData::isSecretKey(const QString &key)
+{
+    return isProtectedKey(key) || key == QLatin1String("login_data")
+           || key == QLatin1String("sunucu_listesi");
+}
+
+void AppLocalData::setProtectedStore(std::shared_ptr<MyProtectedStore> store)
+{
+    m_protected = std::move(store);
+}
+
+QCoro::Task<bool> AppLocalData::ensureInit()
+{
+    if (m_initialised && m_settings)
+        co_return true;
+    if (!m_settings) {
+        auto settings = m_settingsFile.isEmpty()
+                                ? std::make_unique<QSettings>(QSettings::IniFormat,
+                                                              QSettings::UserScope,
+                                                              QCoreApplication::organizationName(),
+                                                              QCoreApplication::applicationName())
+                                : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+        if (settings->status() == QSettings::NoError)
+            m_settings = std::move(settings);
+        m_initialised = m_settings != nullptr;
+    }
+    co_return m_initialised;
+}
+
+QCoro::Task<bool> AppLocalData::setValue(QString key, QString value)
+{
+    if (isProtectedKey(key)) {
+        if (!m_protected)
+            co_return false;
+        co_return co_await m_protected->writeSecret(key, value);
+    }
+    if (!co_await ensureInit())
+        co_return false;
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    co_return m_settings->status() == QSettings::NoError;
+}
+
+QCoro::Task<bool> AppLocalData::setValue(QString key, JsonValue value)
+{
+    const QString text = value.is_string() ? toQString(value.get_string())
+                                           : UtilForString::toStr(value);
+    co_return co_await setValue(std::move(key), text);
+}
+
+QCoro::Task<bool> AppLocalData::removeValue(QString key)
+{
+    if (isProtectedKey(key)) {
+        if (!m_protected)
+            co_return true;
+        co_return co_await m_protected->removeSecret(key);
+    }
+    if (!co_await ensureInit())
+        co_return false;
+    m_settings->remove(key);
+    m_settings->sync();
+    co_return m_settings->status() == QSettings::NoError;
+}
+
+QCoro::Task<QString> AppLocalData::getValueAsString(QString key)
+{
+    QString value;
+    if (isProtectedKey(key)) {
+        if (m_protected)
+            value = (co_await m_protected->readSecret(key)).value_or(QString());
+        co_return value;
+    }
+    if (!co_await ensureInit())
+        co_return value;
+    value = m_settings->value(key).toString();
+    if (!isSecretKey(key)) {
+        UtilForApp::log(QStringLiteral("AppLocalData.getValue => ") + key + QStringLiteral(" as ")
+                                + value,
+                        {.category = &lcLocalData()});
+    }
+    co_return value;
+}
+
+QCoro::Task<bool> AppLocalData::getValueAsBool(QString key)
+{
+    const QString text = co_await getValueAsString(std::move(key));
+    co_return UtilForString::getAsBool(text, false);
+}
