@@ -1,6 +1,7 @@
 #include "shared/api/login_sunucu_adresi.h"
 
 #include "shared/api/my_url.h"
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 
 LoginSunucuAdresi LoginSunucuAdresi::fromMap(const JsonMap &map)
@@ -31,7 +32,7 @@ JsonMap LoginSunucuAdresi::toMap() const
 
 QString LoginSunucuAdresi::toJsonString() const
 {
-    return QString::fromStdString(boost::json::serialize(toMap()));
+    return UtilForJson::toJsonText(toMap());
 }
 
 void LoginSunucuAdresi::setServerNameAndUrl(const QString &serverName, const QString &serverUrl)

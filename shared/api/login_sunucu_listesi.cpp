@@ -1,5 +1,6 @@
 #include "shared/api/login_sunucu_listesi.h"
 
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_app.h"
 
 void LoginSunucuListesi::getListFromJson(const QString &text)
@@ -38,7 +39,7 @@ QString LoginSunucuListesi::toJsonString() const
     for (qsizetype i = 0; i < m_servers.size(); ++i) {
         if (i > 0)
             text += QLatin1Char(',');
-        text += QString::fromStdString(boost::json::serialize(toJsonValue(m_servers[i].first)))
+        text += UtilForJson::toJsonText(toJsonValue(m_servers[i].first))
                 + QStringLiteral(" : ") + m_servers[i].second.toJsonString();
     }
     return text + QLatin1Char('}');

@@ -1,6 +1,7 @@
 #include "shared/api/my_http_client.h"
 
 #include "shared/api/memory_cache.h"
+#include "shared/base/util_for_json.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
@@ -227,7 +228,7 @@ void readAnswer(MyHttpResult &result,
             decoded = true;
             if (const JsonMap *object = document.if_object()) {
                 result.jsonData = *object;
-                result.rawString = QString::fromStdString(boost::json::serialize(*object));
+                result.rawString = UtilForJson::toJsonText(*object);
                 if (const JsonValue *value = object->if_contains("value"))
                     result.value = *value;
             } else {

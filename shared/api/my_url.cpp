@@ -1,5 +1,8 @@
 #include "shared/api/my_url.h"
 
+#include "shared/base/util_for_json.h"
+#include "shared/base/util_for_string.h"
+
 namespace {
 
 int defaultPort(const QString &scheme)
@@ -206,7 +209,7 @@ MyUrl MyUrl::myClone() const
 QString MyUrl::toCacheKeyAsString() const
 {
     return getFullUrl() + QStringLiteral("@@")
-           + QString::fromStdString(boost::json::serialize(postData));
+           + UtilForJson::toJsonText(postData);
 }
 
 QList<std::pair<QString, QString>> MyUrl::splitQueryString(const QString &text)
@@ -235,14 +238,5 @@ QList<std::pair<QString, QString>> MyUrl::splitQueryString(const QString &text)
 
 QString MyUrl::valueText(const boost::json::value &value)
 {
-    switch (value.kind()) {
-    case boost::json::kind::string:
-        return QString::fromStdString(std::string(value.get_string()));
-    case boost::json::kind::null:
-        return {};
-    case boost::json::kind::bool_:
-        return value.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
-    default:
-        return QString::fromStdString(boost::json::serialize(value));
-    }
+    return UtilForString::getAsString(value);
 }

@@ -1,6 +1,7 @@
 #include "shared/application/my_application_login_data.h"
 
 #include "shared/api/login_sunucu_adresi.h"
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 
@@ -31,14 +32,14 @@ JsonMap MyApplicationLoginData::toMap() const
 
 QString MyApplicationLoginData::toJsonString() const
 {
-    return QString::fromStdString(boost::json::serialize(toMap()));
+    return UtilForJson::toJsonText(toMap());
 }
 
 QString MyApplicationLoginData::toStoredJsonString() const
 {
     JsonMap map = toMap();
     map["authToken"] = nullptr;
-    return QString::fromStdString(boost::json::serialize(map));
+    return UtilForJson::toJsonText(map);
 }
 
 MyApplicationLoginData &MyApplicationLoginData::fromJson(const QString &text)
