@@ -1,7 +1,7 @@
 #include "shared/api/login_sunucu_listesi.h"
 
-#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_app.h"
+#include "shared/base/util_for_json.h"
 
 void LoginSunucuListesi::getListFromJson(const QString &text)
 {
@@ -10,8 +10,8 @@ void LoginSunucuListesi::getListFromJson(const QString &text)
         return;
     try {
         const QByteArray utf8 = text.toUtf8();
-        const JsonValue document = boost::json::parse(
-                std::string_view(utf8.constData(), size_t(utf8.size())));
+        const JsonValue document
+                = boost::json::parse(std::string_view(utf8.constData(), size_t(utf8.size())));
         const JsonMap *object = document.if_object();
         if (!object) {
             // The text itself may hold tokens: say only what went wrong.
@@ -39,8 +39,8 @@ QString LoginSunucuListesi::toJsonString() const
     for (qsizetype i = 0; i < m_servers.size(); ++i) {
         if (i > 0)
             text += QLatin1Char(',');
-        text += UtilForJson::toJsonText(toJsonValue(m_servers[i].first))
-                + QStringLiteral(" : ") + m_servers[i].second.toJsonString();
+        text += UtilForJson::toJsonText(toJsonValue(m_servers[i].first)) + QStringLiteral(" : ")
+                + m_servers[i].second.toJsonString();
     }
     return text + QLatin1Char('}');
 }

@@ -16,7 +16,8 @@ void MemoryCache::setCached(const QString &key, const MyHttpResult &result)
 {
     auto &items = areas()[area];
     items.remove(key);
-    items.insert(key, MemoryCacheItem(std::make_shared<const MyHttpResult>(result), MyClock::now()));
+    items.insert(key,
+                 MemoryCacheItem(std::make_shared<const MyHttpResult>(result), MyClock::now()));
 }
 
 std::shared_ptr<MyHttpResult> MemoryCache::getCached(const QString &key)

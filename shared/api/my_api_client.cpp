@@ -83,7 +83,8 @@ QCoro::Task<MyApiOutcome> MyApiClient::callApi(QString path, MyApiCallOptions op
                 bool read = true;
                 MyMessageList list = MyMessageList::fromMap(messages, &read);
                 if (!read)
-                    throw std::runtime_error("a message of the answer has a \"text\" that is not text");
+                    throw std::runtime_error(
+                            "a message of the answer has a \"text\" that is not text");
                 httpResult.messages = list;
             }
         } else {

@@ -17,12 +17,13 @@ class QNetworkAccessManager;
 // The named arguments of getApiResult.
 struct MyApiCallOptions
 {
-    std::optional<MyUrl> apiBaseUrl;   // instead of the client's base address
-    std::function<void()> onStart;     // run just before the request is sent
-    JsonMap postData;                  // form fields, in this order
-    std::shared_ptr<MyApiResult> targetResult; // a screen's result: only its newest request fills it
+    std::optional<MyUrl> apiBaseUrl; // instead of the client's base address
+    std::function<void()> onStart;   // run just before the request is sent
+    JsonMap postData;                // form fields, in this order
+    std::shared_ptr<MyApiResult>
+            targetResult; // a screen's result: only its newest request fills it
     bool useCache = false;
-    bool sendToken = true;             // false: no "bearer", whatever token is set
+    bool sendToken = true; // false: no "bearer", whatever token is set
 };
 
 struct MyApiOutcome

@@ -1,9 +1,9 @@
 #include "shared/api/my_http_client.h"
 
 #include "shared/api/memory_cache.h"
-#include "shared/base/util_for_json.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 
@@ -54,7 +54,8 @@ public:
         connect(reply, &QNetworkReply::downloadProgress, this, &HttpExchange::onActivity);
         connect(reply, &QObject::destroyed, this, [this] {
             if (!m_done)
-                complete(MyHttpFailure::other, QStringLiteral("Bağlantı beklenmedik biçimde kapandı."));
+                complete(MyHttpFailure::other,
+                         QStringLiteral("Bağlantı beklenmedik biçimde kapandı."));
         });
         arm(m_options.connectTimeoutMs, true);
     }
@@ -223,8 +224,8 @@ void readAnswer(MyHttpResult &result,
     bool decoded = false;
     if (isJsonMediaType(contentType)) {
         try {
-            const JsonValue document = boost::json::parse(
-                    std::string_view(body.constData(), size_t(body.size())));
+            const JsonValue document
+                    = boost::json::parse(std::string_view(body.constData(), size_t(body.size())));
             decoded = true;
             if (const JsonMap *object = document.if_object()) {
                 result.jsonData = *object;
@@ -285,8 +286,8 @@ QCoro::Task<std::shared_ptr<MyHttpResult>> MyHttpClient::getMyUrl(MyUrl url, boo
 }
 
 QCoro::Task<std::shared_ptr<MyHttpResult>> MyHttpClient::getMyUrl(MyUrl url,
-                                                                   bool useCache,
-                                                                   MyHttpOptions options)
+                                                                  bool useCache,
+                                                                  MyHttpOptions options)
 {
     co_return (co_await exchange(std::move(url), useCache, std::move(options))).result;
 }

@@ -44,8 +44,8 @@ class MyHttpClient
 public:
     static QCoro::Task<std::shared_ptr<MyHttpResult>> getMyUrl(MyUrl url, bool useCache);
     static QCoro::Task<std::shared_ptr<MyHttpResult>> getMyUrl(MyUrl url,
-                                                                bool useCache,
-                                                                MyHttpOptions options);
+                                                               bool useCache,
+                                                               MyHttpOptions options);
     static QCoro::Task<MyHttpOutcome> exchange(MyUrl url, bool useCache, MyHttpOptions options);
 
     // Reads the second answer form; does nothing for any other result.

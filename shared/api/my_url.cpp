@@ -183,8 +183,8 @@ QString MyUrl::getFullUrl() const
     for (const auto &entry : query)
         put(QString::fromStdString(std::string(entry.key())), valueText(entry.value()));
     for (qsizetype i = 0; i < merged.size(); ++i) {
-        text += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + merged[i].first
-                + QLatin1Char('=') + encodeQueryComponent(merged[i].second);
+        text += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + merged[i].first + QLatin1Char('=')
+                + encodeQueryComponent(merged[i].second);
     }
     return text;
 }
@@ -208,8 +208,7 @@ MyUrl MyUrl::myClone() const
 
 QString MyUrl::toCacheKeyAsString() const
 {
-    return getFullUrl() + QStringLiteral("@@")
-           + UtilForJson::toJsonText(postData);
+    return getFullUrl() + QStringLiteral("@@") + UtilForJson::toJsonText(postData);
 }
 
 QList<std::pair<QString, QString>> MyUrl::splitQueryString(const QString &text)

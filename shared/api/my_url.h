@@ -22,8 +22,8 @@ public:
     {
         QString scheme;
         QString host;
-        int port = -1;                               // -1: none given
-        QString path;                                // percent-encoded
+        int port = -1;                                 // -1: none given
+        QString path;                                  // percent-encoded
         QList<std::pair<QString, QString>> queryItems; // decoded, as written
     };
 

@@ -3,8 +3,8 @@
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_string.h"
 
-#include <QLoggingCategory>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 
 Q_LOGGING_CATEGORY(lcLocalData, "lupradin.localdata")
@@ -66,8 +66,8 @@ QCoro::Task<bool> AppLocalData::setValue(QString key, QString value)
 
 QCoro::Task<bool> AppLocalData::setValue(QString key, JsonValue value)
 {
-    const QString text = value.is_string() ? toQString(value.get_string())
-                                           : UtilForString::toStr(value);
+    const QString text
+            = value.is_string() ? toQString(value.get_string()) : UtilForString::toStr(value);
     co_return co_await setValue(std::move(key), text);
 }
 

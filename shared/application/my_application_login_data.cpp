@@ -63,7 +63,8 @@ MyApplicationLoginData &MyApplicationLoginData::initFromJsonString(const QString
     return *this;
 }
 
-MyApplicationLoginData MyApplicationLoginData::myClone(const std::optional<QString> &newBaseUrl) const
+MyApplicationLoginData MyApplicationLoginData::myClone(
+        const std::optional<QString> &newBaseUrl) const
 {
     MyApplicationLoginData copy;
     copy.fromJson(toJsonString());

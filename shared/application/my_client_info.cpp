@@ -16,8 +16,9 @@ std::shared_ptr<MyClientInfo> &instance()
 
 QCoro::Task<std::shared_ptr<MyClientInfo>> MyClientInfo::getInfo(AppLocalData &localData)
 {
+    // A copy: QCoro 0.8 would move out of the lvalue given to co_return.
     if (instance())
-        co_return instance();
+        co_return std::shared_ptr<MyClientInfo>(instance());
     auto info = std::make_shared<MyClientInfo>();
     instance() = info;
     const QString stored = co_await localData.getValueAsString(QStringLiteral("device_guid"));

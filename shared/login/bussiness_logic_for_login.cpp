@@ -27,8 +27,8 @@ QCoro::Task<MyApiResult> askUserInfo(KavrentoAppServices *app)
 // Not waited for by the caller: the password arrives in memory when the store answers.
 QCoro::Task<> copyPasswordFromStore(KavrentoAppServices *app)
 {
-    const QString password = co_await app->localData.getValueAsString(
-            BussinessLogicForLogin::passwordKey);
+    const QString password
+            = co_await app->localData.getValueAsString(BussinessLogicForLogin::passwordKey);
     if (!password.isEmpty())
         app->loginData.userPass = password;
 }
@@ -75,12 +75,11 @@ QCoro::Task<bool> BussinessLogicForLogin::initAppLoginData(KavrentoAppServices *
     co_return true;
 }
 
-QCoro::Task<MyApiResult> BussinessLogicForLogin::loginWithUserNamePassword(
-        KavrentoAppServices *app,
-        QString userName,
-        QString password,
-        bool rememberLogin,
-        bool rememberUserName)
+QCoro::Task<MyApiResult> BussinessLogicForLogin::loginWithUserNamePassword(KavrentoAppServices *app,
+                                                                           QString userName,
+                                                                           QString password,
+                                                                           bool rememberLogin,
+                                                                           bool rememberUserName)
 {
     app->apiClient.setAuthToken();
     QString identity = co_await app->localData.getValueAsString(QStringLiteral("myuid"));
@@ -107,8 +106,8 @@ QCoro::Task<MyApiResult> BussinessLogicForLogin::loginWithUserNamePassword(
                                {"userpass", toJsonValue(password)},
                                {"uuid", toJsonValue(identity)},
                                {"desc", toJsonValue(deviceName)}};
-    const MyApiResult answer = co_await app->apiClient.getApiResult(QStringLiteral("Login"),
-                                                                   std::move(options));
+    const MyApiResult answer
+            = co_await app->apiClient.getApiResult(QStringLiteral("Login"), std::move(options));
     const QString token = answer.getAttributeAsString("token");
     if (answer.hasEnvelope && answer.isOk && !token.isEmpty()
         && answer.getAttributeAsInt("user_ref") > 0) {
@@ -187,8 +186,8 @@ QCoro::Task<MyFunctionResult> BussinessLogicForLogin::callTestApiUrl(KavrentoApp
 {
     MyFunctionResult result;
     if (address.isEmpty()) {
-        result.addError(QStringLiteral(
-                "Lütfen API bağlantısı için geçerli bir adres veriniz.\nAPI adresi boş olmamalıdır."));
+        result.addError(QStringLiteral("Lütfen API bağlantısı için geçerli bir adres veriniz.\nAPI "
+                                       "adresi boş olmamalıdır."));
         co_return result;
     }
     if (!address.endsWith(QLatin1Char('/')))
@@ -212,8 +211,8 @@ QCoro::Task<MyFunctionResult> BussinessLogicForLogin::callTestApiUrl(KavrentoApp
         }
     } else {
         url.setProtocolAsHttps();
-        result.addWarning(
-                QStringLiteral("Protokol verilmediği için https ve http protokolleri test edilecek."));
+        result.addWarning(QStringLiteral(
+                "Protokol verilmediği için https ve http protokolleri test edilecek."));
         result.addWarning(QStringLiteral("HTTPS URL : ") + url.getFullUrl());
         answer = co_await test(url);
         if (!(answer.result.hasEnvelope && answer.result.isOk)) {
@@ -235,8 +234,8 @@ QCoro::Task<MyFunctionResult> BussinessLogicForLogin::callTestApiUrl(KavrentoApp
     }
     result.setAsOk();
     const QString server = url.getFullUrl();
-    const QString serverName = answer.result.getAttributeAsString("server_name")
-                               + QLatin1Char(' ') + answer.result.getAttributeAsString("host");
+    const QString serverName = answer.result.getAttributeAsString("server_name") + QLatin1Char(' ')
+                               + answer.result.getAttributeAsString("host");
     result.setAttribute("server", toJsonValue(server));
     result.setAttribute("server_name", toJsonValue(serverName));
     result.addSuccess(QStringLiteral("Bulunan sunucu adresi : ") + server + QStringLiteral(" @  ")

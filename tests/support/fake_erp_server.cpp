@@ -94,9 +94,8 @@ QByteArray toBody(const boost::json::value &value)
 
 bool FakeErpRequest::hasField(const QString &name) const
 {
-    return std::any_of(fields.begin(), fields.end(), [&name](const auto &f) {
-        return f.first == name;
-    });
+    return std::any_of(
+            fields.begin(), fields.end(), [&name](const auto &f) { return f.first == name; });
 }
 
 QString FakeErpRequest::field(const QString &name) const
@@ -167,12 +166,11 @@ FakeErpServer::FakeErpServer(QObject *parent)
                                {"entity_desc", "Kavrento Deneme A.Ş."},
                                {"bg", "https://pic/bg.png"}};
     boost::json::object warehouse{{"reference", 3}, {"code", "01"}, {"name", "Merkez Depo"}};
-    boost::json::array permissions{
-            boost::json::object{{"code", "satis"},
-                                {"cap", "Satış"},
-                                {"level", 1},
-                                {"color", "#ff0000"},
-                                {"icon", "i.png"}}};
+    boost::json::array permissions{boost::json::object{{"code", "satis"},
+                                                       {"cap", "Satış"},
+                                                       {"level", 1},
+                                                       {"color", "#ff0000"},
+                                                       {"icon", "i.png"}}};
     m_userInfo = {{"user_reference", 7},
                   {"user", user},
                   {"period", period},
@@ -302,8 +300,7 @@ void FakeErpServer::handle(const QHttpServerRequest &request,
     record.method = methodText(request.method());
     record.path = request.url().path(QUrl::FullyDecoded);
     const QString prefix = QStringLiteral("/api/");
-    record.endpoint = record.path.startsWith(prefix) ? record.path.mid(prefix.size())
-                                                     : record.path;
+    record.endpoint = record.path.startsWith(prefix) ? record.path.mid(prefix.size()) : record.path;
     record.query = request.query();
     const QByteArray contentType = headerValue(request, "Content-Type");
     record.contentType = QString::fromLatin1(contentType);

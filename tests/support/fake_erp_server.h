@@ -21,11 +21,11 @@ class QHttpServerResponder;
 // One request as the fake ERP server saw it.
 struct FakeErpRequest
 {
-    QString method;      // "GET", "POST", ...
-    QString path;        // the decoded URL path, "/api/Login"
-    QString endpoint;    // the path after "/api/", "Login" or "Oku/Urun/5"
-    QUrlQuery query;     // the query of the address
-    QString contentType; // the request's Content-Type header as sent
+    QString method;                            // "GET", "POST", ...
+    QString path;                              // the decoded URL path, "/api/Login"
+    QString endpoint;                          // the path after "/api/", "Login" or "Oku/Urun/5"
+    QUrlQuery query;                           // the query of the address
+    QString contentType;                       // the request's Content-Type header as sent
     QList<std::pair<QString, QString>> fields; // every form field, in the order sent
     QByteArray body;
     bool overTls = false;

@@ -18,7 +18,8 @@ public:
         const auto found = values.find(key);
         if (found == values.end())
             co_return std::nullopt;
-        co_return found->second;
+        // QCoro 0.8 moves from an lvalue of another type given to co_return: hand it a copy.
+        co_return std::optional<QString>(found->second);
     }
     QCoro::Task<bool> writeSecret(QString key, QString value) override
     {

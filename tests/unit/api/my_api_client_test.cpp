@@ -133,8 +133,11 @@ Messages fixed(Messages messages)
     return messages;
 }
 
-class EnvelopeTable : public ApiClientTest, public ::testing::WithParamInterface<EnvelopeCase>
-{};
+class EnvelopeTable
+    : public ApiClientTest
+    , public ::testing::WithParamInterface<EnvelopeCase>
+{
+};
 
 TEST_P(EnvelopeTable, ReadsAnswer)
 {
@@ -163,7 +166,9 @@ const EnvelopeCase envelopeCases[] = {
          true,
          false,
          400,
-         [](const FakeErpServer &) { return fixed({{"x", "error"}}); }},
+         [](const FakeErpServer &) {
+             return fixed({{"x", "error"}});
+         }},
         {"MessagesAsArrayOfObjectsAndTexts",
          [](FakeErpServer &) {
              return FakeErpAnswer::envelope(
@@ -184,13 +189,19 @@ const EnvelopeCase envelopeCases[] = {
          true,
          true,
          200,
-         [](const FakeErpServer &) { return fixed({{"Kayıt bulundu", "info"}, {"İkinci", "info"}}); }},
+         [](const FakeErpServer &) {
+             return fixed({{"Kayıt bulundu", "info"}, {"İkinci", "info"}});
+         }},
         {"MissingStatusCode",
-         [](FakeErpServer &) { return FakeErpAnswer::json(boost::json::object{{"isok", true}}); },
+         [](FakeErpServer &) {
+             return FakeErpAnswer::json(boost::json::object{{"isok", true}});
+         },
          false,
          false,
          500,
-         [](const FakeErpServer &) { return fixed({{noAnswerText, "danger"}}); }},
+         [](const FakeErpServer &) {
+             return fixed({{noAnswerText, "danger"}});
+         }},
         {"SecondFormWithEnvelopeFlags",
          [](FakeErpServer &) {
              return FakeErpAnswer::json(boost::json::object{{"tagName", "QUARNO_API_RESULT"},
@@ -202,7 +213,9 @@ const EnvelopeCase envelopeCases[] = {
          true,
          true,
          201,
-         [](const FakeErpServer &) { return Messages{}; }},
+         [](const FakeErpServer &) {
+             return Messages{};
+         }},
         {"SecondFormNotOkIsNoAnswerEvenWithFlags",
          [](FakeErpServer &) {
              return FakeErpAnswer::json(boost::json::object{{"tagName", "QUARNO_API_RESULT"},
@@ -213,21 +226,21 @@ const EnvelopeCase envelopeCases[] = {
          false,
          false,
          500,
-         [](const FakeErpServer &) { return fixed({{noAnswerText, "danger"}}); }},
+         [](const FakeErpServer &) {
+             return fixed({{noAnswerText, "danger"}});
+         }},
         {"StatusOutside2xx",
          [](FakeErpServer &) {
-             return FakeErpAnswer::raw(503,
-                                       R"({"isok":true,"statuscode":200})",
-                                       "application/json");
+             return FakeErpAnswer::raw(
+                     503, R"({"isok":true,"statuscode":200})", "application/json");
          },
          false,
          false,
          500,
          [](const FakeErpServer &) {
-             return fixed(
-                     {{QStringLiteral("Sunucu HTTP 503 durum koduyla cevap verdi."), "danger"},
-                      {failedText, "danger"},
-                      {noAnswerText, "danger"}});
+             return fixed({{QStringLiteral("Sunucu HTTP 503 durum koduyla cevap verdi."), "danger"},
+                           {failedText, "danger"},
+                           {noAnswerText, "danger"}});
          }},
         {"HtmlBody",
          [](FakeErpServer &) {
@@ -241,7 +254,9 @@ const EnvelopeCase envelopeCases[] = {
                            {noAnswerText, "danger"}});
          }},
         {"JsonArrayBody",
-         [](FakeErpServer &) { return FakeErpAnswer::json(boost::json::array{1, 2}); },
+         [](FakeErpServer &) {
+             return FakeErpAnswer::json(boost::json::array{1, 2});
+         },
          false,
          false,
          500,
@@ -259,7 +274,9 @@ const EnvelopeCase envelopeCases[] = {
          true,
          false,
          409,
-         [](const FakeErpServer &) { return Messages{}; }},
+         [](const FakeErpServer &) {
+             return Messages{};
+         }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers,
@@ -273,10 +290,12 @@ TEST_F(ApiClientTest, SecondFormIsReadByTheHttpLayer)
             {"tagName", "other"},
             {"__isok", true},
             {"attributes", boost::json::object{{"k", "v"}}},
-            {"list", boost::json::array{boost::json::object{{"a", 1}}, boost::json::object{{"a", 2}}}},
+            {"list",
+             boost::json::array{boost::json::object{{"a", 1}}, boost::json::object{{"a", 2}}}},
             {"value", 12},
             {"messages",
-             boost::json::object{{"0", message("m", "info")}, {"1", boost::json::object{{"text", "t"}}}}}};
+             boost::json::object{{"0", message("m", "info")},
+                                 {"1", boost::json::object{{"text", "t"}}}}}};
     server.script(QStringLiteral("X"), FakeErpAnswer::json(document));
     MyUrl url(server.baseUrl() + QStringLiteral("X"));
     MyHttpOptions options;
@@ -306,7 +325,9 @@ TEST_F(ApiClientTest, RefusedConnectionFails)
     EXPECT_EQ(outcome->result.statusCode, 500);
     EXPECT_EQ(outcome->result.httpResult->httpStatus, 500);
     EXPECT_EQ(messagesOf(outcome->result),
-              (Messages{{refusedText(), "danger"}, {failedText, "danger"}, {noAnswerText, "danger"}}));
+              (Messages{{refusedText(), "danger"},
+                        {failedText, "danger"},
+                        {noAnswerText, "danger"}}));
 }
 
 TEST_F(ApiClientTest, BaseAddressWithoutSchemeSendsNothing)
@@ -361,7 +382,9 @@ TEST_F(ApiClientTest, OnlyTheNewestRequestFillsTheTarget)
     MyApiCallOptions options;
     options.targetResult = target;
     bool started = false;
-    options.onStart = [&started, target] { started = target->loadingState == "loading"; };
+    options.onStart = [&started, target] {
+        started = target->loadingState == "loading";
+    };
     auto older = std::make_shared<std::optional<MyApiResult>>();
     auto newer = std::make_shared<std::optional<MyApiResult>>();
     auto olderTask = client.getApiResult(QStringLiteral("Oku/Urun/1"), options);
