@@ -1,9 +1,12 @@
 #pragma once
 
 #include "shared/base/my_json.h"
+#include "shared/objects/base/donem_response.h"
+#include "shared/objects/erp/ambar.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class LoginSunucuAdresi;
@@ -28,9 +31,8 @@ public:
     std::optional<QString> profileImageUrl;
     JsonMap attributes;
     JsonMap permissions;
-    // The "UserInfo" warehouse and period objects as the server sent them.
-    std::optional<JsonMap> warehouse;
-    std::optional<JsonMap> period;
+    std::shared_ptr<Ambar> warehouse;
+    std::optional<DonemResponse> period;
 
     // The members "userName", "userRef", "displayName", "companyShortName",
     // "companyLegalName", "personelRef", "attributes", "permissions", "authToken", "baseUrl"

@@ -145,8 +145,8 @@ QCoro::Task<> BussinessLogicForLogin::userInfoSonucunuIsle(KavrentoAppServices *
     data.warehouseRef = UtilForMap::getAsInt(warehouse, "reference", 0);
     data.backgroundUrl = UtilForMap::getAsString(period, "bg");
     data.profileImageUrl = UtilForMap::getAsString(user, "profile_img");
-    data.warehouse = warehouse;
-    data.period = period;
+    data.warehouse = Ambar::fromMap(warehouse);
+    data.period = DonemResponse::fromMap(period);
 
     const QString socketAddress = result.getAttributeAsString("websocket");
     if (!socketAddress.isEmpty()) {

@@ -197,6 +197,10 @@ TEST_F(SignInTest, LoginAndUserInfoPostTheirFields)
     EXPECT_EQ(data.profileImageUrl.value_or(""), "https://pic/ali.png");
     EXPECT_EQ(data.baseUrl.value_or(""), server.baseUrl());
     EXPECT_EQ(data.userPass.value_or(""), "gizli-sifre");
+    ASSERT_TRUE(data.warehouse);
+    EXPECT_EQ(data.warehouse->reference, 3);
+    ASSERT_TRUE(data.period);
+    EXPECT_EQ(data.period->reference(), 12);
     EXPECT_TRUE(app->permissionManager.hasPermission("satis"));
     EXPECT_EQ(app->apiClient.authToken, server.token());
 
