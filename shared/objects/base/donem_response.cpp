@@ -7,7 +7,7 @@
 
 namespace {
 
-boost::json::value dateTimeToJson(const std::optional<QDateTime> &dateTime)
+JsonValue dateTimeToJson(const std::optional<QDateTime> &dateTime)
 {
     if (!dateTime)
         return nullptr;
@@ -32,7 +32,7 @@ bool sameDateTime(const std::optional<QDateTime> &a, const std::optional<QDateTi
 
 } // namespace
 
-DonemResponse::DonemResponse(const boost::json::object &map)
+DonemResponse::DonemResponse(const JsonMap &map)
     : m_reference(UtilForMap::getAsInt(map, "reference", 0))
     , m_code(UtilForMap::getAsString(map, "code", QString()))
     , m_from(UtilForMap::getAsDateTime(map, "from"))
@@ -41,14 +41,14 @@ DonemResponse::DonemResponse(const boost::json::object &map)
     , m_entityDesc(UtilForMap::getAsString(map, "entity_desc", QString()))
 {}
 
-DonemResponse DonemResponse::fromMap(const boost::json::object &map)
+DonemResponse DonemResponse::fromMap(const JsonMap &map)
 {
     return DonemResponse(map);
 }
 
-boost::json::object DonemResponse::toMap() const
+JsonMap DonemResponse::toMap() const
 {
-    boost::json::object map;
+    JsonMap map;
     map["reference"] = m_reference;
     map["code"] = toJsonValue(m_code);
     map["from"] = dateTimeToJson(m_from);

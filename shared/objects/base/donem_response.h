@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shared/base/my_json.h"
 #include <QDateTime>
 #include <QString>
-#include <boost/json/object.hpp>
 
 #include <cstddef>
 #include <optional>
@@ -11,8 +11,8 @@
 class DonemResponse
 {
 public:
-    explicit DonemResponse(const boost::json::object &map);
-    static DonemResponse fromMap(const boost::json::object &map);
+    explicit DonemResponse(const JsonMap &map);
+    static DonemResponse fromMap(const JsonMap &map);
 
     qint64 reference() const { return m_reference; }
     QString code() const { return m_code; }
@@ -23,7 +23,7 @@ public:
 
     // Date-times as ISO 8601 text with milliseconds (and "Z" in UTC), which reads back as the
     // same value; null when absent.
-    boost::json::object toMap() const;
+    JsonMap toMap() const;
     QString toJson() const;
     // "2024.1.1 - 2024.12.31"; absent when neither date is known, a missing side stays empty.
     std::optional<QString> getFullDonemAsString() const;

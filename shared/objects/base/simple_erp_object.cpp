@@ -12,15 +12,15 @@ SimpleErpObject::SimpleErpObject(qint64 aReference, QString aCode)
 
 SimpleErpObject::~SimpleErpObject() = default;
 
-void SimpleErpObject::loadFromMap(const boost::json::object &map)
+void SimpleErpObject::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());
 }
 
-boost::json::object SimpleErpObject::toMap() const
+JsonMap SimpleErpObject::toMap() const
 {
-    boost::json::object map;
+    JsonMap map;
     map["reference"] = reference;
     map["code"] = toJsonValue(code);
     return map;
@@ -28,7 +28,7 @@ boost::json::object SimpleErpObject::toMap() const
 
 void SimpleErpObject::clear()
 {
-    loadFromMap(boost::json::object{});
+    loadFromMap(JsonMap{});
 }
 
 bool SimpleErpObject::equals(const SimpleErpObject &other) const

@@ -2,8 +2,8 @@
 
 #include "shared/base/my_json_serializable_object.h"
 
+#include "shared/base/my_json.h"
 #include <QString>
-#include <boost/json/object.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -19,11 +19,11 @@ public:
     qint64 reference = 0;
     QString code;
     // Absent (null) until a heir reads or sets them.
-    std::shared_ptr<boost::json::object> attributes;
-    std::shared_ptr<boost::json::object> extraAttributes;
+    std::shared_ptr<JsonMap> attributes;
+    std::shared_ptr<JsonMap> extraAttributes;
 
-    virtual void loadFromMap(const boost::json::object &map);
-    boost::json::object toMap() const override;
+    virtual void loadFromMap(const JsonMap &map);
+    JsonMap toMap() const override;
     // Every field the heir reads goes back to its default.
     void clear();
 
@@ -39,3 +39,12 @@ protected:
     SimpleErpObject(const SimpleErpObject &) = default;
     SimpleErpObject &operator=(const SimpleErpObject &) = default;
 };
+
+// The fromMap factories: a new object with its construction defaults, filled from the map.
+template<typename T>
+std::shared_ptr<T> makeLoadedFromMap(const JsonMap &map)
+{
+    auto object = std::make_shared<T>();
+    object->loadFromMap(map);
+    return object;
+}

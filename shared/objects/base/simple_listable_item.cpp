@@ -6,7 +6,7 @@
 
 namespace {
 
-boost::json::value optionalText(const std::optional<QString> &text)
+JsonValue optionalText(const std::optional<QString> &text)
 {
     if (!text)
         return nullptr;
@@ -20,7 +20,7 @@ SimpleListableItem::SimpleListableItem(std::optional<qint64> aReference,
                                        std::optional<QString> aDesc,
                                        std::optional<QString> aDisplayName,
                                        std::optional<QString> aUrl,
-                                       std::optional<boost::json::object> aAttributes)
+                                       std::optional<JsonMap> aAttributes)
     : reference(aReference)
     , code(std::move(aCode))
     , desc(std::move(aDesc))
@@ -29,7 +29,7 @@ SimpleListableItem::SimpleListableItem(std::optional<qint64> aReference,
     , attributes(std::move(aAttributes))
 {}
 
-SimpleListableItem SimpleListableItem::fromMap(const boost::json::object &map)
+SimpleListableItem SimpleListableItem::fromMap(const JsonMap &map)
 {
     return SimpleListableItem(
             UtilForMap::getAsInt(map, "reference", 0),
@@ -40,10 +40,10 @@ SimpleListableItem SimpleListableItem::fromMap(const boost::json::object &map)
             UtilForMap::getAsDynamicMap(map, "attributes"));
 }
 
-boost::json::object SimpleListableItem::toMap() const
+JsonMap SimpleListableItem::toMap() const
 {
-    boost::json::object map;
-    map["reference"] = reference ? boost::json::value(*reference) : boost::json::value(nullptr);
+    JsonMap map;
+    map["reference"] = reference ? JsonValue(*reference) : JsonValue(nullptr);
     map["code"] = optionalText(code);
     map["desc"] = optionalText(desc);
     map["displayName"] = optionalText(displayName);
@@ -51,9 +51,9 @@ boost::json::object SimpleListableItem::toMap() const
     return map;
 }
 
-boost::json::object SimpleListableItem::getAttributes() const
+JsonMap SimpleListableItem::getAttributes() const
 {
-    return attributes ? *attributes : boost::json::object();
+    return attributes ? *attributes : JsonMap();
 }
 
 qint64 SimpleListableItem::getAttrAsInt(const QString &key) const

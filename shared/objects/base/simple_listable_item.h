@@ -2,8 +2,8 @@
 
 #include "shared/base/my_json_serializable_object.h"
 
+#include "shared/base/my_json.h"
 #include <QString>
-#include <boost/json/object.hpp>
 
 #include <cstddef>
 #include <optional>
@@ -19,7 +19,7 @@ public:
                        std::optional<QString> aDesc = std::nullopt,
                        std::optional<QString> aDisplayName = std::nullopt,
                        std::optional<QString> aUrl = std::nullopt,
-                       std::optional<boost::json::object> aAttributes = std::nullopt);
+                       std::optional<JsonMap> aAttributes = std::nullopt);
 
     std::optional<qint64> reference;
     std::optional<QString> code;
@@ -27,13 +27,13 @@ public:
     std::optional<QString> displayName;
     // The row's picture name or address.
     std::optional<QString> url;
-    std::optional<boost::json::object> attributes;
+    std::optional<JsonMap> attributes;
 
-    static SimpleListableItem fromMap(const boost::json::object &map);
+    static SimpleListableItem fromMap(const JsonMap &map);
     // The picture goes under "url"; attributes are not written.
-    boost::json::object toMap() const override;
+    JsonMap toMap() const override;
 
-    boost::json::object getAttributes() const;
+    JsonMap getAttributes() const;
     qint64 getAttrAsInt(const QString &key) const;
     QString getAttrAsString(const QString &key) const;
     double getAttrAsDouble(const QString &key) const;

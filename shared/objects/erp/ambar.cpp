@@ -14,14 +14,12 @@ Ambar::Ambar(Params params)
     , requiredRafYeriSelection(params.requiredRafYeriSelection)
 {}
 
-std::shared_ptr<Ambar> Ambar::fromMap(const boost::json::object &map)
+std::shared_ptr<Ambar> Ambar::fromMap(const JsonMap &map)
 {
-    auto ambar = std::make_shared<Ambar>();
-    ambar->loadFromMap(map);
-    return ambar;
+    return makeLoadedFromMap<Ambar>(map);
 }
 
-void Ambar::loadFromMap(const boost::json::object &map)
+void Ambar::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());

@@ -28,8 +28,8 @@ public:
     // Absent when the server does not say whether lines need a shelf place.
     std::optional<bool> requiredRafYeriSelection;
 
-    static std::shared_ptr<Ambar> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
+    static std::shared_ptr<Ambar> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
     std::shared_ptr<Ambar> copyWith() const;
 
     bool equals(const SimpleErpObject &other) const override;

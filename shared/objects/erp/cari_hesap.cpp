@@ -6,14 +6,12 @@ CariHesap::CariHesap(qint64 aReference, QString aCode)
     : SimpleErpObject(aReference, std::move(aCode))
 {}
 
-std::shared_ptr<CariHesap> CariHesap::fromMap(const boost::json::object &map)
+std::shared_ptr<CariHesap> CariHesap::fromMap(const JsonMap &map)
 {
-    auto cari = std::make_shared<CariHesap>();
-    cari->loadFromMap(map);
-    return cari;
+    return makeLoadedFromMap<CariHesap>(map);
 }
 
-void CariHesap::loadFromMap(const boost::json::object &map)
+void CariHesap::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
@@ -22,9 +20,9 @@ void CariHesap::loadFromMap(const boost::json::object &map)
     img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
 }
 
-boost::json::object CariHesap::toMap() const
+JsonMap CariHesap::toMap() const
 {
-    boost::json::object map = SimpleErpObject::toMap();
+    JsonMap map = SimpleErpObject::toMap();
     map["description"] = toJsonValue(description);
     return map;
 }

@@ -14,9 +14,9 @@ public:
     QString displayName;
     QString img;
 
-    static std::shared_ptr<CariHesap> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
-    boost::json::object toMap() const override;
+    static std::shared_ptr<CariHesap> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
+    JsonMap toMap() const override;
 
     bool equals(const SimpleErpObject &other) const override;
     std::size_t hashCode() const override;

@@ -12,7 +12,7 @@ public:
         : SimpleErpObject(aReference, std::move(aCode))
     {}
 
-    static std::shared_ptr<CariHesapSevkAdresi> fromMap(const boost::json::object &map)
+    static std::shared_ptr<CariHesapSevkAdresi> fromMap(const JsonMap &map)
     {
         auto adres = std::make_shared<CariHesapSevkAdresi>();
         adres->SimpleErpObject::loadFromMap(map);

@@ -6,14 +6,12 @@ Isyeri::Isyeri(qint64 aReference, QString aCode)
     : SimpleErpObject(aReference, std::move(aCode))
 {}
 
-std::shared_ptr<Isyeri> Isyeri::fromMap(const boost::json::object &map)
+std::shared_ptr<Isyeri> Isyeri::fromMap(const JsonMap &map)
 {
-    auto isyeri = std::make_shared<Isyeri>();
-    isyeri->loadFromMap(map);
-    return isyeri;
+    return makeLoadedFromMap<Isyeri>(map);
 }
 
-void Isyeri::loadFromMap(const boost::json::object &map)
+void Isyeri::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());

@@ -14,7 +14,7 @@ public:
     QString img;
     QString displayName;
 
-    static std::shared_ptr<Isyeri> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
+    static std::shared_ptr<Isyeri> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
     std::shared_ptr<Isyeri> copyWith() const;
 };

@@ -13,22 +13,17 @@ void IsyeriAmbar::clear()
     ambar = std::make_shared<Ambar>();
 }
 
-std::shared_ptr<IsyeriAmbar> IsyeriAmbar::fromMap(const boost::json::object &map)
+std::shared_ptr<IsyeriAmbar> IsyeriAmbar::fromMap(const JsonMap &map)
 {
-    auto pair = std::make_shared<IsyeriAmbar>();
-    pair->loadFromMap(map);
-    return pair;
+    return makeLoadedFromMap<IsyeriAmbar>(map);
 }
 
-void IsyeriAmbar::loadFromMap(const boost::json::object &map)
+void IsyeriAmbar::loadFromMap(const JsonMap &map)
 {
     clear();
-    const boost::json::object pack
-            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
-    boost::json::object isyeriMap
-            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
-    boost::json::object ambarMap
-            = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
+    const JsonMap pack = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
+    JsonMap isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
+    JsonMap ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
     if (isyeriMap.empty() && ambarMap.empty()) {
         isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"bizUnit", "isyeri"});
         ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"facility", "ambar"});
@@ -37,9 +32,9 @@ void IsyeriAmbar::loadFromMap(const boost::json::object &map)
     ambar = Ambar::fromMap(ambarMap);
 }
 
-boost::json::object IsyeriAmbar::toMap() const
+JsonMap IsyeriAmbar::toMap() const
 {
-    boost::json::object map;
+    JsonMap map;
     map["isyeri"] = isyeri->toJson();
     map["ambar"] = ambar->toJson();
     return map;

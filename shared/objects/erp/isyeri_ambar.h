@@ -17,8 +17,8 @@ public:
     std::shared_ptr<Ambar> ambar;
 
     void clear();
-    static std::shared_ptr<IsyeriAmbar> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map);
-    boost::json::object toMap() const override;
+    static std::shared_ptr<IsyeriAmbar> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map);
+    JsonMap toMap() const override;
     std::shared_ptr<IsyeriAmbar> copyWith() const;
 };

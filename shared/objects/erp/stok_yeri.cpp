@@ -6,19 +6,16 @@ StokYeri::StokYeri(qint64 aReference, QString aCode)
     : SimpleErpObject(aReference, std::move(aCode))
 {}
 
-std::shared_ptr<StokYeri> StokYeri::fromMap(const boost::json::object &map)
+std::shared_ptr<StokYeri> StokYeri::fromMap(const JsonMap &map)
 {
-    auto yer = std::make_shared<StokYeri>();
-    yer->loadFromMap(map);
-    return yer;
+    return makeLoadedFromMap<StokYeri>(map);
 }
 
-void StokYeri::loadFromMap(const boost::json::object &map)
+void StokYeri::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());
-    attributes
-            = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
+    attributes = std::make_shared<JsonMap>(UtilForMap::getAsDynamicMap(map, "attributes"));
     altStokYerleri
             = UtilForMap::getAsStringWithKeys(map, {"alt_stokyerleri", "alt_stokyeri"}, QString());
 

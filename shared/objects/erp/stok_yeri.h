@@ -15,7 +15,7 @@ public:
     // Set by callers only; the server map does not carry it.
     QString desc;
 
-    static std::shared_ptr<StokYeri> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
+    static std::shared_ptr<StokYeri> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
     std::shared_ptr<StokYeri> copyWith() const;
 };

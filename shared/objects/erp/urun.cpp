@@ -18,14 +18,12 @@ Urun::Urun(Params params)
         attributes = std::move(params.attr);
 }
 
-std::shared_ptr<Urun> Urun::fromMap(const boost::json::object &map)
+std::shared_ptr<Urun> Urun::fromMap(const JsonMap &map)
 {
-    auto urun = std::make_shared<Urun>();
-    urun->loadFromMap(map);
-    return urun;
+    return makeLoadedFromMap<Urun>(map);
 }
 
-void Urun::loadFromMap(const boost::json::object &map)
+void Urun::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsString(map, "code", QString());
@@ -34,8 +32,7 @@ void Urun::loadFromMap(const boost::json::object &map)
     displayName = UtilForMap::getAsStringWithKeys(map, {"displayName", "displayname"}, QString());
     baseUnit = UrunBirimi::fromMap(
             UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseunit", "unit"}));
-    attributes
-            = std::make_shared<boost::json::object>(UtilForMap::getAsDynamicMap(map, "attributes"));
+    attributes = std::make_shared<JsonMap>(UtilForMap::getAsDynamicMap(map, "attributes"));
 
     izlemeYontemi
             = UtilForMap::getAsStringWithKeys(map, {"izleme_yontemi", "izlemeYontemi"}, QString());
@@ -50,7 +47,7 @@ void Urun::loadFromMap(const boost::json::object &map)
 
     if (UtilForMap::hasKey(map, "units")) {
         units->clear();
-        for (const boost::json::object &unitMap : UtilForMap::getAsListOfDynamicMap(map, "units")) {
+        for (const JsonMap &unitMap : UtilForMap::getAsListOfDynamicMap(map, "units")) {
             auto unit = std::make_shared<UrunBirimi>();
             unit->loadFromMap(unitMap);
             if (unit->reference > 0)

@@ -23,7 +23,7 @@ public:
         QString displayName;
         std::shared_ptr<UrunBirimiList> itemUnits;
         std::shared_ptr<StokBilgisiList> itemStocks;
-        std::shared_ptr<boost::json::object> attr;
+        std::shared_ptr<JsonMap> attr;
         std::shared_ptr<UrunBirimi> baseUnitObj;
     };
 
@@ -39,8 +39,8 @@ public:
     // "lot", "seri", another server text, or "" for none.
     QString izlemeYontemi;
 
-    static std::shared_ptr<Urun> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
+    static std::shared_ptr<Urun> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
 
     // Searches `units` only, never the base unit.
     std::shared_ptr<UrunBirimi> getBirimWithRef(qint64 birimReference) const;

@@ -18,14 +18,12 @@ UrunBirimi::UrunBirimi(Params params)
     , gonderiAgirligi(params.gonderiAgirligi)
 {}
 
-std::shared_ptr<UrunBirimi> UrunBirimi::fromMap(const boost::json::object &map)
+std::shared_ptr<UrunBirimi> UrunBirimi::fromMap(const JsonMap &map)
 {
-    auto unit = std::make_shared<UrunBirimi>();
-    unit->loadFromMap(map);
-    return unit;
+    return makeLoadedFromMap<UrunBirimi>(map);
 }
 
-void UrunBirimi::loadFromMap(const boost::json::object &map)
+void UrunBirimi::loadFromMap(const JsonMap &map)
 {
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());

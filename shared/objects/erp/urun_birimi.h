@@ -34,7 +34,7 @@ public:
     double paketAgirligi = 0;
     double gonderiAgirligi = 0;
 
-    static std::shared_ptr<UrunBirimi> fromMap(const boost::json::object &map);
-    void loadFromMap(const boost::json::object &map) override;
+    static std::shared_ptr<UrunBirimi> fromMap(const JsonMap &map);
+    void loadFromMap(const JsonMap &map) override;
     std::shared_ptr<UrunBirimi> copyWith() const;
 };
