@@ -1,7 +1,12 @@
+#include "shared/application/kavrento_app_services.h"
 #include "shared/application/kavrento_menu.h"
 #include "shared/application/my_app_permission_manager.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/fake_protected_store.h"
+
+#include <QTemporaryDir>
 
 #include <boost/json/parse.hpp>
 
@@ -114,4 +119,20 @@ TEST_F(KavrentoMenuTest, grantedRightsStayCachedUntilClearCache)
     KavrentoMenuItem::setPermissionManager(nullptr);
     EXPECT_FALSE(menu.getItem(QStringLiteral("transfer"))->hasPermission());
     EXPECT_EQ(menu.getItem(QStringLiteral("transfer"))->getCaption(), "Transfer");
+}
+
+TEST(KavrentoMenuItem, asksTheRightsOfTheApplicationServices)
+{
+    {
+        QTemporaryDir dir;
+        KavrentoAppServices services(nullptr,
+                                     std::make_shared<FakeProtectedStore>(),
+                                     dir.filePath(QStringLiteral("settings.ini")));
+        EXPECT_EQ(KavrentoMenuItem::permissionManager(), &services.permissionManager);
+        services.permissionManager.loadFromList(rights(R"([{"code": "sayim", "level": 1}])"));
+        KavrentoMenuItem item(
+                QStringLiteral("sayim"), QStringLiteral("/Sayim"), QStringLiteral("Sayım"));
+        EXPECT_TRUE(item.hasPermission());
+    }
+    EXPECT_EQ(KavrentoMenuItem::permissionManager(), nullptr);
 }
