@@ -238,7 +238,7 @@ void HtmlWidgetBuilder::flush()
         auto *block = new HtmlRichTextBlock(m_container);
         block->setFragment(m_headStyles + m_run, m_styleSheet);
         QObject::connect(block,
-                         &QTextBrowser::anchorClicked,
+                         &HtmlRichTextBlock::anchorClicked,
                          block,
                          [links = m_links, onLink = m_onLink](const QUrl &url) {
                              const QString name = url.toString();

@@ -305,6 +305,22 @@ TEST(MyHtmlRenderWidget, LinksGoToTheirHandlers)
     ASSERT_EQ(launched.size(), 1u) << "file: is refused";
     EXPECT_EQ(launched[0], QStringLiteral("https://example.com/a"));
 
+    // A real tap on the drawn text.
+    MyHtmlRenderWidget tap(
+            {.html = QStringLiteral("<a href=\"satir_select://42\">WWWWWWWWWWWWWWWW</a>"),
+             .onLinkClick
+             = [&clicked](QWidget *, const QString &url, const QMap<QString, QString> &a) {
+                   clicked.push_back({url, a});
+               }});
+    tap.resize(300, 100);
+    tap.show();
+    settle();
+    const auto tapBlocks = contentOf<HtmlRichTextBlock>(tap);
+    ASSERT_EQ(tapBlocks.size(), 1);
+    QTest::mouseClick(tapBlocks[0], Qt::LeftButton, {}, QPoint(8, 6));
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(clicked[1].first, QStringLiteral("satir_select://42"));
+
     EXPECT_TRUE(MyHtmlRenderer::isOpenableLinkAddress("mailto:a@b.com"));
     EXPECT_TRUE(MyHtmlRenderer::isOpenableLinkAddress("tel:+905551112233"));
     EXPECT_FALSE(MyHtmlRenderer::isOpenableLinkAddress("javascript:alert(1)"));
