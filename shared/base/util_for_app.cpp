@@ -166,8 +166,12 @@ QCoro::Task<bool> UtilForApp::playAsset(QString asset)
 
 QCoro::Task<> UtilForApp::playSound(MessageTypes type, int vibrationMs)
 {
-    if (co_await hasSound())
-        co_await playAsset(soundAssetFor(type));
+    // Awaited into locals: g++ 12 leaks the frame of a co_await inside a condition.
+    const bool sound = co_await hasSound();
+    if (sound) {
+        const QString asset = soundAssetFor(type);
+        co_await playAsset(asset);
+    }
     if (vibrationMs > 0)
         co_await vibrate();
 }

@@ -2,7 +2,8 @@
 
 QCoro::Task<PermissionStatus> MyPermissions::reqForCamera()
 {
-    co_return co_await getCameraStatus();
+    const PermissionStatus status = co_await getCameraStatus();
+    co_return status;
 }
 
 QCoro::Task<PermissionStatus> MyPermissions::getCameraStatus()

@@ -30,9 +30,9 @@ bool waitForStderr(QProcess &process, const QString &needle, QString &seen)
     }
 }
 
-} // namespace
-
-TEST(LupradinProcess, LoadsTheApplicationShowsTheWindowAndEndsCleanlyOnTerminate)
+// Starts the program, checks that it loaded the application and showed its window, then
+// asks it to end with `signalNumber`.
+void runAndTerminate(int signalNumber)
 {
     QProcess process;
     process.setProcessEnvironment(offscreen());
@@ -52,12 +52,22 @@ TEST(LupradinProcess, LoadsTheApplicationShowsTheWindowAndEndsCleanlyOnTerminate
     const QString mapped = QString::fromUtf8(maps.readAll());
     EXPECT_TRUE(mapped.contains(QDir(buildDir).absoluteFilePath(QStringLiteral("data/app.so"))));
 
-    ::kill(pid_t(process.processId()), SIGTERM);
+    ::kill(pid_t(process.processId()), signalNumber);
     ASSERT_TRUE(process.waitForFinished(30000));
     err += QString::fromUtf8(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << qPrintable(err);
     EXPECT_EQ(process.exitCode(), 0) << qPrintable(err);
     EXPECT_TRUE(err.contains(QStringLiteral("closing the window"))) << qPrintable(err);
+}
+
+} // namespace
+
+TEST(LupradinProcess, LoadsTheApplicationShowsTheWindowAndEndsCleanlyOnTerminate)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        runAndTerminate(signalNumber);
+    }
 }
 
 TEST(LupradinProcess, MissingApplicationLibraryEndsWithExitCodeOne)
