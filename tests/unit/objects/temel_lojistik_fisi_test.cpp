@@ -263,6 +263,15 @@ TEST(TemelLojistikFisi, serverAnswerIsReadTolerantly)
     EXPECT_EQ(fis.satirlar[2]->sortIndex, 3);
 }
 
+TEST(TemelLojistikFisi, serverAnswerWritesTheExpectedJson)
+{
+    TemelLojistikFisi fis;
+    fis.fisTuru = TemelFisTurleri::satisSiparisi;
+    fis.loadFromMap(objectsTestMap("siparis_satis_answer.json"));
+    fis.guid = QStringLiteral("00000000-0000-4000-8000-000000000000");
+    EXPECT_EQ(fis.toJsonString().toUtf8(), objectsTestData("siparis_satis_written.json"));
+}
+
 TEST(TemelLojistikFisi, presentButNullLineListGivesNoLines)
 {
     TemelLojistikFisi fis;
