@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shared/ui/kit_dialog.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+// A question with the buttons "İptal" and "Tamam". Without actions, "İptal" closes the dialog
+// without a result and "Tamam" asks the platform to close the application.
+class CustomAlertDialog : public KitDialog
+{
+    Q_OBJECT
+
+public:
+    using Action = std::function<void(CustomAlertDialog *dialog)>;
+
+    struct Params
+    {
+        QString title;
+        QString message;
+        Action onCancel;
+        Action onOk;
+    };
+
+    CustomAlertDialog(QWidget *context, Params params);
+
+    // Builds and opens the dialog over the context's window.
+    static CustomAlertDialog *show(QWidget *context, Params params);
+
+    // The menu choice after a scan: "İrsaliye Oluşturma", "Mal Kabul" or "İptal". Each closes the
+    // sheet, then runs its action; completes when the sheet has closed.
+    static QCoro::Task<> showCupertinoDialog(QWidget *context,
+                                             std::function<void()> onCancel,
+                                             std::function<void()> onWaybill,
+                                             std::function<void()> onGoodsReceipt);
+};

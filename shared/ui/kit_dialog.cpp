@@ -1,0 +1,163 @@
+#include "shared/ui/kit_dialog.h"
+
+#include "shared/ui/kit_theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+KitDialog::KitDialog(
+        QWidget *context, QString title, QString message, QList<Button> buttons, Look look)
+    : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_context(context)
+    , m_title(std::move(title))
+    , m_message(std::move(message))
+    , m_look(look)
+    , m_card(new QFrame(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    const KitTheme &theme = KitTheme::current();
+
+    m_card->setObjectName(QStringLiteral("dialogCard"));
+    m_card->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: %1px; }"
+                                         "QPushButton { background: transparent; color: %2;"
+                                         " border: none; border-radius: 8px; padding: 10px 16px;"
+                                         " font-size: 15px; font-weight: 600; }"
+                                         "QPushButton:pressed { background: rgba(40,85,174,30); }")
+                                  .arg(look.cornerRadius)
+                                  .arg(theme.primary.name()));
+    auto *layout = new QVBoxLayout(m_card);
+    layout->setContentsMargins(24, 22, 16, 12);
+    layout->setSpacing(12);
+    if (!m_title.isEmpty()) {
+        auto *titleLabel = new QLabel(m_title);
+        titleLabel->setObjectName(QStringLiteral("dialogTitle"));
+        titleLabel->setWordWrap(true);
+        titleLabel->setAlignment(look.stacked ? Qt::AlignCenter : Qt::AlignLeft);
+        titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 19px; font-weight: 600;")
+                                          .arg(theme.onSurface.name()));
+        layout->addWidget(titleLabel);
+    }
+    if (!m_message.isEmpty()) {
+        auto *messageLabel = new QLabel(m_message);
+        messageLabel->setObjectName(QStringLiteral("dialogMessage"));
+        messageLabel->setWordWrap(true);
+        messageLabel->setStyleSheet(QStringLiteral("color: #44474F; font-size: 15px;"));
+        layout->addWidget(messageLabel);
+    }
+    QBoxLayout *row = look.stacked ? static_cast<QBoxLayout *>(new QVBoxLayout)
+                                   : static_cast<QBoxLayout *>(new QHBoxLayout);
+    row->setSpacing(look.stacked ? 2 : 8);
+    if (!look.stacked)
+        row->addStretch(1);
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(b.caption);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        if (b.destructive)
+            button->setStyleSheet(QStringLiteral("color: %1;").arg(theme.error.name()));
+        if (b.isDefault && look.stacked)
+            button->setStyleSheet(QStringLiteral("font-weight: 700;"));
+        if (look.stacked)
+            button->setMinimumHeight(46);
+        const auto action = b.action;
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            // A button acts only while the dialog is still shown.
+            if (m_closing)
+                return;
+            if (action)
+                action(this);
+            else
+                closeWith();
+        });
+        m_buttons.push_back(button);
+        row->addWidget(button);
+    }
+    layout->addSpacing(4);
+    layout->addLayout(row);
+}
+
+QPushButton *KitDialog::button(const QString &caption) const
+{
+    for (QPushButton *b : m_buttons) {
+        if (b->text() == caption)
+            return b;
+    }
+    return nullptr;
+}
+
+void KitDialog::openOverWindow()
+{
+    if (QWidget *host = parentWidget())
+        setGeometry(host->geometry());
+    else
+        resize(450, 700);
+    open();
+    placeCard();
+}
+
+void KitDialog::closeWith(QVariant result)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT answered(result);
+    QDialog::done(result.isValid() && result.toBool() ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void KitDialog::reject()
+{
+    // Escape and the window's close button close without a result, where a tap beside would.
+    if (m_look.dismissOnTapOutside)
+        closeWith();
+}
+
+void KitDialog::placeCard()
+{
+    const int margin = 28;
+    const int w = qMin(width() - 2 * margin, 380);
+    m_card->setFixedWidth(qMax(200, w));
+    m_card->adjustSize();
+    const int h = m_card->heightForWidth(m_card->width()) > 0
+                          ? m_card->heightForWidth(m_card->width())
+                          : m_card->sizeHint().height();
+    m_card->resize(m_card->width(), h);
+    const int y = m_look.stacked ? height() - h - margin : (height() - h) / 2;
+    m_card->move((width() - m_card->width()) / 2, qMax(margin, y));
+}
+
+void KitDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placeCard();
+}
+
+void KitDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgba(0x8A000000));
+}
+
+void KitDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_card->geometry().contains(event->position().toPoint()) && m_look.dismissOnTapOutside)
+        closeWith();
+    event->accept();
+}
+
+void KitDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QFrame;
+class QPushButton;
+
+// A modal question laid over the whole window: a dimmed backdrop and a rounded card with a title,
+// a message and text buttons. It opens with open(), deletes itself when closed, and reports how
+// it closed through `answered` (an invalid value: closed without a result).
+class KitDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Button
+    {
+        QString caption;
+        std::function<void(KitDialog *dialog)> action;
+        bool destructive = false;
+        bool isDefault = false;
+    };
+
+    struct Look
+    {
+        bool dismissOnTapOutside = true;
+        // Buttons stacked full width under the text (an action sheet) instead of a row.
+        bool stacked = false;
+        int cornerRadius = 20;
+    };
+
+    KitDialog(QWidget *context, QString title, QString message, QList<Button> buttons, Look look);
+
+    // Opens over the context's window.
+    void openOverWindow();
+    // Closes once with `result`; later calls do nothing.
+    void closeWith(QVariant result = {});
+    bool isClosing() const { return m_closing; }
+
+    QPushButton *button(const QString &caption) const;
+    QFrame *card() const { return m_card; }
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+
+Q_SIGNALS:
+    void answered(const QVariant &result);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void reject() override;
+
+private:
+    void placeCard();
+
+    QPointer<QWidget> m_context;
+    QString m_title;
+    QString m_message;
+    Look m_look;
+    QFrame *m_card;
+    QList<QPushButton *> m_buttons;
+    bool m_closing = false;
+};

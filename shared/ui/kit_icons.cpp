@@ -1,0 +1,79 @@
+#include "shared/ui/kit_icons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QByteArray svgText(const QString &name)
+{
+    static QHash<QString, QByteArray> cache;
+    auto it = cache.find(name);
+    if (it != cache.end())
+        return *it;
+    QFile file(KitIcons::assetPath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+    QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    cache.insert(name, text);
+    return text;
+}
+
+} // namespace
+
+QString KitIcons::assetsFolder()
+{
+    static const QString folder = [] {
+        const QDir dir(QCoreApplication::applicationDirPath());
+        for (const QString &candidate : {QStringLiteral("data/assets"),
+                                         QStringLiteral("assets"),
+                                         QStringLiteral("../data/assets")}) {
+            if (dir.exists(candidate))
+                return QDir::cleanPath(dir.absoluteFilePath(candidate));
+        }
+        return dir.absoluteFilePath(QStringLiteral("data/assets"));
+    }();
+    return folder;
+}
+
+QString KitIcons::assetPath(const QString &relative)
+{
+    QString rel = relative;
+    if (rel.startsWith(QLatin1String("assets/")))
+        rel = rel.mid(7);
+    return assetsFolder() + QLatin1Char('/') + rel;
+}
+
+QPixmap KitIcons::pixmap(const QString &name, const QColor &color, int size, qreal dpr)
+{
+    QByteArray text = svgText(name);
+    const int px = qMax(1, qRound(size * dpr));
+    QPixmap pm(px, px);
+    pm.fill(Qt::transparent);
+    if (text.isEmpty())
+        return pm;
+    text.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(text);
+    QPainter painter(&pm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(color.alphaF());
+    renderer.render(&painter, QRectF(0, 0, px, px));
+    painter.end();
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+
+QIcon KitIcons::icon(const QString &name, const QColor &color, int size)
+{
+    QIcon icon;
+    icon.addPixmap(pixmap(name, color, size, 1.0));
+    icon.addPixmap(pixmap(name, color, size, 2.0));
+    return icon;
+}
+
+QPixmap KitIcons::picture(const QString &relative)
+{
+    return QPixmap(assetPath(relative));
+}

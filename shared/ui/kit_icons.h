@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The kit's line icons (assets/icons/<name>.svg), drawn in any colour.
+class KitIcons
+{
+public:
+    // The application's assets folder beside the program (data/assets).
+    static QString assetsFolder();
+    static QString assetPath(const QString &relative);
+
+    static QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr = 1.0);
+    static QIcon icon(const QString &name, const QColor &color, int size = 48);
+    // A picture asset (png, jpg) by its path under the assets folder; null when missing.
+    static QPixmap picture(const QString &relative);
+};

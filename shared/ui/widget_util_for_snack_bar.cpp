@@ -1,0 +1,195 @@
+#include "shared/ui/widget_util_for_snack_bar.h"
+
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/page_navigator.h"
+#include "shared/ui/snack_bar_card.h"
+#include "shared/ui/snack_bar_scheduler.h"
+#include "shared/ui/top_card.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace {
+
+// The one place the snack bars start a message sound.
+void playMessageSound(MessageTypes type, int vibrationMs)
+{
+    Q_UNUSED(type);
+    Q_UNUSED(vibrationMs);
+}
+
+WidgetUtilForSnackBar::SoundPlayer &soundPlayer()
+{
+    static WidgetUtilForSnackBar::SoundPlayer player = playMessageSound;
+    return player;
+}
+
+QColor darkened(QColor color, int points)
+{
+    QColor hsl = color.toHsl();
+    return QColor::fromHslF(hsl.hslHueF(),
+                            hsl.hslSaturationF(),
+                            qBound(0.0, hsl.lightnessF() - points / 100.0, 1.0),
+                            hsl.alphaF())
+            .toRgb();
+}
+
+QPixmap faintIcon(const QString &name)
+{
+    return KitIcons::pixmap(name, QColor::fromRgba(0x15000000), 120, 2.0);
+}
+
+void display(const SnackBarScheduler::Request &request, int displayMs)
+{
+    QWidget *context = request.context.data();
+    if (!context || !PageNavigator::instance().isMounted(context))
+        return;
+    QWidget *host = PageNavigator::instance().overlayHost(context);
+    if (!host)
+        return;
+    const int side = host->width() < 600 ? 0 : qRound(host->width() * 0.2);
+    const QMargins margins(side, qRound(request.options.topMargin), side, 0);
+    auto *card = WidgetUtilForSnackBar::getWidgetForSnackBar(context, request.text, request.type);
+    auto *top = new TopCard(host, card, margins, 1000, displayMs, true);
+    top->start();
+    Q_EMIT WidgetUtilForSnackBar::events()->messageShown(request.text, request.type, displayMs);
+}
+
+SnackBarScheduler &scheduler()
+{
+    static auto *s = new SnackBarScheduler(
+            display,
+            [](MessageTypes type, int vibrationMs) {
+                if (soundPlayer())
+                    soundPlayer()(type, vibrationMs);
+            },
+            [](const QWidget *context) { return PageNavigator::instance().isMounted(context); },
+            QCoreApplication::instance());
+    return *s;
+}
+
+int newLineCount(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n')) {
+            ++count;
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\r'))
+                ++i;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void WidgetUtilForSnackBar::showMessage(QWidget *context,
+                                        QString text,
+                                        MessageTypes type,
+                                        SnackBarOptions options)
+{
+    scheduler().submit(context, std::move(text), type, options);
+}
+
+void WidgetUtilForSnackBar::showMessages(QWidget *context,
+                                         std::vector<std::pair<QString, MessageTypes>> messages,
+                                         SnackBarListOptions options)
+{
+    scheduler().submitList(context, std::move(messages), options);
+}
+
+int WidgetUtilForSnackBar::cardHeight(const QString &text)
+{
+    const int breaks = newLineCount(text);
+    return breaks < 2 ? 100 : 50 + 25 * breaks;
+}
+
+QWidget *WidgetUtilForSnackBar::getWidgetForSnackBar(QWidget *,
+                                                     const QString &text,
+                                                     MessageTypes type)
+{
+    SnackBarCardLook look;
+    QString icon;
+    switch (type) {
+    case MessageTypes::error:
+        look.background = darkened(QColor(0xFFF44336), 10);
+        icon = QStringLiteral("error_outline");
+        break;
+    case MessageTypes::success:
+        look.background = QColor(0xFF27AE2C);
+        icon = QStringLiteral("check_box_outline");
+        break;
+    case MessageTypes::warning:
+        look.background = QColor(0xFFF4880D);
+        icon = QStringLiteral("warning_amber");
+        break;
+    default:
+        look.background = QColor(0xFF9E9E9E);
+        icon = QStringLiteral("sentiment_very_satisfied");
+        break;
+    }
+    look.backgroundPicture = faintIcon(icon);
+    look.pictureAngleDeg = 32;
+    look.height = cardHeight(text);
+    look.maxLines = 10;
+    return new SnackBarCard(text, look);
+}
+
+SnackBarEvents *WidgetUtilForSnackBar::events()
+{
+    static auto *e = new SnackBarEvents;
+    return e;
+}
+
+TopCard *WidgetUtilForSnackBar::visibleCard()
+{
+    return TopCard::current();
+}
+
+int WidgetUtilForSnackBar::pendingCount()
+{
+    return scheduler().pending();
+}
+
+void WidgetUtilForSnackBar::setSoundPlayer(SoundPlayer player)
+{
+    soundPlayer() = player ? std::move(player) : SoundPlayer(playMessageSound);
+}
+
+void snackBarForCustom(QWidget *context, SnackBarCustomOptions options)
+{
+    if (!context || !PageNavigator::instance().isMounted(context))
+        return;
+    QWidget *host = context->window();
+    SnackBarCardLook look;
+    QString text;
+    look.maxLines = 2;
+    look.height = 88;
+    look.pictureAngleDeg = 0;
+    look.pictureAtCorner = false;
+    switch (options.status) {
+    case SnackBarStatus::success:
+        text = QStringLiteral("Adres başarıyla eklendi");
+        look.background = QColor(0xFF00E676);
+        look.textColor = QColor(0xFF130F26);
+        look.backgroundPicture = KitIcons::picture(QStringLiteral("icons/success_icon.png"));
+        if (!look.backgroundPicture.isNull()) {
+            look.backgroundPicture
+                    = look.backgroundPicture.scaledToHeight(112, Qt::SmoothTransformation);
+            look.backgroundPicture.setDevicePixelRatio(2.0);
+        }
+        look.horizontalPadding = 72;
+        break;
+    case SnackBarStatus::info:
+        text = options.message;
+        look.background = QColor(0xFFFF6E40);
+        look.textColor = Qt::white;
+        look.backgroundPicture = faintIcon(QStringLiteral("sentiment_neutral"));
+        break;
+    default:
+        return;
+    }
+    auto *card = new SnackBarCard(text, look);
+    auto *top = new TopCard(host, card, QMargins(16, 16, 16, 16), 1000, 1000, false);
+    top->start();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class QPixmap;
+
+// Saves what the user sees of `widget` to build/screens/<name>.png; returns the path.
+QString saveScreenshot(QWidget *widget, const QString &name);
+QString saveScreenshot(const QPixmap &pixmap, const QString &name);
+// Lets pending layout and paint events run without moving any clock.
+void settleWidgets();
