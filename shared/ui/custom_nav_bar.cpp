@@ -1,7 +1,7 @@
 #include "shared/ui/custom_nav_bar.h"
 
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/kit_theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -21,7 +21,9 @@ CustomNavBar::CustomNavBar(int currentIndex,
         setFixedHeight(0);
         return;
     }
-    const KitTheme &theme = KitTheme::current();
+    const ColorScheme &theme = ThemeData::current().colorScheme;
+    const double labelSize
+            = ThemeData::current().textTheme.bodyLarge.value_or(TextStyle{}).fontSize.value_or(16);
     QColor faded = theme.onSurface;
     faded.setAlphaF(0.2);
     const struct
@@ -45,7 +47,7 @@ CustomNavBar::CustomNavBar(int currentIndex,
         button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2px;"
                                              " border-radius: 0; padding-top: 6px; }")
                                       .arg(color.name(QColor::HexArgb))
-                                      .arg(theme.bodyLarge.pixelSize));
+                                      .arg(qRound(labelSize)));
         connect(button, &QToolButton::clicked, this, [onTapFunction, i] {
             if (onTapFunction)
                 onTapFunction(i);

@@ -1,9 +1,10 @@
 #include "shared/ui/custom_page.h"
 
+#include "shared/extensions/rezise_widget_measurement.h"
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/circular_progress.h"
 #include "shared/ui/custom_nav_bar.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/kit_theme.h"
 #include "shared/ui/page_navigator.h"
 
 #include <QApplication>
@@ -109,8 +110,9 @@ CustomPage::CustomPage(CustomPageOptions options, QWidget *parent)
         m_bodyArea->setObjectName(QStringLiteral("bodyArea"));
         auto *areaLayout = new QVBoxLayout(m_bodyArea);
         areaLayout->setContentsMargins(0, 0, 0, 0);
-        m_bodyCard = new BodyCard(m_options.backgroundColor.value_or(KitTheme::current().surface),
-                                  m_bodyArea);
+        m_bodyCard = new BodyCard(
+                m_options.backgroundColor.value_or(ThemeData::current().colorScheme.surface),
+                m_bodyArea);
         auto *cardLayout = new QVBoxLayout(m_bodyCard);
         cardLayout->setContentsMargins(16, 28, 16, 12);
         cardLayout->addWidget(body);
@@ -124,8 +126,9 @@ CustomPage::CustomPage(CustomPageOptions options, QWidget *parent)
 
     m_busyLayer = new BusyLayer(this);
     auto *busyLayout = new QVBoxLayout(m_busyLayer);
-    QWidget *busy = m_options.busyWidget ? m_options.busyWidget
-                                         : new CircularProgress(KitTheme::current().primary, 48);
+    QWidget *busy = m_options.busyWidget
+                            ? m_options.busyWidget
+                            : new CircularProgress(ThemeData::current().colorScheme.primary, 48);
     busyLayout->addWidget(busy, 0, Qt::AlignCenter);
     m_busyLayer->hide();
     setShowBusyOverlay(m_options.showBusyOverlay);
@@ -135,9 +138,7 @@ int CustomPage::toolbarHeight() const
 {
     if (m_options.toolbarHeight)
         return qRound(*m_options.toolbarHeight);
-    const QWidget *w = window();
-    const int longer = w ? qMax(w->width(), w->height()) : 700;
-    return qRound(qBound(60.0, longer * 0.1, 100.0));
+    return qRound(ReziseWidgetMeasurement::getCustomHeight(this, 0.1, 100, 60));
 }
 
 void CustomPage::buildAppBar()
@@ -178,8 +179,9 @@ void CustomPage::buildAppBar()
     } else {
         m_titleLabel = new QLabel(m_options.title);
         m_titleLabel->setObjectName(QStringLiteral("pageTitle"));
-        KitTextStyle style = KitTheme::current().titleLarge.withWeight(400);
-        m_titleLabel->setFont(style.font());
+        TextStyle style = ThemeData::current().textTheme.titleLarge.value_or(TextStyle{});
+        style.fontWeight = 400;
+        m_titleLabel->setFont(style.toFont(m_titleLabel->font()));
         m_titleLabel->setStyleSheet(QStringLiteral("color: white;"));
         row->addWidget(m_titleLabel, 1);
     }

@@ -1,6 +1,6 @@
 #include "shared/ui/kit_dialog.h"
 
-#include "shared/ui/kit_theme.h"
+#include "shared/extensions/theme_data.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ KitDialog::KitDialog(
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
-    const KitTheme &theme = KitTheme::current();
+    const ColorScheme &theme = ThemeData::current().colorScheme;
 
     m_card->setObjectName(QStringLiteral("dialogCard"));
     m_card->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: %1px; }"

@@ -1,7 +1,7 @@
 #include "shared/ui/kit_icons.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "shared/base/util_for_assets.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -15,7 +15,7 @@ QByteArray svgText(const QString &name)
     auto it = cache.find(name);
     if (it != cache.end())
         return *it;
-    QFile file(KitIcons::assetPath(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
+    QFile file(UtilForAssets::path(QStringLiteral("icons/") + name + QStringLiteral(".svg")));
     QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     cache.insert(name, text);
     return text;
@@ -23,44 +23,20 @@ QByteArray svgText(const QString &name)
 
 } // namespace
 
-QString KitIcons::assetsFolder()
-{
-    static const QString folder = [] {
-        const QDir dir(QCoreApplication::applicationDirPath());
-        for (const QString &candidate : {QStringLiteral("data/assets"),
-                                         QStringLiteral("assets"),
-                                         QStringLiteral("../data/assets")}) {
-            if (dir.exists(candidate))
-                return QDir::cleanPath(dir.absoluteFilePath(candidate));
-        }
-        return dir.absoluteFilePath(QStringLiteral("data/assets"));
-    }();
-    return folder;
-}
-
-QString KitIcons::assetPath(const QString &relative)
-{
-    QString rel = relative;
-    if (rel.startsWith(QLatin1String("assets/")))
-        rel = rel.mid(7);
-    return assetsFolder() + QLatin1Char('/') + rel;
-}
-
 QPixmap KitIcons::pixmap(const QString &name, const QColor &color, int size, qreal dpr)
 {
     QByteArray text = svgText(name);
     const int px = qMax(1, qRound(size * dpr));
     QPixmap pm(px, px);
     pm.fill(Qt::transparent);
-    if (text.isEmpty())
-        return pm;
-    text.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(text);
-    QPainter painter(&pm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(color.alphaF());
-    renderer.render(&painter, QRectF(0, 0, px, px));
-    painter.end();
+    if (!text.isEmpty()) {
+        text.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+        QSvgRenderer renderer(text);
+        QPainter painter(&pm);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(color.alphaF());
+        renderer.render(&painter, QRectF(0, 0, px, px));
+    }
     pm.setDevicePixelRatio(dpr);
     return pm;
 }
@@ -75,5 +51,5 @@ QIcon KitIcons::icon(const QString &name, const QColor &color, int size)
 
 QPixmap KitIcons::picture(const QString &relative)
 {
-    return QPixmap(assetPath(relative));
+    return QPixmap(UtilForAssets::path(relative));
 }

@@ -9,10 +9,6 @@
 class KitIcons
 {
 public:
-    // The application's assets folder beside the program (data/assets).
-    static QString assetsFolder();
-    static QString assetPath(const QString &relative);
-
     static QPixmap pixmap(const QString &name, const QColor &color, int size, qreal dpr = 1.0);
     static QIcon icon(const QString &name, const QColor &color, int size = 48);
     // A picture asset (png, jpg) by its path under the assets folder; null when missing.

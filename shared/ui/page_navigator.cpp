@@ -2,6 +2,8 @@
 
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/ui/my_navigator.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -10,12 +12,22 @@ namespace {
 
 PageNavigator *g_navigator = nullptr;
 
+// The navigator whose stack holds `widget`; none for a widget outside every navigator.
+MyNavigator *navigatorOf(const QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *navigator = qobject_cast<MyNavigator *>(w))
+            return navigator;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PageNavigator &PageNavigator::instance()
 {
-    static SinglePageNavigator single;
-    return g_navigator ? *g_navigator : single;
+    static AppPageNavigator standard;
+    return g_navigator ? *g_navigator : standard;
 }
 
 void PageNavigator::setInstance(PageNavigator *navigator)
@@ -23,38 +35,59 @@ void PageNavigator::setInstance(PageNavigator *navigator)
     g_navigator = navigator;
 }
 
-bool SinglePageNavigator::canPop(const QWidget *) const
+bool AppPageNavigator::canPop(const QWidget *page) const
 {
+    MyNavigator *navigator = navigatorOf(page);
+    if (!navigator)
+        return false;
+    for (int i = 1; i < navigator->depth(); ++i) {
+        const QWidget *p = navigator->routeAt(i)->page();
+        if (p && (p == page || p->isAncestorOf(page)))
+            return true;
+    }
     return false;
 }
 
-void SinglePageNavigator::pop(QWidget *page)
+void AppPageNavigator::pop(QWidget *page)
 {
-    if (page)
-        page->close();
+    MyNavigator *navigator = navigatorOf(page);
+    if (!navigator) {
+        if (page)
+            page->close();
+        return;
+    }
+    QWidget *top = navigator->topPage();
+    if (top && (top == page || top->isAncestorOf(page)))
+        navigator->pop();
 }
 
-bool SinglePageNavigator::isMounted(const QWidget *context) const
+bool AppPageNavigator::isMounted(const QWidget *context) const
 {
-    return context != nullptr;
+    if (!context)
+        return false;
+    MyNavigator *navigator = navigatorOf(context);
+    return !navigator || navigator->holds(context);
 }
 
-QWidget *SinglePageNavigator::overlayHost(QWidget *context) const
+QWidget *AppPageNavigator::overlayHost(QWidget *context) const
 {
+    if (KavrentoApplication::hasApp()) {
+        if (MyNavigator *root = KavrentoApplication::getApp().navigator())
+            return root->window();
+    }
     return context ? context->window() : nullptr;
 }
 
-void SinglePageNavigator::closeApplication()
+void AppPageNavigator::closeApplication()
 {
     // The host's window plug-in closes the window and with it the application; without a host
-    // (a bare Qt application) the event loop is asked to end.
-    auto *messenger = engine::Messenger::instance();
-    messenger->invokeMethod(engine::channels::windowManager,
-                            QStringLiteral("close"),
-                            {},
-                            QCoreApplication::instance(),
-                            [](const engine::MethodResponse &reply) {
-                                if (!reply.isSuccess())
-                                    QCoreApplication::quit();
-                            });
+    // the event loop is asked to end.
+    engine::Messenger::instance()->invokeMethod(engine::channels::windowManager,
+                                                QStringLiteral("close"),
+                                                {},
+                                                QCoreApplication::instance(),
+                                                [](const engine::MethodResponse &reply) {
+                                                    if (!reply.isSuccess())
+                                                        QCoreApplication::quit();
+                                                });
 }

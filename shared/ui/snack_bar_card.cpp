@@ -1,7 +1,6 @@
 #include "shared/ui/snack_bar_card.h"
 
 #include "shared/ui/kit_painting.h"
-#include "shared/ui/kit_theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -46,8 +45,10 @@ void SnackBarCard::paintEvent(QPaintEvent *)
         p.restore();
     }
 
-    KitTextStyle style{m_look.pixelSize, m_look.weight};
+    QFont font = this->font();
+    font.setPixelSize(m_look.pixelSize);
+    font.setWeight(QFont::Weight(m_look.weight));
     const QRectF textRect = r.adjusted(m_look.horizontalPadding, 8, -m_look.horizontalPadding, -8);
     KitPainting::paintText(
-            p, textRect, m_text, style.font(), m_look.textColor, m_look.maxLines, Qt::AlignCenter);
+            p, textRect, m_text, font, m_look.textColor, m_look.maxLines, Qt::AlignCenter);
 }

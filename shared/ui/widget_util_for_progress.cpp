@@ -1,15 +1,15 @@
 #include "shared/ui/widget_util_for_progress.h"
 
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/circular_progress.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/kit_theme.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 QWidget *WidgetUtilForProgress::simple(QWidget *, ProgressOptions options)
 {
-    const QColor color = options.color.value_or(KitTheme::current().primary);
+    const QColor color = options.color.value_or(ThemeData::current().colorScheme.primary);
     const int side = qMax(1, qRound(options.size));
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("progressSimple"));

@@ -1,5 +1,9 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 
+#include "shared/base/util_for_colors.h"
+#include "shared/base/util_for_string.h"
+#include "shared/extensions/context_extension_common.h"
+#include "shared/extensions/device_size_extension.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/snack_bar_card.h"
@@ -24,16 +28,6 @@ WidgetUtilForSnackBar::SoundPlayer &soundPlayer()
     return player;
 }
 
-QColor darkened(QColor color, int points)
-{
-    QColor hsl = color.toHsl();
-    return QColor::fromHslF(hsl.hslHueF(),
-                            hsl.hslSaturationF(),
-                            qBound(0.0, hsl.lightnessF() - points / 100.0, 1.0),
-                            hsl.alphaF())
-            .toRgb();
-}
-
 QPixmap faintIcon(const QString &name)
 {
     return KitIcons::pixmap(name, QColor::fromRgba(0x15000000), 120, 2.0);
@@ -47,7 +41,9 @@ void display(const SnackBarScheduler::Request &request, int displayMs)
     QWidget *host = PageNavigator::instance().overlayHost(context);
     if (!host)
         return;
-    const int side = host->width() < 600 ? 0 : qRound(host->width() * 0.2);
+    const int side = DeviceSizeExtension::isMobile(host->size())
+                             ? 0
+                             : qRound(ContextExtensionCommon::screenWidth(host, 0.2));
     const QMargins margins(side, qRound(request.options.topMargin), side, 0);
     auto *card = WidgetUtilForSnackBar::getWidgetForSnackBar(context, request.text, request.type);
     auto *top = new TopCard(host, card, margins, 1000, displayMs, true);
@@ -66,19 +62,6 @@ SnackBarScheduler &scheduler()
             [](const QWidget *context) { return PageNavigator::instance().isMounted(context); },
             QCoreApplication::instance());
     return *s;
-}
-
-int newLineCount(const QString &text)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\n')) {
-            ++count;
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\r'))
-                ++i;
-        }
-    }
-    return count;
 }
 
 } // namespace
@@ -100,7 +83,7 @@ void WidgetUtilForSnackBar::showMessages(QWidget *context,
 
 int WidgetUtilForSnackBar::cardHeight(const QString &text)
 {
-    const int breaks = newLineCount(text);
+    const int breaks = UtilForString::getNewLineCount(text);
     return breaks < 2 ? 100 : 50 + 25 * breaks;
 }
 
@@ -112,7 +95,7 @@ QWidget *WidgetUtilForSnackBar::getWidgetForSnackBar(QWidget *,
     QString icon;
     switch (type) {
     case MessageTypes::error:
-        look.background = darkened(QColor(0xFFF44336), 10);
+        look.background = QColor::fromRgba(UtilForColors::darken(0xFFF44336, 10));
         icon = QStringLiteral("error_outline");
         break;
     case MessageTypes::success:

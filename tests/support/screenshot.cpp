@@ -1,5 +1,9 @@
 #include "tests/support/screenshot.h"
 
+#include "app/core/lupradin_theme.h"
+#include "shared/application/my_app_style.h"
+#include "shared/extensions/theme_data.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -24,4 +28,15 @@ void settleWidgets()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+void useAppTheme()
+{
+    const MyAppTheme theme = LupradinTheme::forTemplate(QStringLiteral("std"));
+    ThemeData data = ThemeData::current();
+    data.colorScheme = theme.colorScheme;
+    ThemeData::setCurrent(data);
+    MyAppStyle::applyTheme(theme);
+    qApp->setStyleSheet(theme.styleSheet());
+    qApp->setPalette(theme.palette());
 }

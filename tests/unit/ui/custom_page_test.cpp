@@ -1,7 +1,6 @@
 #include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/custom_nav_bar.h"
 #include "shared/ui/custom_page.h"
-#include "shared/ui/kit_theme.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
 
@@ -22,7 +21,7 @@ namespace {
 class CustomPageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { KitTheme::install(qApp); }
+    void SetUp() override { useAppTheme(); }
 
     // A 450 x 700 window holding `page`.
     std::unique_ptr<QWidget> windowWith(CustomPage *page)

@@ -1,4 +1,3 @@
-#include "shared/ui/kit_theme.h"
 #include "shared/ui/snack_bar_card.h"
 #include "shared/ui/snack_bar_scheduler.h"
 #include "shared/ui/top_card.h"
@@ -195,7 +194,7 @@ class SnackBarOnScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KitTheme::install(qApp);
+        useAppTheme();
         window.resize(450, 700);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
