@@ -82,6 +82,15 @@ KitDialog::KitDialog(
     }
     layout->addSpacing(4);
     layout->addLayout(row);
+    m_cardLayout = layout;
+}
+
+void KitDialog::setContent(QWidget *content)
+{
+    // Before the spacing and the button row.
+    m_cardLayout->insertWidget(m_cardLayout->count() - 2, content);
+    if (isVisible())
+        placeCard();
 }
 
 QPushButton *KitDialog::button(const QString &caption) const

@@ -42,6 +42,8 @@ public:
     void closeWith(QVariant result = {});
     bool isClosing() const { return m_closing; }
 
+    // Puts an element between the message and the buttons.
+    void setContent(QWidget *content);
     QPushButton *button(const QString &caption) const;
     QFrame *card() const { return m_card; }
     QString title() const { return m_title; }
@@ -66,5 +68,6 @@ private:
     Look m_look;
     QFrame *m_card;
     QList<QPushButton *> m_buttons;
+    class QVBoxLayout *m_cardLayout = nullptr;
     bool m_closing = false;
 };

@@ -1,5 +1,7 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 
+#include "shared/base/message_type.h"
+#include "shared/base/my_message_list.h"
 #include "shared/base/util_for_colors.h"
 #include "shared/base/util_for_string.h"
 #include "shared/extensions/context_extension_common.h"
@@ -79,6 +81,16 @@ void WidgetUtilForSnackBar::showMessages(QWidget *context,
                                          SnackBarListOptions options)
 {
     scheduler().submitList(context, std::move(messages), options);
+}
+
+void WidgetUtilForSnackBar::showMessagesFromMessageList(QWidget *context,
+                                                        const MyMessageList &list,
+                                                        SnackBarListOptions options)
+{
+    std::vector<std::pair<QString, MessageTypes>> messages;
+    for (const MyMessage &m : list)
+        messages.emplace_back(m.text, MessageType::getTypeFromString(m.type));
+    showMessages(context, std::move(messages), options);
 }
 
 int WidgetUtilForSnackBar::cardHeight(const QString &text)

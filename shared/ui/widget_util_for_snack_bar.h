@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class MyMessageList;
 class QWidget;
 class TopCard;
 
@@ -58,6 +59,10 @@ public:
                             QString text,
                             MessageTypes type,
                             SnackBarOptions options = {});
+    // Every message of the list, message i offered after i x 1000 + 2000 ms; the list is read now.
+    static void showMessagesFromMessageList(QWidget *context,
+                                            const MyMessageList &list,
+                                            SnackBarListOptions options = {});
     // The same for messages already read from a list: message i is offered after i x 1000 + 2000
     // ms.
     static void showMessages(QWidget *context,

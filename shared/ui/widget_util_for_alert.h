@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class KitDialog;
+class MyApiResult;
+class MyFunctionResult;
+class MyMessage;
+class QFrame;
+class QWidget;
+
+class WidgetUtilForAlert
+{
+public:
+    // One boxed message coloured by its type.
+    static QFrame *myMessage(const MyMessage &message);
+    // The boxes of the result's messages with a text; for an absent result, those of the
+    // alternative's. None when there is no box.
+    static QWidget *functionResult(const MyFunctionResult *result,
+                                   const MyApiResult *alternativeResult = nullptr);
+    // The same boxes under a close button; an empty element when there is no box.
+    static QWidget *functionResultWithClose(const MyFunctionResult *result,
+                                            std::function<void()> onClose,
+                                            const MyApiResult *alternativeResult = nullptr);
+    // "Toplama Listesinden Kaldır": "İptal" closes; "Devam" closes, then confirms.
+    static KitDialog *yesNo(QWidget *context, std::function<void()> onConfirm);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+class WidgetUtilForPage
+{
+public:
+    // A plain screen: `appBar` over `listView` of the children.
+    static QWidget *simpleScaffold(const QList<QWidget *> &children, const QString &title);
+    static QWidget *appBar(const QString &title);
+    // An empty container for no children; else the present ones in a column padded by 20.
+    static QWidget *listView(const QList<QWidget *> &children);
+    static QList<QWidget *> getAsWidgetList(const QList<QWidget *> &children);
+    // One column of the children, aligned to the start, padded by 20.
+    static QWidget *stdListView(const QList<QWidget *> &children);
+    static QWidget *col2(QWidget *first, QWidget *second);
+    // An empty box 5 % of the screen height high.
+    static QWidget *space(const QWidget *context);
+    static QWidget *verticalSpace();
+    static double getScreenHeight(const QWidget *context);
+};
