@@ -93,7 +93,7 @@ CustomPage::CustomPage(CustomPageOptions options, QWidget *parent)
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("customPage"));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -157,13 +157,9 @@ void CustomPage::buildAppBar()
     if (m_options.leading) {
         leadLayout->addWidget(m_options.leading);
     } else {
-        m_backButton = new QToolButton;
+        m_backButton = KitIcons::iconButton(QStringLiteral("arrow_back"), Qt::white, 26, 40,
+                                            QStringLiteral("Geri"));
         m_backButton->setObjectName(QStringLiteral("backButton"));
-        m_backButton->setIcon(KitIcons::icon(QStringLiteral("arrow_back"), Qt::white));
-        m_backButton->setIconSize(QSize(26, 26));
-        m_backButton->setFixedSize(40, 40);
-        m_backButton->setCursor(Qt::PointingHandCursor);
-        m_backButton->setToolTip(QStringLiteral("Geri"));
         // The arrow leaves at once, whatever the back question says.
         connect(m_backButton, &QToolButton::clicked, this, [this] {
             PageNavigator::instance().pop(this);

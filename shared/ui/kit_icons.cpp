@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolButton>
 
 namespace {
 
@@ -47,6 +48,24 @@ QIcon KitIcons::icon(const QString &name, const QColor &color, int size)
     icon.addPixmap(pixmap(name, color, size, 1.0));
     icon.addPixmap(pixmap(name, color, size, 2.0));
     return icon;
+}
+
+QToolButton *KitIcons::iconButton(const QString &name, const QColor &color, int iconSize,
+                                  int side, const QString &toolTip)
+{
+    auto *button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setIcon(icon(name, color, iconSize));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setFixedSize(side, side);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(toolTip);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent;"
+                                         " border-radius: %1px; }"
+                                         "QToolButton:hover { background: rgba(128,128,128,40); }"
+                                         "QToolButton:pressed { background: rgba(128,128,128,80); }")
+                                  .arg(side / 2));
+    return button;
 }
 
 QPixmap KitIcons::picture(const QString &relative)

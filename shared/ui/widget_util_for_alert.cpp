@@ -3,6 +3,7 @@
 #include "shared/api/my_api_result.h"
 #include "shared/base/my_function_result.h"
 #include "shared/base/my_message.h"
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/kit_icons.h"
 
@@ -77,6 +78,7 @@ QFrame *WidgetUtilForAlert::myMessage(const MyMessage &message)
     auto *label = new QLabel(message.text);
     label->setObjectName(QStringLiteral("myMessageText"));
     label->setWordWrap(true);
+    label->setFont(ThemeData::current().textTheme.bodyMedium.value_or(TextStyle{}).toFont(label->font()));
     label->setStyleSheet(QStringLiteral("background: transparent; border: none; padding: 4px;"));
     inner->addWidget(label);
     outerLayout->addWidget(box);
@@ -113,12 +115,9 @@ QWidget *WidgetUtilForAlert::functionResultWithClose(const MyFunctionResult *res
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *close = new QToolButton;
+    QToolButton *close = KitIcons::iconButton(QStringLiteral("close"), QColor(0xFF44474F), 22, 36,
+                                              QStringLiteral("Kapat"));
     close->setObjectName(QStringLiteral("closeResult"));
-    close->setIcon(KitIcons::icon(QStringLiteral("close"), QColor(0xFF44474F)));
-    close->setIconSize(QSize(22, 22));
-    close->setFixedSize(36, 36);
-    close->setCursor(Qt::PointingHandCursor);
     QObject::connect(close, &QToolButton::clicked, close, [onClose] {
         if (onClose)
             onClose();

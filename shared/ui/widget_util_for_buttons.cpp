@@ -26,11 +26,11 @@ bool isBig(const ButtonOptions &options)
            || options.buttonTemplate == ButtonTemplates::bigPrimary;
 }
 
-QLabel *passThroughLabel(const QString &text)
+QLabel *passThroughLabel(const QString &text, const QColor &color)
 {
     auto *label = new QLabel(text);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("background: transparent; color: inherit;"));
+    label->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(color.name()));
     return label;
 }
 
@@ -110,7 +110,7 @@ QWidget *WidgetUtilForButtons::button(QWidget *context,
     const Qt::Alignment align = options.align.value_or(Qt::AlignCenter);
     if (align & (Qt::AlignHCenter | Qt::AlignRight))
         row->addStretch(1);
-    QLabel *captionLabel = passThroughLabel(caption);
+    QLabel *captionLabel = passThroughLabel(caption, foreground);
     captionLabel->setObjectName(QStringLiteral("buttonCaption"));
     QFont captionFont = captionLabel->font();
     if (look.captionSize)
@@ -118,7 +118,7 @@ QWidget *WidgetUtilForButtons::button(QWidget *context,
     captionFont.setWeight(QFont::DemiBold);
     captionLabel->setFont(captionFont);
     if (!options.icon.isEmpty()) {
-        auto *iconLabel = passThroughLabel(QString());
+        auto *iconLabel = passThroughLabel(QString(), foreground);
         iconLabel->setObjectName(QStringLiteral("buttonIcon"));
         const int size = qMax(16, captionFont.pixelSize() > 0 ? captionFont.pixelSize() + 4 : 18);
         iconLabel->setPixmap(KitIcons::pixmap(options.icon, foreground, size, 2.0));
@@ -132,7 +132,7 @@ QWidget *WidgetUtilForButtons::button(QWidget *context,
         row->addStretch(1);
     outer->addLayout(row);
     if (!options.desc.isEmpty()) {
-        QLabel *descLabel = passThroughLabel(options.desc);
+        QLabel *descLabel = passThroughLabel(options.desc, foreground);
         descLabel->setObjectName(QStringLiteral("buttonDesc"));
         QFont f = descLabel->font();
         f.setPixelSize(qMax(1, qRound(look.descSize)));
@@ -175,14 +175,10 @@ QWidget *WidgetUtilForButtons::reloadButton(std::function<void()> onTap, double 
     auto *gap = new QWidget;
     gap->setFixedSize(0, topMargin > 0 ? qRound(topMargin) : 0);
     layout->addWidget(gap);
-    auto *refresh = new QToolButton;
+    QToolButton *refresh = KitIcons::iconButton(QStringLiteral("refresh"),
+                                                ThemeData::current().colorScheme.primary, 28, 44,
+                                                QStringLiteral("Yenile"));
     refresh->setObjectName(QStringLiteral("reloadIcon"));
-    refresh->setIcon(
-            KitIcons::icon(QStringLiteral("refresh"), ThemeData::current().colorScheme.primary));
-    refresh->setIconSize(QSize(28, 28));
-    refresh->setFixedSize(44, 44);
-    refresh->setCursor(Qt::PointingHandCursor);
-    refresh->setToolTip(QStringLiteral("Yenile"));
     QObject::connect(refresh, &QToolButton::clicked, refresh, [onTap] {
         if (onTap)
             onTap();
@@ -206,12 +202,9 @@ QWidget *WidgetUtilForButtons::reloadButtonWithCap(QWidget *context, std::functi
 
 QWidget *WidgetUtilForButtons::clearBtn(std::function<void()> onTap)
 {
-    auto *clear = new QToolButton;
+    QToolButton *clear = KitIcons::iconButton(QStringLiteral("cancel"), QColor(0xFFF44336), 26, 40,
+                                              QStringLiteral("Temizle"));
     clear->setObjectName(QStringLiteral("clearButton"));
-    clear->setIcon(KitIcons::icon(QStringLiteral("cancel"), QColor(0xFFF44336)));
-    clear->setIconSize(QSize(26, 26));
-    clear->setFixedSize(40, 40);
-    clear->setCursor(Qt::PointingHandCursor);
     QObject::connect(clear, &QToolButton::clicked, clear, [onTap] {
         if (onTap)
             onTap();

@@ -23,12 +23,9 @@ QWidget *WidgetUtilForProgress::simple(QWidget *, ProgressOptions options)
     inner->addWidget(new CircularProgress(color, qMax(1, side - 20)), 0, Qt::AlignCenter);
     layout->addWidget(square, 0, Qt::AlignCenter);
     if (options.onCancel) {
-        auto *cancel = new QToolButton;
+        QToolButton *cancel = KitIcons::iconButton(QStringLiteral("cancel"), color, 28, 40,
+                                                   QStringLiteral("İptal"));
         cancel->setObjectName(QStringLiteral("progressCancel"));
-        cancel->setIcon(KitIcons::icon(QStringLiteral("cancel"), color));
-        cancel->setIconSize(QSize(28, 28));
-        cancel->setFixedSize(40, 40);
-        cancel->setToolTip(QStringLiteral("İptal"));
         QObject::connect(cancel, &QToolButton::clicked, cancel, options.onCancel);
         layout->addWidget(cancel, 0, Qt::AlignCenter);
     }

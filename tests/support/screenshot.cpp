@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +23,16 @@ QString saveScreenshot(QWidget *widget, const QString &name)
 {
     settleWidgets();
     return saveScreenshot(widget->grab(), name);
+}
+
+QString saveScreenshotWithDialog(QWidget *window, QWidget *dialog, const QString &name)
+{
+    settleWidgets();
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    dialog->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return saveScreenshot(shot, name);
 }
 
 void settleWidgets()
