@@ -157,8 +157,8 @@ void CustomPage::buildAppBar()
     if (m_options.leading) {
         leadLayout->addWidget(m_options.leading);
     } else {
-        m_backButton = KitIcons::iconButton(QStringLiteral("arrow_back"), Qt::white, 26, 40,
-                                            QStringLiteral("Geri"));
+        m_backButton = KitIcons::iconButton(
+                QStringLiteral("arrow_back"), Qt::white, 26, 40, QStringLiteral("Geri"));
         m_backButton->setObjectName(QStringLiteral("backButton"));
         // The arrow leaves at once, whatever the back question says.
         connect(m_backButton, &QToolButton::clicked, this, [this] {

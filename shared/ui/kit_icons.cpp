@@ -50,8 +50,8 @@ QIcon KitIcons::icon(const QString &name, const QColor &color, int size)
     return icon;
 }
 
-QToolButton *KitIcons::iconButton(const QString &name, const QColor &color, int iconSize,
-                                  int side, const QString &toolTip)
+QToolButton *KitIcons::iconButton(
+        const QString &name, const QColor &color, int iconSize, int side, const QString &toolTip)
 {
     auto *button = new QToolButton;
     button->setAutoRaise(true);
@@ -60,11 +60,12 @@ QToolButton *KitIcons::iconButton(const QString &name, const QColor &color, int 
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(toolTip);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent;"
-                                         " border-radius: %1px; }"
-                                         "QToolButton:hover { background: rgba(128,128,128,40); }"
-                                         "QToolButton:pressed { background: rgba(128,128,128,80); }")
-                                  .arg(side / 2));
+    button->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; background: transparent;"
+                           " border-radius: %1px; }"
+                           "QToolButton:hover { background: rgba(128,128,128,40); }"
+                           "QToolButton:pressed { background: rgba(128,128,128,80); }")
+                    .arg(side / 2));
     return button;
 }
 

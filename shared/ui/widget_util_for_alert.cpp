@@ -78,7 +78,8 @@ QFrame *WidgetUtilForAlert::myMessage(const MyMessage &message)
     auto *label = new QLabel(message.text);
     label->setObjectName(QStringLiteral("myMessageText"));
     label->setWordWrap(true);
-    label->setFont(ThemeData::current().textTheme.bodyMedium.value_or(TextStyle{}).toFont(label->font()));
+    label->setFont(
+            ThemeData::current().textTheme.bodyMedium.value_or(TextStyle{}).toFont(label->font()));
     label->setStyleSheet(QStringLiteral("background: transparent; border: none; padding: 4px;"));
     inner->addWidget(label);
     outerLayout->addWidget(box);
@@ -115,8 +116,8 @@ QWidget *WidgetUtilForAlert::functionResultWithClose(const MyFunctionResult *res
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QToolButton *close = KitIcons::iconButton(QStringLiteral("close"), QColor(0xFF44474F), 22, 36,
-                                              QStringLiteral("Kapat"));
+    QToolButton *close = KitIcons::iconButton(
+            QStringLiteral("close"), QColor(0xFF44474F), 22, 36, QStringLiteral("Kapat"));
     close->setObjectName(QStringLiteral("closeResult"));
     QObject::connect(close, &QToolButton::clicked, close, [onClose] {
         if (onClose)

@@ -176,7 +176,9 @@ QWidget *WidgetUtilForButtons::reloadButton(std::function<void()> onTap, double 
     gap->setFixedSize(0, topMargin > 0 ? qRound(topMargin) : 0);
     layout->addWidget(gap);
     QToolButton *refresh = KitIcons::iconButton(QStringLiteral("refresh"),
-                                                ThemeData::current().colorScheme.primary, 28, 44,
+                                                ThemeData::current().colorScheme.primary,
+                                                28,
+                                                44,
                                                 QStringLiteral("Yenile"));
     refresh->setObjectName(QStringLiteral("reloadIcon"));
     QObject::connect(refresh, &QToolButton::clicked, refresh, [onTap] {
@@ -202,8 +204,8 @@ QWidget *WidgetUtilForButtons::reloadButtonWithCap(QWidget *context, std::functi
 
 QWidget *WidgetUtilForButtons::clearBtn(std::function<void()> onTap)
 {
-    QToolButton *clear = KitIcons::iconButton(QStringLiteral("cancel"), QColor(0xFFF44336), 26, 40,
-                                              QStringLiteral("Temizle"));
+    QToolButton *clear = KitIcons::iconButton(
+            QStringLiteral("cancel"), QColor(0xFFF44336), 26, 40, QStringLiteral("Temizle"));
     clear->setObjectName(QStringLiteral("clearButton"));
     QObject::connect(clear, &QToolButton::clicked, clear, [onTap] {
         if (onTap)

@@ -23,8 +23,8 @@ QWidget *WidgetUtilForProgress::simple(QWidget *, ProgressOptions options)
     inner->addWidget(new CircularProgress(color, qMax(1, side - 20)), 0, Qt::AlignCenter);
     layout->addWidget(square, 0, Qt::AlignCenter);
     if (options.onCancel) {
-        QToolButton *cancel = KitIcons::iconButton(QStringLiteral("cancel"), color, 28, 40,
-                                                   QStringLiteral("İptal"));
+        QToolButton *cancel = KitIcons::iconButton(
+                QStringLiteral("cancel"), color, 28, 40, QStringLiteral("İptal"));
         cancel->setObjectName(QStringLiteral("progressCancel"));
         QObject::connect(cancel, &QToolButton::clicked, cancel, options.onCancel);
         layout->addWidget(cancel, 0, Qt::AlignCenter);

@@ -69,16 +69,19 @@ QWidget *orderBody(QLineEdit **field = nullptr)
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(10);
-    layout->addWidget(WidgetUtilForText::text(nullptr, QStringLiteral("SP-2024-0153"),
-                                              {.textTemplate = TextTemplate::title}));
-    layout->addWidget(WidgetUtilForText::text(nullptr, QStringLiteral("Merkez Depo · 12 satır"),
+    layout->addWidget(WidgetUtilForText::text(
+            nullptr, QStringLiteral("SP-2024-0153"), {.textTemplate = TextTemplate::title}));
+    layout->addWidget(WidgetUtilForText::text(nullptr,
+                                              QStringLiteral("Merkez Depo · 12 satır"),
                                               {.leftIcon = QStringLiteral("warehouse"),
                                                .textTemplate = TextTemplate::boldPrimary,
                                                .topMargin = 4}));
     layout->addWidget(WidgetUtilForText::text(
-            nullptr, QStringLiteral("Toplanacak ürünleri okutunuz. Eksik satırlar kırmızı gösterilir."),
+            nullptr,
+            QStringLiteral("Toplanacak ürünleri okutunuz. Eksik satırlar kırmızı gösterilir."),
             {.textTemplate = TextTemplate::small}));
-    QWidget *input = WidgetUtilForText::textField(QString(), {}, {.hint = QStringLiteral("Barkod")});
+    QWidget *input
+            = WidgetUtilForText::textField(QString(), {}, {.hint = QStringLiteral("Barkod")});
     layout->addWidget(input);
     if (field)
         *field = input->findChild<QLineEdit *>();
@@ -92,9 +95,11 @@ QWidget *saveBar()
     bar->setObjectName(QStringLiteral("saveBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 8, 16, 12);
-    row->addWidget(WidgetUtilForButtons::button(bar, QStringLiteral("Kaydet"), {},
-                                                {.icon = QStringLiteral("check"),
-                                                 .buttonTemplate = ButtonTemplates::bigPrimary}));
+    row->addWidget(WidgetUtilForButtons::button(
+            bar,
+            QStringLiteral("Kaydet"),
+            {},
+            {.icon = QStringLiteral("check"), .buttonTemplate = ButtonTemplates::bigPrimary}));
     return bar;
 }
 
@@ -110,7 +115,8 @@ TEST_F(CustomPageTest, TitleBarBodyCardAndBottomBar)
               QStringLiteral("Satış Siparişi"));
     ASSERT_NE(page->bodyCard(), nullptr);
     EXPECT_EQ(page->bottomBar(), bar);
-    EXPECT_GE(bar->geometry().top(), page->bodyCard()->mapTo(page, QPoint(0, page->bodyCard()->height())).y());
+    EXPECT_GE(bar->geometry().top(),
+              page->bodyCard()->mapTo(page, QPoint(0, page->bodyCard()->height())).y());
     // A page below: the back arrow is there.
     EXPECT_TRUE(page->backButton()->isVisible());
     saveScreenshot(window.get(), QStringLiteral("custom_page_bottom_bar"));
@@ -118,9 +124,8 @@ TEST_F(CustomPageTest, TitleBarBodyCardAndBottomBar)
 
 TEST_F(CustomPageTest, NavBarOnlyForItsPageAndGivenBarAlwaysWins)
 {
-    auto *withName = new CustomPage({.showNavBar = true,
-                                     .navIndex = 1,
-                                     .pageName = PageName::selectPeriodAndWareHouse});
+    auto *withName = new CustomPage(
+            {.showNavBar = true, .navIndex = 1, .pageName = PageName::selectPeriodAndWareHouse});
     auto w1 = windowWith(withName);
     auto *bar = qobject_cast<CustomNavBar *>(withName->bottomBar());
     ASSERT_NE(bar, nullptr);
@@ -149,7 +154,9 @@ TEST_F(CustomPageTest, NavBarTapCallsTheScreensTabSwitch)
     std::vector<int> taps;
     auto *page = new CustomPage({.showNavBar = true,
                                  .pageName = PageName::selectPeriodAndWareHouse,
-                                 .onNavTap = [&taps](int i) { taps.push_back(i); }});
+                                 .onNavTap = [&taps](int i) {
+                                     taps.push_back(i);
+                                 }});
     auto window = windowWith(page);
     auto *bar = qobject_cast<CustomNavBar *>(page->bottomBar());
     QTest::mouseClick(bar->item(1), Qt::LeftButton);
@@ -169,7 +176,9 @@ TEST_F(CustomPageTest, BusyLayerTakesEveryTapAndNeedsTheTitleBar)
     auto window = windowWith(page);
 
     const QPoint at = button->mapTo(window.get(), button->rect().center());
-    QTest::mouseClick(window->childAt(at), Qt::LeftButton, {},
+    QTest::mouseClick(window->childAt(at),
+                      Qt::LeftButton,
+                      {},
                       window->childAt(at)->mapFrom(window.get(), at));
     EXPECT_EQ(clicks, 1);
 
@@ -202,7 +211,8 @@ TEST_F(CustomPageTest, OnlyPageAsksBeforeTheApplicationCloses)
     KitDialog *question = openDialog(page);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->title(), QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"));
-    EXPECT_EQ(question->message(), QStringLiteral("Çıkmak için Tamam'a devam etmek için İptal'e basınız"));
+    EXPECT_EQ(question->message(),
+              QStringLiteral("Çıkmak için Tamam'a devam etmek için İptal'e basınız"));
     ASSERT_NE(question->button(QStringLiteral("İptal")), nullptr);
     ASSERT_NE(question->button(QStringLiteral("Tamam")), nullptr);
     saveScreenshotWithDialog(window.get(), question, QStringLiteral("dialog_exit_question"));
@@ -222,11 +232,14 @@ TEST_F(CustomPageTest, OnlyPageAsksBeforeTheApplicationCloses)
 
 TEST_F(CustomPageTest, BackGuardRules)
 {
-    const CustomAlertDialog::Params unsaved{
-            .title = QStringLiteral("Kaydedilmemiş değişiklikler"),
-            .message = QStringLiteral("Belgeden çıkılsın mı?"),
-            .onCancel = [](CustomAlertDialog *d) { d->closeWith(true); },
-            .onOk = [](CustomAlertDialog *d) { d->closeWith(false); }};
+    const CustomAlertDialog::Params unsaved{.title = QStringLiteral("Kaydedilmemiş değişiklikler"),
+                                            .message = QStringLiteral("Belgeden çıkılsın mı?"),
+                                            .onCancel
+                                            = [](CustomAlertDialog *d) { d->closeWith(true); },
+                                            .onOk =
+                                                    [](CustomAlertDialog *d) {
+                                                        d->closeWith(false);
+                                                    }};
     struct Case
     {
         const char *name;
@@ -268,9 +281,9 @@ TEST_F(CustomPageTest, BackGuardRules)
 
 TEST_F(CustomPageTest, DialogDismissedWithoutResultKeepsThePage)
 {
-    auto *page = new CustomPage({.canPopWithoutAsking = false,
-                                 .backDialog = CustomAlertDialog::Params{
-                                         .title = QStringLiteral("Çıkılsın mı?")}});
+    auto *page = new CustomPage(
+            {.canPopWithoutAsking = false,
+             .backDialog = CustomAlertDialog::Params{.title = QStringLiteral("Çıkılsın mı?")}});
     auto window = windowWith(page, 1);
     KitDialog *dialog = page->requestPop();
     ASSERT_NE(dialog, nullptr);
@@ -281,9 +294,9 @@ TEST_F(CustomPageTest, DialogDismissedWithoutResultKeepsThePage)
 
 TEST_F(CustomPageTest, BackArrowPopsEvenWithABackDialog)
 {
-    auto *page = new CustomPage({.canPopWithoutAsking = false,
-                                 .backDialog = CustomAlertDialog::Params{
-                                         .title = QStringLiteral("Çıkılsın mı?")}});
+    auto *page = new CustomPage(
+            {.canPopWithoutAsking = false,
+             .backDialog = CustomAlertDialog::Params{.title = QStringLiteral("Çıkılsın mı?")}});
     auto window = windowWith(page, 1);
     ASSERT_TRUE(page->backButton()->isVisible());
     QTest::mouseClick(page->backButton(), Qt::LeftButton);

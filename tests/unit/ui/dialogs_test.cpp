@@ -34,7 +34,8 @@ protected:
         useAppTheme();
         body = new QWidget;
         bodyLayout = new QVBoxLayout(body);
-        bodyLayout->addWidget(WidgetUtilForText::text(nullptr, QStringLiteral("Toplama Listesi 0042"),
+        bodyLayout->addWidget(WidgetUtilForText::text(nullptr,
+                                                      QStringLiteral("Toplama Listesi 0042"),
                                                       {.textTemplate = TextTemplate::title}));
         bodyLayout->addStretch();
         page = new CustomPage({.body = body, .title = QStringLiteral("Toplama")});
@@ -59,7 +60,8 @@ TEST_F(DialogTest, YesNoCancelsOrConfirmsOnceAndATapBesideCancels)
     QPointer<KitDialog> dialog = WidgetUtilForAlert::yesNo(page, [&confirms] { ++confirms; });
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), QStringLiteral("Toplama Listesinden Kaldır"));
-    EXPECT_EQ(dialog->message(), QStringLiteral("Bu işlem geri döndürülemez.\nDevam etmek istiyor musunuz?"));
+    EXPECT_EQ(dialog->message(),
+              QStringLiteral("Bu işlem geri döndürülemez.\nDevam etmek istiyor musunuz?"));
     saveScreenshotWithDialog(&window, dialog, QStringLiteral("dialog_yes_no"));
     QPushButton *devam = dialog->button(QStringLiteral("Devam"));
     QTest::mouseClick(devam, Qt::LeftButton);
@@ -81,10 +83,12 @@ TEST_F(DialogTest, YesNoCancelsOrConfirmsOnceAndATapBesideCancels)
 TEST_F(DialogTest, AlertAnswerIsAwaitable)
 {
     std::optional<QVariant> answer;
-    auto *dialog = CustomAlertDialog::show(
-            page, {.title = QStringLiteral("Sil"),
-                   .message = QStringLiteral("Satır silinsin mi?"),
-                   .onOk = [](CustomAlertDialog *d) { d->closeWith(false); }});
+    auto *dialog = CustomAlertDialog::show(page,
+                                           {.title = QStringLiteral("Sil"),
+                                            .message = QStringLiteral("Satır silinsin mi?"),
+                                            .onOk = [](CustomAlertDialog *d) {
+                                                d->closeWith(false);
+                                            }});
     auto task = [](KitDialog *d, std::optional<QVariant> *out) -> QCoro::Task<> {
         *out = co_await qCoro(d, &KitDialog::answered);
     }(dialog, &answer);
@@ -115,14 +119,18 @@ TEST_F(DialogTest, MenuSheetClosesThenRunsTheChosenAction)
                 closedFirst = sheet && sheet->isClosing();
             };
         };
-        auto task = [](QWidget *ctx, std::function<void()> a, std::function<void()> b,
-                       std::function<void()> cc, bool *flag) -> QCoro::Task<> {
+        auto task = [](QWidget *ctx,
+                       std::function<void()> a,
+                       std::function<void()> b,
+                       std::function<void()> cc,
+                       bool *flag) -> QCoro::Task<> {
             co_await CustomAlertDialog::showCupertinoDialog(ctx, a, b, cc);
             *flag = true;
         }(page, record("cancel"), record("waybill"), record("goods"), &done);
         sheet = window.findChild<KitDialog *>(QStringLiteral("cupertinoSheet"));
         ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->title(), QStringLiteral("Hangi Menü İle Devam Etmek İstediğinizi Seçiniz"));
+        EXPECT_EQ(sheet->title(),
+                  QStringLiteral("Hangi Menü İle Devam Etmek İstediğinizi Seçiniz"));
         if (QString::fromUtf8(c.press) == QStringLiteral("Mal Kabul"))
             saveScreenshotWithDialog(&window, sheet, QStringLiteral("dialog_menu_sheet"));
         // A tap beside does not close it.
@@ -142,25 +150,32 @@ TEST_F(DialogTest, MenuSheetClosesThenRunsTheChosenAction)
 TEST_F(DialogTest, ResultBoxesAndRoundIconsScreenshot)
 {
     MyFunctionResult result;
-    result.messages.addMessage(QStringLiteral("Belge kaydedildi: IRS-000731"), QStringLiteral("success"));
-    result.messages.addMessage(QStringLiteral("2 satırda stok yetersiz"), QStringLiteral("warning"));
-    result.messages.addMessage(QStringLiteral("Cari hesap limiti aşıldı"), QStringLiteral("danger"));
+    result.messages.addMessage(QStringLiteral("Belge kaydedildi: IRS-000731"),
+                               QStringLiteral("success"));
+    result.messages.addMessage(QStringLiteral("2 satırda stok yetersiz"),
+                               QStringLiteral("warning"));
+    result.messages.addMessage(QStringLiteral("Cari hesap limiti aşıldı"),
+                               QStringLiteral("danger"));
     result.messages.addMessage(QStringLiteral("Sevkiyat yarın planlandı"), QStringLiteral("info"));
     result.messages.addMessage(QStringLiteral("Sunucu notu"), QStringLiteral("note"));
     bool closed = false;
-    QWidget *boxes = WidgetUtilForAlert::functionResultWithClose(&result, [&closed] { closed = true; });
+    QWidget *boxes
+            = WidgetUtilForAlert::functionResultWithClose(&result, [&closed] { closed = true; });
     bodyLayout->insertWidget(1, boxes);
     auto *icons = new QWidget;
     auto *row = new QHBoxLayout(icons);
-    for (auto t : {MessageTypes::error, MessageTypes::success, MessageTypes::warning, MessageTypes::info})
+    for (auto t :
+         {MessageTypes::error, MessageTypes::success, MessageTypes::warning, MessageTypes::info})
         row->addWidget(WidgetUtilForIcons::circularIcon({.messageTemplate = t}));
     row->addStretch();
     bodyLayout->insertWidget(2, icons);
-    bodyLayout->insertWidget(3, WidgetUtilForProgress::simple(page, {.onCancel = [] {}, .size = 80}));
+    bodyLayout->insertWidget(3,
+                             WidgetUtilForProgress::simple(page, {.onCancel = [] {}, .size = 80}));
     settleWidgets();
     EXPECT_EQ(boxes->findChildren<QFrame *>(QStringLiteral("myMessage")).size(), 5);
     saveScreenshot(&window, QStringLiteral("alert_result_boxes"));
-    QTest::mouseClick(boxes->findChild<QToolButton *>(QStringLiteral("closeResult")), Qt::LeftButton);
+    QTest::mouseClick(boxes->findChild<QToolButton *>(QStringLiteral("closeResult")),
+                      Qt::LeftButton);
     EXPECT_TRUE(closed);
 }
 
@@ -171,11 +186,15 @@ TEST(BoxedMessages, ColoursFollowTheType)
         const char *type;
         QRgb background;
         QRgb border;
-    } cases[] = {{"danger", 0x28FF5252, 0xFFF44336}, {"error", 0x28FF5252, 0xFFF44336},
-                 {"succ", 0x284CAF50, 0xFF4CAF50},   {"warn", 0x28FF9800, 0xFFFF9800},
-                 {"info", 0x282196F3, 0xFF2196F3},   {"other", 0xFFFAF8F8, 0xFF9E9E9E}};
+    } cases[] = {{"danger", 0x28FF5252, 0xFFF44336},
+                 {"error", 0x28FF5252, 0xFFF44336},
+                 {"succ", 0x284CAF50, 0xFF4CAF50},
+                 {"warn", 0x28FF9800, 0xFFFF9800},
+                 {"info", 0x282196F3, 0xFF2196F3},
+                 {"other", 0xFFFAF8F8, 0xFF9E9E9E}};
     for (const auto &c : cases) {
-        std::unique_ptr<QFrame> box(WidgetUtilForAlert::myMessage({QStringLiteral("x"), QString::fromLatin1(c.type)}));
+        std::unique_ptr<QFrame> box(
+                WidgetUtilForAlert::myMessage({QStringLiteral("x"), QString::fromLatin1(c.type)}));
         EXPECT_EQ(box->property("background").value<QColor>().rgba(), c.background) << c.type;
         EXPECT_EQ(box->property("border").value<QColor>().rgba(), c.border) << c.type;
     }
@@ -198,9 +217,11 @@ TEST(FunctionResult, BoxesOnlyForTextsAndTheAlternativeOnlyForAnAbsentResult)
     EXPECT_EQ(WidgetUtilForAlert::functionResult(&noMessages, &alternative), nullptr);
     EXPECT_EQ(WidgetUtilForAlert::functionResult(nullptr, nullptr), nullptr);
 
-    std::unique_ptr<QWidget> empty(WidgetUtilForAlert::functionResultWithClose(&noMessages, {}, &alternative));
+    std::unique_ptr<QWidget> empty(
+            WidgetUtilForAlert::functionResultWithClose(&noMessages, {}, &alternative));
     EXPECT_EQ(empty->findChild<QToolButton *>(), nullptr);
-    std::unique_ptr<QWidget> withClose(WidgetUtilForAlert::functionResultWithClose(nullptr, {}, &alternative));
+    std::unique_ptr<QWidget> withClose(
+            WidgetUtilForAlert::functionResultWithClose(nullptr, {}, &alternative));
     EXPECT_NE(withClose->findChild<QToolButton *>(QStringLiteral("closeResult")), nullptr);
 }
 
