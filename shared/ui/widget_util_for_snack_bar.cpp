@@ -2,6 +2,7 @@
 
 #include "shared/base/message_type.h"
 #include "shared/base/my_message_list.h"
+#include "shared/base/util_for_app.h"
 #include "shared/base/util_for_colors.h"
 #include "shared/base/util_for_string.h"
 #include "shared/extensions/context_extension_common.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-// The one place the snack bars start a message sound.
+// Started and not awaited: the card does not wait for its sound.
 void playMessageSound(MessageTypes type, int vibrationMs)
 {
-    Q_UNUSED(type);
-    Q_UNUSED(vibrationMs);
+    (void)UtilForApp::playSound(type, vibrationMs);
 }
 
 WidgetUtilForSnackBar::SoundPlayer &soundPlayer()

@@ -48,6 +48,5 @@ void useAppTheme()
     data.colorScheme = theme.colorScheme;
     ThemeData::setCurrent(data);
     MyAppStyle::applyTheme(theme);
-    qApp->setStyleSheet(theme.styleSheet());
     qApp->setPalette(theme.palette());
 }
