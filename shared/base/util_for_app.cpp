@@ -2,6 +2,7 @@
 
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
+#include "shared/api/my_url.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/my_date.h"
 #include "shared/base/util_for_assets.h"
@@ -198,11 +199,14 @@ QCoro::Task<> UtilForApp::vibrate()
 
 std::optional<QString> UtilForApp::browserAddress(const QString &url)
 {
+    const MyUrl web(url);
+    if (web.isHttpOrHttps())
+        return web.isHttpUrlIsValid() ? std::optional(web.getFullUrl()) : std::nullopt;
+    // Mail and phone addresses have no host: the request-address builder does not apply.
     const QUrl address(url.trimmed(), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
-    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    const bool contact = scheme == QLatin1String("mailto") || scheme == QLatin1String("tel");
-    if (!address.isValid() || !(web || contact) || (web && address.host().isEmpty()))
+    if (!address.isValid() || address.path().isEmpty()
+        || (scheme != QLatin1String("mailto") && scheme != QLatin1String("tel")))
         return std::nullopt;
     return address.toString(QUrl::FullyEncoded);
 }

@@ -201,6 +201,8 @@ TEST(UtilForAppBrowser, OnlyWebMailAndPhoneAddressesReachTheOpener)
             {"http:///yol", nullptr},
             {"example.com", nullptr},
             {"", nullptr},
+            {"mailto:", nullptr},
+            {"tel", nullptr},
     };
     for (const auto &c : cases) {
         launched.clear();
