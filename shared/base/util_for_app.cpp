@@ -151,9 +151,16 @@ QCoro::Task<bool> UtilForApp::playAsset(QString asset)
                              if (waiter)
                                  waiter->settle(true);
                          } else if (state == QMediaPlayer::StoppedState) {
+                             if (waiter)
+                                 waiter->settle(false);
                              player->deleteLater();
                          }
                      });
+    // However the player ends, the awaiting call must not wait for it any longer.
+    QObject::connect(player, &QObject::destroyed, start.get(), [waiter] {
+        if (waiter)
+            waiter->settle(false);
+    });
     MyClock::after(kPlayerLifetimeMs, player, [player] { player->deleteLater(); });
 
     player->setSource(QUrl::fromLocalFile(file));
