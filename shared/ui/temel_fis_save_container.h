@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shared/api/my_api_result.h"
+#include "shared/base/my_json.h"
+#include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MyApiClient;
+class QLineEdit;
+class QVBoxLayout;
+
+// The check-and-save step of every document flow: posts the document to the server (a check,
+// or with `dosave` the save), shows the server's HTML and lets the flow add its buttons.
+class TemelFisSaveContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The flow appends its own elements to `elements`; the container shows them in order.
+    using KontrolButtons = std::function<void(
+            QWidget *context, QList<QWidget *> &elements, const MyApiResult &answer)>;
+    using KayitButtons = std::function<void(QWidget *context,
+                                            qint64 savedReference,
+                                            QList<QWidget *> &elements,
+                                            const MyApiResult &answer)>;
+    using KayitReference = std::function<void(
+            QWidget *context, qint64 savedReference, QList<QWidget *> &elements)>;
+
+    struct Options
+    {
+        TemelLojistikFisi fis;
+        bool dosave = false;
+        JsonMap extraData;
+        QString fisTuruAdi;
+        std::optional<QString> postPath;
+        KontrolButtons onKontrolButtons;
+        KayitButtons onKayitButtons;
+        KayitReference onKayitReference;
+        bool forcePrintButtons = false;
+        // The application's client when not given (setDefaultApiClient).
+        MyApiClient *apiClient = nullptr;
+    };
+
+    explicit TemelFisSaveContainer(Options options, QWidget *parent = nullptr);
+    ~TemelFisSaveContainer() override;
+
+    // The application object hands its one API client over at start-up.
+    static void setDefaultApiClient(MyApiClient *client);
+
+    // Posts the document (also the reload button). Nothing while a save post is running or
+    // once the container is closed.
+    void sendDataToServer();
+    // The form and the path the post uses.
+    JsonMap formFields() const;
+    QString postPathForFis() const;
+
+    // Whether `url` lies on the ERP server's own origin (scheme, host and port of the base).
+    static bool isSameOrigin(const QUrl &url, const QUrl &apiBase);
+
+    const std::shared_ptr<MyApiResult> &kayitSonucu() const { return m_kayitSonucu; }
+    const std::shared_ptr<MyApiResult> &yazdirmaSonucu() const { return m_yazdirmaSonucu; }
+    QLineEdit *yazdirMiktarController() const { return m_yazdirMiktar; }
+    const Options &options() const { return m_options; }
+    QWidget *contentWidget() const { return m_content; }
+    // Redraws from the state.
+    void redraw();
+
+Q_SIGNALS:
+    void redrawn();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    MyApiClient *client() const;
+    bool isClosed() const;
+    QCoro::Task<> postToServer();
+    QCoro::Task<> postPrint(QString url);
+    void addLoadedElements(QVBoxLayout *layout, QList<QWidget *> &elements);
+    QWidget *buildPrintPanel(QWidget *parent);
+    QWidget *buildPrintStatus(QWidget *parent);
+    QWidget *buildProgress(QWidget *parent, std::function<void()> onCancel, int size);
+    QWidget *buildReloadButton(QWidget *parent);
+
+    Options m_options;
+    std::shared_ptr<MyApiResult> m_kayitSonucu;
+    std::shared_ptr<MyApiResult> m_yazdirmaSonucu;
+    QLineEdit *m_yazdirMiktar = nullptr;
+    QWidget *m_content = nullptr;
+    bool m_shownOnce = false;
+    bool m_savePostRunning = false;
+};

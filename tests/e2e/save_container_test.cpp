@@ -1,0 +1,381 @@
+// The document save container against the fake ERP server: the check post, the save post,
+// the print posts, unreadable and refused answers, cancel, reload and the guards against a
+// second save.
+#include "shared/api/my_api_client.h"
+#include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/temel_fis_save_container.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_erp_server.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TemelLojistikFisi salesWaybill()
+{
+    TemelLojistikFisi fis;
+    fis.fisTuru = TemelFisTurleri::satisIrsaliyesi;
+    fis.guid = QStringLiteral("9a1e");
+    fis.description = QStringLiteral("Deneme irsaliyesi");
+    return fis;
+}
+
+QPushButton *buttonNamed(QWidget *root, const QString &text)
+{
+    for (auto *b : root->findChildren<QPushButton *>())
+        if (b->text() == text && b->isVisibleTo(root))
+            return b;
+    return nullptr;
+}
+
+// Top to bottom, as shown.
+QStringList buttonTexts(QWidget *root)
+{
+    QList<QPushButton *> buttons;
+    for (auto *b : root->findChildren<QPushButton *>())
+        if (b->isVisibleTo(root))
+            buttons << b;
+    std::sort(buttons.begin(), buttons.end(), [root](QPushButton *a, QPushButton *b) {
+        return a->mapTo(root, QPoint()).y() < b->mapTo(root, QPoint()).y();
+    });
+    QStringList out;
+    for (auto *b : buttons)
+        out << b->text();
+    return out;
+}
+
+QString shownHtml(const TemelFisSaveContainer &c)
+{
+    QString out;
+    for (auto *v : c.contentWidget()->findChildren<MyHtmlRenderWidget *>())
+        if (v->parentWidget() == c.contentWidget())
+            out += v->renderedHtml();
+    return out;
+}
+
+class SaveContainerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        client.setApiUrl(server.baseUrl());
+        client.setAuthToken(server.token());
+        window.resize(450, 700);
+        (new QVBoxLayout(&window))->addStretch();
+        window.show();
+    }
+
+    TemelFisSaveContainer *show(TemelFisSaveContainer::Options options)
+    {
+        options.apiClient = &client;
+        auto *c = new TemelFisSaveContainer(std::move(options), &window);
+        static_cast<QVBoxLayout *>(window.layout())->insertWidget(0, c);
+        c->show();
+        return c;
+    }
+
+    // Moves past the 500 ms wait and lets the post and its answer through.
+    void post(TemelFisSaveContainer *c, int requests)
+    {
+        clock.advance(500);
+        ASSERT_TRUE(server.waitForRequests(requests));
+        waitLoaded(c);
+    }
+
+    static void waitLoaded(TemelFisSaveContainer *c)
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+                [c] { return c->kayitSonucu()->loadingState == QLatin1String("loaded"); }, 5000));
+        QCoreApplication::processEvents();
+    }
+
+    FakeClock clock;
+    FakeErpServer server;
+    QNetworkAccessManager manager;
+    MyApiClient client{&manager};
+    QWidget window;
+};
+
+TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButtons)
+{
+    server.script("FisKayit/irsaliye_satis",
+                  FakeErpAnswer::envelope({{"value", {{"html", "<b>Kontrol tamam</b>"}}},
+                                           {"attributes", {{"show_btn_irsaliye", true}}}}));
+    int kontrolCalls = 0;
+    auto *c = show(
+            {.fis = salesWaybill(),
+             .dosave = false,
+             .extraData = {{"dosave", true}, {"hedef_belge", "fatura"}, {"fis", "x"}},
+             .onKontrolButtons
+             = [&kontrolCalls](QWidget *, QList<QWidget *> &elements, const MyApiResult &answer) {
+                   ++kontrolCalls;
+                   if (answer.getAttributeAsBool("show_btn_irsaliye", false))
+                       elements.append(new QPushButton("İrsaliye Kaydet"));
+               }});
+    EXPECT_TRUE(c->findChild<QToolButton *>("reloadButton")) << "before the post: reload";
+    clock.advance(499);
+    QTest::qWait(20);
+    EXPECT_EQ(server.requests().size(), 0u);
+    post(c, 1);
+
+    const FakeErpRequest &request = server.requests().at(0);
+    EXPECT_EQ(request.method, QStringLiteral("POST"));
+    EXPECT_EQ(request.endpoint, QStringLiteral("FisKayit/irsaliye_satis"));
+    EXPECT_EQ(request.fieldNames(),
+              (QStringList{"hedef_belge", "fis", "reference", "template", "dosave", "bearer"}));
+    EXPECT_EQ(request.field("hedef_belge"), QStringLiteral("fatura"));
+    EXPECT_EQ(request.field("fis"), salesWaybill().toJsonString()) << "the fixed fields win";
+    EXPECT_EQ(request.field("reference"), QStringLiteral("0"));
+    EXPECT_EQ(request.field("template"), QStringLiteral("lupradin"));
+    EXPECT_EQ(request.field("dosave"), QStringLiteral("false"));
+    EXPECT_EQ(request.field("bearer"), server.token());
+
+    EXPECT_EQ(kontrolCalls, 1);
+    EXPECT_TRUE(buttonNamed(c, "İrsaliye Kaydet"));
+    EXPECT_EQ(shownHtml(*c), QStringLiteral("<b>Kontrol tamam</b>"));
+    EXPECT_FALSE(buttonNamed(c, "Menüye Geri Dön")) << "only the save page has the way back";
+
+    // A redraw does not post again.
+    c->redraw();
+    clock.advance(1000);
+    QTest::qWait(20);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(SaveContainerTest, PathFollowsTypeNameOrTheFlowsOwnPath)
+{
+    const struct
+    {
+        QString fisTuruAdi;
+        std::optional<QString> postPath;
+        QString expected;
+    } cases[] = {
+            {"", std::nullopt, "FisKayit/irsaliye_satis"},
+            {"siparis_sevk", std::nullopt, "FisKayit/siparis_sevk"},
+            {"siparis_sevk", QString("TalepAmbar/Kontrol"), "TalepAmbar/Kontrol"},
+    };
+    for (const auto &c : cases) {
+        TemelFisSaveContainer container(
+                {.fis = salesWaybill(), .fisTuruAdi = c.fisTuruAdi, .postPath = c.postPath});
+        EXPECT_EQ(container.postPathForFis(), c.expected);
+    }
+}
+
+TEST_F(SaveContainerTest, SaveShowsBackButtonFlowElementsPrintButtonsAndPrints)
+{
+    FakeErpServer printer; // a print service elsewhere: it never sees the session token
+    ASSERT_TRUE(printer.start());
+    const QString ownPrint = server.baseUrl() + "Yazdir/7";
+    const QString otherPrint = printer.baseUrl() + "Etiket";
+    server.script(
+            "FisKayit/irsaliye_satis",
+            FakeErpAnswer::envelope(
+                    {{"value", {{"html", "<p>Kaydedildi</p>"}}},
+                     {"attributes",
+                      {{"reference", 77},
+                       {"show_btn_print", true},
+                       {"coklu_yazdirma", true},
+                       {"yazdirma",
+                        boost::json::array{
+                                {{"baslik", "İrsaliye Yazdır"}, {"url", toJsonValue(ownPrint)}},
+                                {{"baslik", "Etiket Yazdır"}, {"url", toJsonValue(otherPrint)}},
+                                {{"baslik", "Adressiz"}}}}}}}));
+    server.setHandler("Yazdir/7", [](const FakeErpRequest &) {
+        return FakeErpAnswer::envelope(
+                {{"value", {{"html", "<i>Yazıcıya gönderildi</i>"}}},
+                 {"messages", {{"0", {{"text", "3 adet"}, {"type", "success"}}}}}});
+    });
+    printer.setHandler("Etiket", [](const FakeErpRequest &) {
+        return FakeErpAnswer::failure(500, "Yazıcı bulunamadı");
+    });
+    std::vector<qint64> kayitButtons, kayitReferences;
+    auto *c = show(
+            {.fis = salesWaybill(),
+             .dosave = true,
+             .onKayitButtons =
+                     [&](QWidget *, qint64 ref, QList<QWidget *> &elements, const MyApiResult &) {
+                         kayitButtons.push_back(ref);
+                         elements.append(new QPushButton("Yeni Belge"));
+                     },
+             .onKayitReference =
+                     [&](QWidget *, qint64 ref, QList<QWidget *> &) {
+                         kayitReferences.push_back(ref);
+                     }});
+    post(c, 1);
+    EXPECT_EQ(server.requests().at(0).field("dosave"), QStringLiteral("true"));
+    EXPECT_EQ(buttonTexts(c),
+              (QStringList{"Menüye Geri Dön",
+                           "Yeni Belge",
+                           "İrsaliye Yazdır",
+                           "Etiket Yazdır",
+                           "Adressiz"}));
+    EXPECT_EQ(kayitButtons, std::vector<qint64>{77});
+    EXPECT_EQ(kayitReferences, std::vector<qint64>{77});
+    EXPECT_EQ(shownHtml(*c), QStringLiteral("<p>Kaydedildi</p>"));
+    QDir().mkpath(LUPRADIN_BUILD_DIR "/screens");
+    window.grab().save(LUPRADIN_BUILD_DIR "/screens/save_container_saved.png");
+
+    ASSERT_TRUE(c->yazdirMiktarController()->isVisibleTo(c));
+    c->yazdirMiktarController()->setText("3");
+    buttonNamed(c, "Adressiz")->click();
+    buttonNamed(c, "İrsaliye Yazdır")->click();
+    ASSERT_TRUE(server.waitForRequests(2));
+    const FakeErpRequest &print = server.requests().at(1);
+    EXPECT_EQ(print.endpoint, QStringLiteral("Yazdir/7"));
+    EXPECT_EQ(print.fieldNames(), (QStringList{"miktar", "bearer"})) << "own origin: token";
+    EXPECT_EQ(print.field("miktar"), QStringLiteral("3"));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [c] { return c->yazdirmaSonucu()->loadingState == QLatin1String("loaded"); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownHtml(*c).isEmpty() == false);
+    auto *status = c->findChild<QWidget *>("printStatus");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->findChildren<MyHtmlRenderWidget *>().value(0)->renderedHtml(),
+              QStringLiteral("<i>Yazıcıya gönderildi</i>"));
+    window.grab().save(LUPRADIN_BUILD_DIR "/screens/save_container_printed.png");
+
+    buttonNamed(c, "Etiket Yazdır")->click();
+    ASSERT_TRUE(printer.waitForRequests(1));
+    EXPECT_EQ(printer.requests().at(0).fieldNames(), QStringList{"miktar"})
+            << "another origin gets no bearer";
+    ASSERT_TRUE(QTest::qWaitFor(
+            [c] { return c->yazdirmaSonucu()->loadingState == QLatin1String("loaded"); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(buttonNamed(c, "Kapat")) << "a failed print shows its messages with a close";
+    buttonNamed(c, "Kapat")->click();
+    EXPECT_FALSE(buttonNamed(c, "Kapat"));
+    EXPECT_EQ(server.countOf("Yazdir/7"), 1) << "the element without url sent nothing";
+}
+
+TEST_F(SaveContainerTest, SavedReferenceZeroCallsOnlyTheButtons)
+{
+    server.script("FisKayit/irsaliye_satis",
+                  FakeErpAnswer::envelope(
+                          {{"value", {{"html", "ok"}}}, {"attributes", {{"reference", 0}}}}));
+    int buttons = 0, references = 0;
+    auto *c = show(
+            {.fis = salesWaybill(),
+             .dosave = true,
+             .onKayitButtons
+             = [&](QWidget *, qint64, QList<QWidget *> &, const MyApiResult &) { ++buttons; },
+             .onKayitReference =
+                     [&](QWidget *, qint64, QList<QWidget *> &) {
+                         ++references;
+                     }});
+    post(c, 1);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(references, 0);
+    EXPECT_FALSE(c->findChild<QWidget *>("printPanel")) << "no print flag, no panel";
+}
+
+TEST_F(SaveContainerTest, UnreadableAndRefusedAnswers)
+{
+    const struct
+    {
+        FakeErpAnswer answer;
+        bool dosave;
+        QString html;
+    } cases[] = {
+            {FakeErpAnswer::raw(200, "<html>Proxy hatası</html>"),
+             false,
+             MyHtmlRenderer::getAlertString()},
+            {FakeErpAnswer::raw(502, "bad gateway"), true, MyHtmlRenderer::getAlertString()},
+            {FakeErpAnswer::envelope(
+                     {{"isok", false},
+                      {"value", {{"html", "Stok yetersiz"}}},
+                      {"attributes",
+                       {{"reference", 5},
+                        {"show_btn_print", true},
+                        {"yazdirma", boost::json::array{{{"baslik", "Yazdır"}}}}}}}),
+             true,
+             "Stok yetersiz"},
+            {FakeErpAnswer::envelope({{"isok", false}, {"value", {{"html", "Eksik cari"}}}}),
+             false,
+             "Eksik cari"},
+    };
+    for (const auto &k : cases) {
+        server.clearRequests();
+        server.script("FisKayit/irsaliye_satis", k.answer);
+        int flowCalls = 0;
+        auto *c = show(
+                {.fis = salesWaybill(),
+                 .dosave = k.dosave,
+                 .onKontrolButtons
+                 = [&](QWidget *, QList<QWidget *> &, const MyApiResult &) { ++flowCalls; },
+                 .onKayitButtons
+                 = [&](QWidget *, qint64, QList<QWidget *> &, const MyApiResult &) { ++flowCalls; },
+                 .onKayitReference =
+                         [&](QWidget *, qint64, QList<QWidget *> &) {
+                             ++flowCalls;
+                         }});
+        post(c, 1);
+        EXPECT_EQ(shownHtml(*c), k.html);
+        EXPECT_EQ(flowCalls, 0) << "no flow buttons without an OK answer";
+        EXPECT_EQ(buttonNamed(c, "Menüye Geri Dön") != nullptr, k.dosave);
+        delete c;
+    }
+}
+
+TEST_F(SaveContainerTest, CancelThenReloadPostsOnceMoreAndDropsTheLateAnswer)
+{
+    server.enqueue("FisKayit/irsaliye_satis",
+                   FakeErpAnswer::envelope({{"value", {{"html", "eski"}}}}).after(1000));
+    server.script("FisKayit/irsaliye_satis",
+                  FakeErpAnswer::envelope({{"value", {{"html", "yeni"}}}}));
+    auto *c = show({.fis = salesWaybill()});
+    clock.advance(500);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("loading"));
+    c->findChild<QPushButton *>("cancelButton")->click();
+    EXPECT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("canceled"));
+    c->findChild<QToolButton *>("reloadButton")->click();
+    ASSERT_TRUE(server.waitForRequests(2));
+    waitLoaded(c);
+    EXPECT_EQ(shownHtml(*c), QStringLiteral("yeni"));
+    clock.advance(1000); // the first answer arrives late
+    QTest::qWait(50);
+    EXPECT_EQ(shownHtml(*c), QStringLiteral("yeni"));
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer)
+{
+    server.script("FisKayit/irsaliye_satis",
+                  FakeErpAnswer::envelope({{"value", {{"html", "kayıt"}}}}).after(1000));
+    auto *c = show({.fis = salesWaybill(), .dosave = true});
+    clock.advance(500);
+    ASSERT_TRUE(server.waitForRequests(1));
+    c->findChild<QPushButton *>("cancelButton")->click();
+    c->findChild<QToolButton *>("reloadButton")->click();
+    c->sendDataToServer();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests().size(), 1u) << "the save still runs: nothing more is sent";
+    clock.advance(1000);
+    QTest::qWait(50);
+    // Once it has ended a reload may ask again.
+    c->findChild<QToolButton *>("reloadButton")->click();
+    EXPECT_TRUE(server.waitForRequests(2));
+
+    server.clearRequests();
+    auto *closed = show({.fis = salesWaybill(), .dosave = true});
+    delete closed;
+    auto *hidden = show({.fis = salesWaybill(), .dosave = true});
+    hidden->hide();
+    clock.advance(500);
+    QTest::qWait(50);
+    EXPECT_EQ(server.requests().size(), 0u);
+}
+
+} // namespace
