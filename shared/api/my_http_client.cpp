@@ -26,7 +26,7 @@ MyHttpOptions &defaults()
 }
 
 // Owns one reply from send to end. Time-outs run on the clock seam; a generation number
-// stands for the one timer that still counts, since seam timers cannot be stopped.
+// stands for the one check that still counts, since seam timers cannot be stopped.
 class HttpExchange : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,8 @@ public:
                 complete(MyHttpFailure::other,
                          QStringLiteral("Bağlantı beklenmedik biçimde kapandı."));
         });
-        arm(m_options.connectTimeoutMs, true);
+        m_lastActivityMs = MyClock::now();
+        scheduleCheck(limit());
     }
 
     ~HttpExchange() override { dropReply(); }
@@ -74,13 +75,24 @@ Q_SIGNALS:
     void completed();
 
 private:
-    void arm(qint64 ms, bool connectPhase)
+    qint64 limit() const
+    {
+        return m_connected ? m_options.receiveTimeoutMs : m_options.connectTimeoutMs;
+    }
+
+    // One pending check at a time; activity only moves the time it measures from.
+    void scheduleCheck(qint64 ms)
     {
         const quint64 generation = ++m_generation;
-        MyClock::after(ms, this, [this, generation, connectPhase] {
+        MyClock::after(ms, this, [this, generation] {
             if (m_done || generation != m_generation)
                 return;
-            if (connectPhase) {
+            const qint64 idle = MyClock::now() - m_lastActivityMs;
+            if (idle < limit()) {
+                scheduleCheck(limit() - idle);
+                return;
+            }
+            if (!m_connected) {
                 complete(MyHttpFailure::cannotConnect,
                          QStringLiteral("Sunucuya bağlanılamadı: bağlantı zaman aşımına uğradı."));
             } else {
@@ -94,14 +106,17 @@ private:
     {
         if (m_done)
             return;
-        m_connected = true;
-        arm(m_options.receiveTimeoutMs, false);
+        m_lastActivityMs = MyClock::now();
+        if (!m_connected) {
+            m_connected = true;
+            scheduleCheck(limit());
+        }
     }
 
     void onActivity()
     {
         if (!m_done && m_connected)
-            arm(m_options.receiveTimeoutMs, false);
+            m_lastActivityMs = MyClock::now();
     }
 
     // Our reply: disconnect first, so that abort() reports nothing to us, then let it go.
@@ -185,6 +200,7 @@ private:
     bool m_connected = false;
     bool m_certificateRefused = false;
     quint64 m_generation = 0;
+    qint64 m_lastActivityMs = 0;
 };
 
 struct DeleteLater
