@@ -52,16 +52,18 @@ QCoro::Task<bool> AppLocalData::ensureInit()
 
 QCoro::Task<bool> AppLocalData::setValue(QString key, QString value)
 {
+    // One co_return at the end: with early co_returns beside its co_awaits, g++ 12 leaked
+    // this coroutine's frame (seen under AddressSanitizer).
+    bool stored = false;
     if (isProtectedKey(key)) {
-        if (!m_protected)
-            co_return false;
-        co_return co_await m_protected->writeSecret(key, value);
+        if (m_protected)
+            stored = co_await m_protected->writeSecret(key, value);
+    } else if (co_await ensureInit()) {
+        m_settings->setValue(key, value);
+        m_settings->sync();
+        stored = m_settings->status() == QSettings::NoError;
     }
-    if (!co_await ensureInit())
-        co_return false;
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    co_return m_settings->status() == QSettings::NoError;
+    co_return stored;
 }
 
 QCoro::Task<bool> AppLocalData::setValue(QString key, JsonValue value)
@@ -73,16 +75,15 @@ QCoro::Task<bool> AppLocalData::setValue(QString key, JsonValue value)
 
 QCoro::Task<bool> AppLocalData::removeValue(QString key)
 {
+    bool removed = false;
     if (isProtectedKey(key)) {
-        if (!m_protected)
-            co_return true;
-        co_return co_await m_protected->removeSecret(key);
+        removed = !m_protected || co_await m_protected->removeSecret(key);
+    } else if (co_await ensureInit()) {
+        m_settings->remove(key);
+        m_settings->sync();
+        removed = m_settings->status() == QSettings::NoError;
     }
-    if (!co_await ensureInit())
-        co_return false;
-    m_settings->remove(key);
-    m_settings->sync();
-    co_return m_settings->status() == QSettings::NoError;
+    co_return removed;
 }
 
 QCoro::Task<QString> AppLocalData::getValueAsString(QString key)
