@@ -8,6 +8,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_protected_store.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/run_task.h"
 
 #include <QNetworkAccessManager>
@@ -389,33 +390,6 @@ TEST_F(SignInTest, ServerChoiceAndDefault)
     EXPECT_TRUE(done);
     EXPECT_EQ(app->loginData.userName.value_or("x"), "");
 }
-
-// Collects every log line of the process while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        if (s_lines)
-            s_lines->append(text);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 TEST_F(SignInTest, NoSecretReachesTheLog)
 {

@@ -5,6 +5,7 @@
 #include "shared/application/my_application_login_data.h"
 #include "shared/application/my_client_info.h"
 #include "tests/support/fake_protected_store.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/run_task.h"
 
 #include <QFile>
@@ -38,6 +39,21 @@ TEST_F(LocalDataTest, ValuesAreTexts)
 
     AppLocalData reopened(secrets, dir.filePath("local.ini"));
     EXPECT_EQ(runTask(reopened.getValueAsString(QStringLiteral("theme"))).value_or(""), "dark");
+}
+
+TEST_F(LocalDataTest, ReadsAreLoggedExceptSecrets)
+{
+    runTask(store.setValue(QStringLiteral("login_data"), QStringLiteral("{\"authToken\":null}")));
+    runTask(store.setValue(QStringLiteral("sunucu_listesi"), QStringLiteral("{\"A\" : {}}")));
+    runTask(store.setValue(QStringLiteral("userPass"), QStringLiteral("p@ss")));
+    LogCapture capture;
+    get("yok");
+    EXPECT_EQ(capture.lines(), QStringList{"AppLocalData.getValue => yok as "});
+    capture.clear();
+    get("userPass");
+    get("login_data");
+    get("sunucu_listesi");
+    EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
 }
 
 TEST_F(LocalDataTest, SecretsGoOnlyToTheProtectedStore)
