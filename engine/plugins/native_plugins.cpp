@@ -6,6 +6,8 @@ void registerNativePlugins(PluginRegistry *registry, QWidget *window)
 {
     registerWindowManagerPlugin(registry, window);
     registerUrlLauncherPlugin(registry);
+    registerNotificationsPlugin(registry);
+    registerPrintingPlugin(registry);
 }
 
 } // namespace engine

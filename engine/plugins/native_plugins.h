@@ -13,6 +13,10 @@ class PluginRegistry;
 namespace channels {
 inline const QString windowManager = QStringLiteral("window_manager");
 inline const QString urlLauncher = QStringLiteral("url_launcher");
+inline const QString notifications = QStringLiteral("notifications");
+// Served by the application: the plug-in reports tapped notifications here.
+inline const QString notificationResponses = QStringLiteral("notification_responses");
+inline const QString printing = QStringLiteral("printing");
 } // namespace channels
 
 // The host registers every native plug-in once; `window` is its top-level window.
@@ -20,5 +24,7 @@ ENGINE_EXPORT void registerNativePlugins(PluginRegistry *registry, QWidget *wind
 
 void registerWindowManagerPlugin(PluginRegistry *registry, QWidget *window);
 void registerUrlLauncherPlugin(PluginRegistry *registry);
+void registerNotificationsPlugin(PluginRegistry *registry);
+void registerPrintingPlugin(PluginRegistry *registry);
 
 } // namespace engine
