@@ -170,11 +170,12 @@ bool SlidableRow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (!m_pressed)
             break;
-        if (canSlide()) {
+        {
             const int dx = mouse->globalPosition().toPoint().x() - m_pressPos.x();
+            // A finger that moved is not a tap, even where nothing slides.
             if (!m_dragging && qAbs(dx) >= QApplication::startDragDistance())
                 m_dragging = true;
-            if (m_dragging)
+            if (m_dragging && canSlide())
                 setOffset(m_pressOffset + dx);
         }
         return true;
