@@ -46,10 +46,7 @@ private:
 
 QWidget *MyImageUtil::svgAsset(const QString &path)
 {
-    QString relative = path;
-    if (relative.startsWith(QLatin1String("assets/")))
-        relative.remove(0, 7);
-    auto *picture = new SvgPicture(UtilForAssets::path(relative));
+    auto *picture = new SvgPicture(UtilForAssets::path(path));
     picture->setObjectName(QStringLiteral("svgAsset"));
     return picture;
 }
