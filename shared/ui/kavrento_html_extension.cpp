@@ -7,12 +7,11 @@
 #include "shared/ui/message_container.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
+#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_progress.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,13 +93,8 @@ QWidget *KavrentoHtmlExtension::build(const HtmlElement &element, QWidget *paren
 {
     const QString &tag = element.tagName;
     logBuildFor(tag);
-    if (tag == kLoading) {
-        auto *progress = new QProgressBar;
-        progress->setRange(0, 0);
-        progress->setTextVisible(false);
-        progress->setFixedSize(60, 8);
-        return centred(progress, parent);
-    }
+    if (tag == kLoading)
+        return centred(WidgetUtilForProgress::simple(parent), parent);
     if (tag == kRefresh)
         return buildRefreshButton(parent);
     if (tag == kPictures) {
@@ -144,18 +138,14 @@ QWidget *KavrentoHtmlExtension::build(const HtmlElement &element, QWidget *paren
 
 QWidget *KavrentoHtmlExtension::buildRefreshButton(QWidget *parent) const
 {
-    auto *button = new QToolButton;
-    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
-    button->setAutoRaise(true);
-    button->setIconSize(QSize(28, 28));
-    button->setObjectName(QStringLiteral("kavrentoRefreshButton"));
-    QObject::connect(button, &QToolButton::clicked, button, [state = m_state] {
+    QWidget *row = WidgetUtilForButtons::reloadButton([state = m_state] {
         if (!state || !state->widget() || !state->widget()->isVisible())
             return;
         UtilForApp::log(QStringLiteral("REFRESH CALLED FOR HTML EXT"), {.category = &lcHtml()});
         state->loadContentFromWidgetLoadFunction();
     });
-    return centred(button, parent);
+    row->setParent(parent);
+    return row;
 }
 
 QWidget *KavrentoHtmlExtension::buildAlert(const HtmlElement &element, QWidget *parent) const
@@ -165,6 +155,9 @@ QWidget *KavrentoHtmlExtension::buildAlert(const HtmlElement &element, QWidget *
         return new QWidget(parent);
     const QString text = UtilForString::decodeForHtmlEntities(element.innerHtml);
     const bool isHtml = readBool(element, QStringLiteral("ishtml"));
+    // The error sound whatever the type: the server asks for attention.
+    if (readBool(element, QStringLiteral("playsound")))
+        UtilForApp::playSound(MessageTypes::error, 1000);
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 5, 0, 5);

@@ -132,6 +132,7 @@ void MyHtmlRenderWidget::rebuild()
                 });
         m_content = builder.build(m_renderedHtml, this);
         layout()->addWidget(m_content);
+        m_content->show();
     }
     Q_EMIT rebuilt();
 }

@@ -9,14 +9,13 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
 #include "shared/ui/my_navigator.h"
+#include "shared/ui/widget_util_for_alert.h"
+#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_text.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,10 +61,7 @@ void TemelFisSaveContainer::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    m_yazdirMiktar = new QLineEdit(this);
-    m_yazdirMiktar->setObjectName(QStringLiteral("yazdirMiktar"));
-    m_yazdirMiktar->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_yazdirMiktar->hide();
+    m_yazdirMiktarText.clear(); // the quantity's controller: made now, kept across redraws
     // A container closed before this fires posts nothing (the timer goes with it).
     MyClock::after(kPostDelayMs, this, [this] { sendDataToServer(); });
 }
@@ -173,9 +169,7 @@ QCoro::Task<> TemelFisSaveContainer::postPrint(QString url)
         co_return;
     MyApiCallOptions call;
     call.apiBaseUrl = MyUrl(url);
-    call.postData["miktar"] = toJsonValue(m_yazdirMiktar && m_yazdirMiktar->parentWidget() != this
-                                                  ? m_yazdirMiktar->text()
-                                                  : QString());
+    call.postData["miktar"] = toJsonValue(m_miktarShown ? m_yazdirMiktarText : QString());
     call.targetResult = m_yazdirmaSonucu;
     // The session token never leaves the ERP server's own origin.
     call.sendToken = isSameOrigin(QUrl(url.trimmed()), QUrl(api->getBaseUrlAsString()));
@@ -193,43 +187,23 @@ QWidget *TemelFisSaveContainer::buildProgress(QWidget *parent,
                                               std::function<void()> onCancel,
                                               int size)
 {
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setAlignment(Qt::AlignHCenter);
-    auto *progress = new QProgressBar(box);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(size, 8);
-    layout->addWidget(progress, 0, Qt::AlignHCenter);
-    auto *cancel = new QPushButton(QStringLiteral("İptal"), box);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancel, &QPushButton::clicked, this, std::move(onCancel));
-    layout->addWidget(cancel, 0, Qt::AlignHCenter);
-    return box;
+    QWidget *progress = WidgetUtilForButtons::loading(this, std::move(onCancel), size);
+    progress->setParent(parent);
+    return progress;
 }
 
 QWidget *TemelFisSaveContainer::buildReloadButton(QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    auto *button = new QToolButton(row);
-    button->setObjectName(QStringLiteral("reloadButton"));
-    button->setIcon(button->style()->standardIcon(QStyle::SP_BrowserReload));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [this] { sendDataToServer(); });
-    layout->addStretch();
-    layout->addWidget(button);
-    layout->addStretch();
+    QWidget *row = WidgetUtilForButtons::reloadButton([self = QPointer(this)] {
+        if (self)
+            self->sendDataToServer();
+    });
+    row->setParent(parent);
     return row;
 }
 
 void TemelFisSaveContainer::redraw()
 {
-    if (m_yazdirMiktar)
-        m_yazdirMiktar->setParent(this); // kept across redraws
-    if (m_yazdirMiktar)
-        m_yazdirMiktar->hide();
     if (m_content) {
         m_content->hide();
         layout()->removeWidget(m_content);
@@ -254,6 +228,7 @@ void TemelFisSaveContainer::redraw()
         addLoadedElements(list, elements);
     }
     layout()->addWidget(m_content);
+    m_content->show(); // now, not on the next turn of the event loop
     Q_EMIT redrawn();
 }
 
@@ -275,17 +250,18 @@ void TemelFisSaveContainer::addLoadedElements(QVBoxLayout *list, QList<QWidget *
         elements.clear();
     };
     if (m_options.dosave) {
-        auto *back = new QPushButton(QStringLiteral("Menüye Geri Dön"), m_content);
-        back->setObjectName(QStringLiteral("menuyeGeriDon"));
-        back->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-        back->setMinimumHeight(48);
-        back->setStyleSheet(
-                QStringLiteral("QPushButton { background: #FF9800; color: white; font-size: 16px;"
-                               " font-weight: bold; border-radius: 6px; padding: 8px; }"));
-        connect(back, &QPushButton::clicked, this, [this] {
-            if (MyNavigator *navigator = MyNavigator::of(this))
-                navigator->pop();
-        });
+        QWidget *back = WidgetUtilForButtons::button(this,
+                                                     QStringLiteral("Menüye Geri Dön"),
+                                                     [self = QPointer(this)] {
+                                                         if (!self)
+                                                             return;
+                                                         if (MyNavigator *navigator
+                                                             = MyNavigator::of(self))
+                                                             navigator->pop();
+                                                     },
+                                                     {.icon = QStringLiteral("close"),
+                                                      .primaryColor = QColor(0xFF, 0x98, 0x00),
+                                                      .buttonTemplate = ButtonTemplates::big});
         elements.append(back);
         if (ok && m_options.onKayitButtons)
             m_options.onKayitButtons(this, savedReference, elements, answer);
@@ -312,23 +288,32 @@ QWidget *TemelFisSaveContainer::buildPrintPanel(QWidget *parent)
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setAlignment(Qt::AlignLeft);
     const MyApiResult &answer = *m_kayitSonucu;
-    if (answer.getAttributeAsBool("coklu_yazdirma", false) && m_yazdirMiktar) {
+    m_miktarShown = answer.getAttributeAsBool("coklu_yazdirma", false) && m_shownOnce;
+    if (m_miktarShown) {
+        QWidget *field = WidgetUtilForText::textField(
+                m_yazdirMiktarText,
+                [self = QPointer(this)](const QString &text) {
+                    if (self)
+                        self->m_yazdirMiktarText = text;
+                },
+                {.hint = QStringLiteral("Yazdırma Miktarı"), .keyboardType = KeyboardType::number});
+        field->setObjectName(QStringLiteral("yazdirMiktar"));
+        field->setParent(panel);
         layout->addWidget(new QLabel(QStringLiteral("Yazdırma Miktarı"), panel));
-        m_yazdirMiktar->setParent(panel);
-        m_yazdirMiktar->show();
-        layout->addWidget(m_yazdirMiktar);
+        layout->addWidget(field);
     }
     for (const JsonMap &element : answer.getAttributeAsList("yazdirma")) {
-        auto *button = new QPushButton(UtilForMap::getAsString(element, "baslik"), panel);
-        button->setObjectName(QStringLiteral("printButton"));
-        button->setMinimumHeight(44);
         const bool hasUrl = UtilForMap::hasKey(element, "url");
         const QString url = UtilForMap::getAsString(element, "url");
-        connect(button, &QPushButton::clicked, this, [this, hasUrl, url] {
-            if (hasUrl)
-                postPrint(url);
-        });
-        layout->addWidget(button, 0, Qt::AlignLeft);
+        QWidget *button = WidgetUtilForButtons::button(this,
+                                                       UtilForMap::getAsString(element, "baslik"),
+                                                       [self = QPointer(this), hasUrl, url] {
+                                                           if (self && hasUrl)
+                                                               self->postPrint(url);
+                                                       },
+                                                       {.buttonTemplate = ButtonTemplates::big});
+        button->setParent(panel);
+        layout->addWidget(button);
     }
     if (!m_yazdirmaSonucu->getRawString().isEmpty()
         || m_yazdirmaSonucu->loadingState == QLatin1String("loading"))
@@ -360,16 +345,14 @@ QWidget *TemelFisSaveContainer::buildPrintStatus(QWidget *parent)
     if (print.succeeded())
         layout->addWidget(
                 new MyHtmlRenderWidget({.html = print.getValueAsMapKeyValue("html")}, box));
-    if (print.hasMessages()) {
-        for (const MyMessage &message : print.httpResult->messages)
-            layout->addWidget(new MessageContainer(message.type, message.text, nullptr, box));
-        auto *close = new QPushButton(QStringLiteral("Kapat"), box);
-        close->setObjectName(QStringLiteral("closeMessages"));
-        connect(close, &QPushButton::clicked, this, [this] {
-            m_yazdirmaSonucu->clear();
-            redraw();
-        });
-        layout->addWidget(close, 0, Qt::AlignLeft);
-    }
+    QWidget *messages = WidgetUtilForAlert::functionResultWithClose(
+            print.httpResult.get(), [self = QPointer(this)] {
+                if (!self)
+                    return;
+                self->m_yazdirmaSonucu->clear();
+                self->redraw();
+            });
+    messages->setParent(box);
+    layout->addWidget(messages);
     return box;
 }

@@ -17,7 +17,6 @@
 #include <optional>
 
 class MyApiClient;
-class QLineEdit;
 class QVBoxLayout;
 
 // The check-and-save step of every document flow: posts the document to the server (a check,
@@ -70,7 +69,8 @@ public:
 
     const std::shared_ptr<MyApiResult> &kayitSonucu() const { return m_kayitSonucu; }
     const std::shared_ptr<MyApiResult> &yazdirmaSonucu() const { return m_yazdirmaSonucu; }
-    QLineEdit *yazdirMiktarController() const { return m_yazdirMiktar; }
+    // The text of the print-quantity field.
+    const QString &yazdirMiktarController() const { return m_yazdirMiktarText; }
     const Options &options() const { return m_options; }
     QWidget *contentWidget() const { return m_content; }
     // Redraws from the state.
@@ -96,7 +96,8 @@ private:
     Options m_options;
     std::shared_ptr<MyApiResult> m_kayitSonucu;
     std::shared_ptr<MyApiResult> m_yazdirmaSonucu;
-    QLineEdit *m_yazdirMiktar = nullptr;
+    QString m_yazdirMiktarText;
+    bool m_miktarShown = false;
     QWidget *m_content = nullptr;
     bool m_shownOnce = false;
     bool m_savePostRunning = false;

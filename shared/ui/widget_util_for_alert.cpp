@@ -3,9 +3,11 @@
 #include "shared/api/my_api_result.h"
 #include "shared/base/my_function_result.h"
 #include "shared/base/my_message.h"
+#include "shared/base/util_for_string.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/my_html_renderer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -153,4 +155,11 @@ KitDialog *WidgetUtilForAlert::yesNo(QWidget *context, std::function<void()> onC
     dialog->setObjectName(QStringLiteral("yesNoDialog"));
     dialog->openOverWindow();
     return dialog;
+}
+
+MyHtmlRenderWidget *WidgetUtilForAlert::alert(const QString &text)
+{
+    return MyHtmlRenderer::smart(QStringLiteral("<kavrento:alert type=\"error\" ishtml=\"true\">")
+                                 + UtilForString::encodeForHtmlEntities(text)
+                                 + QStringLiteral("</kavrento:alert>"));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class KitDialog;
 class MyApiResult;
 class MyFunctionResult;
+class MyHtmlRenderWidget;
 class MyMessage;
 class QFrame;
 class QWidget;
@@ -22,6 +25,8 @@ public:
     static QWidget *functionResultWithClose(const MyFunctionResult *result,
                                             std::function<void()> onClose,
                                             const MyApiResult *alternativeResult = nullptr);
+    // A server-HTML view of an error alert holding `text` (entities encoded).
+    static MyHtmlRenderWidget *alert(const QString &text);
     // "Toplama Listesinden Kaldır": "İptal" closes; "Devam" closes, then confirms.
     static KitDialog *yesNo(QWidget *context, std::function<void()> onConfirm);
 };

@@ -9,6 +9,7 @@
 #include "tests/support/fake_erp_server.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -31,10 +32,26 @@ TemelLojistikFisi salesWaybill()
     return fis;
 }
 
+// A button's caption: its own text or the caption of a kit button.
+QString captionOf(QPushButton *b)
+{
+    if (auto *caption = b->findChild<QLabel *>("buttonCaption"))
+        return caption->text();
+    return b->text();
+}
+
 QPushButton *buttonNamed(QWidget *root, const QString &text)
 {
     for (auto *b : root->findChildren<QPushButton *>())
-        if (b->text() == text && b->isVisibleTo(root))
+        if (captionOf(b) == text && b->isVisibleTo(root))
+            return b;
+    return nullptr;
+}
+
+QToolButton *toolButton(QWidget *root, const QString &name)
+{
+    for (auto *b : root->findChildren<QToolButton *>(name))
+        if (b->isVisibleTo(root))
             return b;
     return nullptr;
 }
@@ -51,7 +68,7 @@ QStringList buttonTexts(QWidget *root)
     });
     QStringList out;
     for (auto *b : buttons)
-        out << b->text();
+        out << captionOf(b);
     return out;
 }
 
@@ -124,7 +141,7 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
                    if (answer.getAttributeAsBool("show_btn_irsaliye", false))
                        elements.append(new QPushButton("İrsaliye Kaydet"));
                }});
-    EXPECT_TRUE(c->findChild<QToolButton *>("reloadButton")) << "before the post: reload";
+    EXPECT_TRUE(toolButton(c, "reloadIcon")) << "before the post: reload";
     clock.advance(499);
     QTest::qWait(20);
     EXPECT_EQ(server.requests().size(), 0u);
@@ -227,8 +244,13 @@ TEST_F(SaveContainerTest, SaveShowsBackButtonFlowElementsPrintButtonsAndPrints)
     QDir().mkpath(LUPRADIN_BUILD_DIR "/screens");
     window.grab().save(LUPRADIN_BUILD_DIR "/screens/save_container_saved.png");
 
-    ASSERT_TRUE(c->yazdirMiktarController()->isVisibleTo(c));
-    c->yazdirMiktarController()->setText("3");
+    auto *field = c->findChild<QWidget *>("yazdirMiktar");
+    ASSERT_TRUE(field && field->isVisibleTo(c));
+    field->findChild<QLineEdit *>()->setText("3");
+    c->redraw();
+    EXPECT_EQ(c->yazdirMiktarController(), QStringLiteral("3")) << "kept across redraws";
+    EXPECT_EQ(c->findChild<QWidget *>("yazdirMiktar")->findChild<QLineEdit *>()->text(),
+              QStringLiteral("3"));
     buttonNamed(c, "Adressiz")->click();
     buttonNamed(c, "İrsaliye Yazdır")->click();
     ASSERT_TRUE(server.waitForRequests(2));
@@ -253,9 +275,10 @@ TEST_F(SaveContainerTest, SaveShowsBackButtonFlowElementsPrintButtonsAndPrints)
     ASSERT_TRUE(QTest::qWaitFor(
             [c] { return c->yazdirmaSonucu()->loadingState == QLatin1String("loaded"); }, 5000));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(buttonNamed(c, "Kapat")) << "a failed print shows its messages with a close";
-    buttonNamed(c, "Kapat")->click();
-    EXPECT_FALSE(buttonNamed(c, "Kapat"));
+    ASSERT_TRUE(toolButton(c, "closeResult")) << "a failed print shows its messages with a close";
+    toolButton(c, "closeResult")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(toolButton(c, "closeResult"));
     EXPECT_EQ(server.countOf("Yazdir/7"), 1) << "the element without url sent nothing";
 }
 
@@ -338,9 +361,9 @@ TEST_F(SaveContainerTest, CancelThenReloadPostsOnceMoreAndDropsTheLateAnswer)
     clock.advance(500);
     ASSERT_TRUE(server.waitForRequests(1));
     ASSERT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("loading"));
-    c->findChild<QPushButton *>("cancelButton")->click();
+    toolButton(c, "progressCancel")->click();
     EXPECT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("canceled"));
-    c->findChild<QToolButton *>("reloadButton")->click();
+    toolButton(c, "reloadIcon")->click();
     ASSERT_TRUE(server.waitForRequests(2));
     waitLoaded(c);
     EXPECT_EQ(shownHtml(*c), QStringLiteral("yeni"));
@@ -357,15 +380,15 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     auto *c = show({.fis = salesWaybill(), .dosave = true});
     clock.advance(500);
     ASSERT_TRUE(server.waitForRequests(1));
-    c->findChild<QPushButton *>("cancelButton")->click();
-    c->findChild<QToolButton *>("reloadButton")->click();
+    toolButton(c, "progressCancel")->click();
+    toolButton(c, "reloadIcon")->click();
     c->sendDataToServer();
     QTest::qWait(50);
     EXPECT_EQ(server.requests().size(), 1u) << "the save still runs: nothing more is sent";
     clock.advance(1000);
     QTest::qWait(50);
     // Once it has ended a reload may ask again.
-    c->findChild<QToolButton *>("reloadButton")->click();
+    toolButton(c, "reloadIcon")->click();
     EXPECT_TRUE(server.waitForRequests(2));
 
     server.clearRequests();
