@@ -1,5 +1,6 @@
 #include "shared/ui/my_html_render_widget.h"
 
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/ui/html_log.h"
@@ -37,11 +38,10 @@ QCoro::Task<bool> MyHtmlRenderWidgetState::load()
     QString loaded;
     try {
         loaded = co_await loadFunction();
-    } catch (const std::exception &e) {
-        UtilForApp::error(QStringLiteral("HTML yükleme hatası: ") + QString::fromUtf8(e.what()));
-        co_return false;
     } catch (...) {
-        UtilForApp::error(QStringLiteral("HTML yükleme hatası"));
+        // Not handled here: the content stays as it was.
+        AppErrorHandler::report(QStringLiteral("MyHtmlRenderWidget.loadFunction"),
+                                std::current_exception());
         co_return false;
     }
     if (!self)
@@ -83,7 +83,8 @@ MyHtmlRenderWidget::MyHtmlRenderWidget(Options options, QWidget *parent)
     layout->setSpacing(0);
     m_state->content = m_options.html.value_or(kLoadingTag);
     rebuild();
-    m_state->loadContentFromWidgetLoadFunction();
+    AppErrorHandler::detach(m_state->loadContentFromWidgetLoadFunction(),
+                            QStringLiteral("MyHtmlRenderWidget"));
 }
 
 MyHtmlRenderWidget::~MyHtmlRenderWidget() = default;

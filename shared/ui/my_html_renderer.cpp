@@ -3,6 +3,7 @@
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
 #include "shared/api/my_api_result.h"
+#include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_math.h"
 #include "shared/base/util_for_string.h"
@@ -101,7 +102,8 @@ void MyHtmlRenderer::openExternalAddress(const QString &address)
                             messenger,
                             [address](const engine::MethodResponse &response) {
                                 if (!response.isSuccess() || !response.value.toBool())
-                                    UtilForApp::error(QStringLiteral("Could not launch ")
-                                                      + address);
+                                    AppErrorHandler::report(QStringLiteral("kavrento:link"),
+                                                            QStringLiteral("Could not launch ")
+                                                                    + address);
                             });
 }

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 HtmlElement element(const QString &tag, QMap<QString, QString> attributes)
@@ -56,6 +58,13 @@ QCoro::Task<QString> loadFromTest()
     if (g_loadDelayMs > 0)
         co_await MyClock::delay(g_loadDelayMs);
     co_return text;
+}
+
+QCoro::Task<QString> failingLoad()
+{
+    ++g_loadCalls;
+    throw std::runtime_error("sunucu yok");
+    co_return QString();
 }
 
 void settle()
@@ -184,6 +193,18 @@ TEST(MyHtmlRenderWidget, LifeOfTheContent)
         EXPECT_EQ(plainText(view), QStringLiteral("b"));
     }
     g_loadDelayMs = 0;
+}
+
+TEST(MyHtmlRenderWidget, AFailingLoadKeepsTheContentAndSkipsDone)
+{
+    MyHtmlRenderWidget view({.loadFunction = failingLoad, .contentKey = "K"});
+    EXPECT_TRUE(view.renderedHtml().contains("kavrento:loading"));
+    EXPECT_EQ(view.state()->loadCount, 0);
+    bool done = false;
+    view.state()->refresh(
+            "K", [&done] { done = true; }, 5);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(view.renderedHtml().contains("kavrento:loading"));
 }
 
 TEST(MyHtmlRenderWidget, TopSpace)
