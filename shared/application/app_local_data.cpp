@@ -50,15 +50,18 @@ QCoro::Task<bool> AppLocalData::ensureInit()
     co_return m_initialised;
 }
 
+// Every co_await here is awaited into a local: g++ 12 leaks the frame of a coroutine that
+// co_awaits inside a condition (seen under AddressSanitizer).
 QCoro::Task<bool> AppLocalData::setValue(QString key, QString value)
 {
-    // One co_return at the end: with early co_returns beside its co_awaits, g++ 12 leaked
-    // this coroutine's frame (seen under AddressSanitizer).
     bool stored = false;
     if (isProtectedKey(key)) {
         if (m_protected)
             stored = co_await m_protected->writeSecret(key, value);
-    } else if (co_await ensureInit()) {
+        co_return stored;
+    }
+    const bool open = co_await ensureInit();
+    if (open) {
         m_settings->setValue(key, value);
         m_settings->sync();
         stored = m_settings->status() == QSettings::NoError;
@@ -70,20 +73,24 @@ QCoro::Task<bool> AppLocalData::setValue(QString key, JsonValue value)
 {
     const QString text
             = value.is_string() ? toQString(value.get_string()) : UtilForString::toStr(value);
-    co_return co_await setValue(std::move(key), text);
+    const bool stored = co_await setValue(std::move(key), text);
+    co_return stored;
 }
 
 QCoro::Task<bool> AppLocalData::removeValue(QString key)
 {
-    bool removed = false;
+    bool removed = true;
     if (isProtectedKey(key)) {
-        removed = !m_protected || co_await m_protected->removeSecret(key);
-    } else if (co_await ensureInit()) {
+        if (m_protected)
+            removed = co_await m_protected->removeSecret(key);
+        co_return removed;
+    }
+    const bool open = co_await ensureInit();
+    if (open) {
         m_settings->remove(key);
         m_settings->sync();
-        removed = m_settings->status() == QSettings::NoError;
     }
-    co_return removed;
+    co_return open && m_settings->status() == QSettings::NoError;
 }
 
 QCoro::Task<QString> AppLocalData::getValueAsString(QString key)
@@ -94,7 +101,8 @@ QCoro::Task<QString> AppLocalData::getValueAsString(QString key)
             value = (co_await m_protected->readSecret(key)).value_or(QString());
         co_return value;
     }
-    if (!co_await ensureInit())
+    const bool open = co_await ensureInit();
+    if (!open)
         co_return value;
     value = m_settings->value(key).toString();
     if (!isSecretKey(key)) {
