@@ -1,0 +1,50 @@
+#include "app/features/sys/sayfa_yetki_hatasi.h"
+
+#include "shared/ui/custom_page.h"
+#include "shared/ui/widget_util_for_animation.h"
+#include "shared/ui/widget_util_for_text.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *fixedSpace(int height)
+{
+    auto *space = new QWidget;
+    space->setFixedHeight(height);
+    return space;
+}
+
+// The authorisation-error body.
+class AppPreferencesView
+{
+public:
+    static QWidget *build(QWidget *screen)
+    {
+        const auto text = [screen](const QString &value, TextTemplate look) {
+            return WidgetUtilForText::text(screen, value, {.textTemplate = look});
+        };
+        return WidgetUtilForAnimation::listViewWithSlide(
+                {fixedSpace(20),
+                 text(QStringLiteral("YETKİ HATASI"), TextTemplate::bigTextError),
+                 text(QStringLiteral("Bu sayfaya erişiminiz kısıtlanmıştır."), TextTemplate::bold),
+                 text(QStringLiteral("Lütfen sistem yöneticisi ile irtibata geçiniz."),
+                      TextTemplate::boldPrimary)},
+                {.padding = QMargins(10, 10, 10, 10)});
+    }
+};
+
+} // namespace
+
+SayfaYetkiHatasi::SayfaYetkiHatasi(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SayfaYetkiHatasi"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_page = new CustomPage({.body = AppPreferencesView::build(this),
+                             .title = QStringLiteral("YETKİ HATASI"),
+                             .showAppBar = true,
+                             .showNavBar = false});
+    layout->addWidget(m_page);
+}
