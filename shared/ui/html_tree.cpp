@@ -288,7 +288,11 @@ QString HtmlTree::startTag(const QString &tag, const QList<QPair<QString, QStrin
     return out;
 }
 
-QString HtmlTree::escapeText(const QString &text)
+namespace {
+
+// The escaping of HTML serialisation: in text & < > and no-break spaces, in attribute
+// values also the double quote.
+QString escapeHtml(const QString &text, bool attribute)
 {
     QString out;
     out.reserve(text.size() + 8);
@@ -306,6 +310,9 @@ QString HtmlTree::escapeText(const QString &text)
         case 0xA0:
             out += QStringLiteral("&nbsp;");
             break;
+        case '"':
+            out += attribute ? QStringLiteral("&quot;") : QStringLiteral("\"");
+            break;
         default:
             out += c;
         }
@@ -313,30 +320,14 @@ QString HtmlTree::escapeText(const QString &text)
     return out;
 }
 
+} // namespace
+
+QString HtmlTree::escapeText(const QString &text)
+{
+    return escapeHtml(text, false);
+}
+
 QString HtmlTree::escapeAttribute(const QString &value)
 {
-    QString out;
-    out.reserve(value.size() + 8);
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case 0xA0:
-            out += QStringLiteral("&nbsp;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escapeHtml(value, true);
 }

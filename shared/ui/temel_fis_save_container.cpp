@@ -1,6 +1,7 @@
 #include "shared/ui/temel_fis_save_container.h"
 
 #include "shared/api/my_api_client.h"
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
@@ -14,8 +15,10 @@
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +30,36 @@ MyApiClient *&defaultClient()
 }
 
 constexpr qint64 kPostDelayMs = 500;
+
+// The saves of documents now running, process-wide: a reload, or a second container opened by
+// a second tap, must not save the same document twice.
+QSet<QString> &runningSaves()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+
+// Holds a running save for as long as its post lasts, even when the container goes first.
+class RunningSave
+{
+public:
+    explicit RunningSave(QString key)
+        : m_key(std::move(key))
+    {
+        if (!m_key.isEmpty())
+            runningSaves().insert(m_key);
+    }
+    ~RunningSave()
+    {
+        if (!m_key.isEmpty())
+            runningSaves().remove(m_key);
+    }
+    RunningSave(const RunningSave &) = delete;
+    RunningSave &operator=(const RunningSave &) = delete;
+
+private:
+    QString m_key;
+};
 
 } // namespace
 
@@ -100,7 +133,7 @@ void TemelFisSaveContainer::sendDataToServer()
 {
     if (isClosed())
         return;
-    if (m_savePostRunning) {
+    if (m_options.dosave && runningSaves().contains(saveKey())) {
         UtilForApp::log(QStringLiteral("Kayıt isteği sürüyor, yeniden gönderilmedi"),
                         {.color = SimpleColors::yellow, .category = &lcHtml()});
         return;
@@ -109,16 +142,24 @@ void TemelFisSaveContainer::sendDataToServer()
         UtilForApp::error(QStringLiteral("TemelFisSaveContainer: API istemcisi yok"));
         return;
     }
-    postToServer();
+    AppErrorHandler::detach(postToServer(), QStringLiteral("TemelFisSaveContainer"));
+}
+
+QString TemelFisSaveContainer::saveKey() const
+{
+    const QString document = m_options.fis.guid.isEmpty() ? QString::fromLatin1(
+                                     QCryptographicHash::hash(m_options.fis.toJsonString().toUtf8(),
+                                                              QCryptographicHash::Sha1)
+                                             .toHex())
+                                                          : m_options.fis.guid;
+    return postPathForFis() + QLatin1Char('|') + document;
 }
 
 QCoro::Task<> TemelFisSaveContainer::postToServer()
 {
     QPointer<TemelFisSaveContainer> self(this);
     MyApiClient *api = client();
-    const bool saving = m_options.dosave;
-    if (saving)
-        m_savePostRunning = true;
+    const RunningSave running(m_options.dosave ? saveKey() : QString());
     MyApiCallOptions call;
     call.postData = formFields();
     call.targetResult = m_kayitSonucu;
@@ -132,8 +173,6 @@ QCoro::Task<> TemelFisSaveContainer::postToServer()
     const MyApiResult answer = co_await api->getApiResult(postPathForFis(), std::move(call));
     if (!self)
         co_return;
-    if (saving)
-        m_savePostRunning = false;
     UtilForApp::log(QStringLiteral("sendDateToServer loaded ")
                             + (answer.succeeded() ? QStringLiteral("OK") : QStringLiteral("NOK")),
                     {.category = &lcHtml()});

@@ -85,6 +85,8 @@ protected:
 private:
     MyApiClient *client() const;
     bool isClosed() const;
+    // Names the document's save: the path and the document's identity.
+    QString saveKey() const;
     QCoro::Task<> postToServer();
     QCoro::Task<> postPrint(QString url);
     void addLoadedElements(QVBoxLayout *layout, QList<QWidget *> &elements);
@@ -100,5 +102,4 @@ private:
     bool m_miktarShown = false;
     QWidget *m_content = nullptr;
     bool m_shownOnce = false;
-    bool m_savePostRunning = false;
 };

@@ -383,9 +383,13 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     toolButton(c, "progressCancel")->click();
     toolButton(c, "reloadIcon")->click();
     c->sendDataToServer();
+    // A second tap on the flow's save button opens a second container for the same document.
+    auto *second = show({.fis = salesWaybill(), .dosave = true});
+    clock.advance(500);
     QTest::qWait(50);
     EXPECT_EQ(server.requests().size(), 1u) << "the save still runs: nothing more is sent";
-    clock.advance(1000);
+    delete second;
+    clock.advance(500);
     QTest::qWait(50);
     // Once it has ended a reload may ask again.
     toolButton(c, "reloadIcon")->click();
