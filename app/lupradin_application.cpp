@@ -3,6 +3,7 @@
 #include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/base/my_loop.h"
 
 LupradinApplication::LupradinApplication()
 {
@@ -32,7 +33,10 @@ MyAppTheme LupradinApplication::getTheme() const
     return LupradinTheme::forTemplate(applicationCubit.getThemeTemplate());
 }
 
-void LupradinApplication::onRootBuild() {}
+void LupradinApplication::onRootBuild()
+{
+    KavrentoApplication::onRootBuild();
+}
 
 std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(
         const MyRouteSettings &settings)
@@ -53,8 +57,11 @@ void LupradinApplication::setCurrentStatus(const QString &status,
                                            int objReference,
                                            const QString &subPage)
 {
-    AppErrorHandler::detach(getLupradinApp().setAppStatus(status, objReference, subPage),
-                            QStringLiteral("setCurrentStatus"));
+    // The same status text at most once a second; different texts are not held back.
+    MyLoop::runIfMinElapsed(status, [status, objReference, subPage] {
+        AppErrorHandler::detach(getLupradinApp().setAppStatus(status, objReference, subPage),
+                                QStringLiteral("setCurrentStatus"));
+    });
 }
 
 QCoro::Task<> LupradinApplication::setAppStatus(QString status,

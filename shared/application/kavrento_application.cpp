@@ -3,7 +3,7 @@
 #include "shared/application/application_root.h"
 #include "shared/base/util_for_app.h"
 
-#include <QDateTime>
+#include "shared/base/my_date.h"
 
 Q_LOGGING_CATEGORY(lcShell, "lupradin.shell")
 
@@ -101,7 +101,11 @@ std::unique_ptr<MyPageRoute> KavrentoApplication::applicationDefaultRoute(const 
     return nullptr;
 }
 
-void KavrentoApplication::onRootBuild() {}
+void KavrentoApplication::onRootBuild()
+{
+    keyboardListener.activate();
+    keyboardListener.buildFor(m_root);
+}
 
 QWidget *KavrentoApplication::createApplicationWithBlockProvider()
 {
@@ -154,8 +158,13 @@ void KavrentoApplication::redirectToPage(QWidget *context, const QString &name, 
     if (!navigator)
         return;
     if (isPushedNamed) {
-        // TODO scanner: disableHandler(currentRoute) / enableHandler on return.
-        navigator->pushNamed(name);
+        // The covered page's scanner handler rests until its page shows again.
+        keyboardListener.disableHandler(currentRoute);
+        QPointer<KavrentoApplication> self(this);
+        navigator->pushNamed(name, {}, [self](const QVariant &) {
+            if (self)
+                self->keyboardListener.enableHandler(self->currentRoute);
+        });
     } else {
         navigator->pushReplacementNamed(name);
     }

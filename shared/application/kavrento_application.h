@@ -3,8 +3,10 @@
 #include "shared/application/application_cubit.h"
 #include "shared/application/application_root.h"
 #include "shared/application/my_app_theme.h"
+#include "shared/base/my_web_socket_client.h"
 #include "shared/base/simple_colors.h"
 #include "shared/ui/my_navigator.h"
+#include "shared/ui/raw_keyboard_listener_for_app.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -69,11 +71,15 @@ public:
     MyNavigator *navigator() const { return navigatorKey; }
 
     ApplicationCubit applicationCubit;
+    // The session web socket, once an address is known.
+    QPointer<MyWebSocketClient> webSocket;
     qreal pageWidth = 0;
     qreal pageHeight = 0;
     QString currentRoute;
     QStringList routeHistory;
     QString previousRoute;
+    // Constructed inactive; the root's every build activates it.
+    RawKeyboardListenerForApp keyboardListener;
     QPointer<QWidget> lastPageContext;
     // Finds the root navigator once the root is built.
     QPointer<MyNavigator> navigatorKey;

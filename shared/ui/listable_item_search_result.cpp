@@ -35,7 +35,8 @@ void ListableItemSearchResult::loadFromList(const JsonMapList &list)
         itemList.append(SimpleListableItem::fromMap(map));
 }
 
-void ListableItemSearchResult::loadFromCustomParser(const JsonMapList &list, const CustomParser &parser)
+void ListableItemSearchResult::loadFromCustomParser(const JsonMapList &list,
+                                                    const CustomParser &parser)
 {
     for (const auto &map : list) {
         SimpleListableItem row = SimpleListableItem::fromMap(map);

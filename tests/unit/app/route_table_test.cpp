@@ -3,6 +3,7 @@
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/base/my_loop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,6 +101,7 @@ class ShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        MyLoop::resetForTests();
         app = std::make_unique<ThrowingApp>();
         root = app->createApplicationWithBlockProvider();
         root->resize(450, 700);
@@ -378,6 +380,31 @@ TEST_F(ShellTest, ThemesDrawControlsInTheirColours)
                 green = shot.pixelColor(x, y) == QColor(0xFF4CAF50);
         EXPECT_EQ(green, themeName == "std");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, APushRestsTheCoveredPagesScannerHandlerUntilItShowsAgain)
+{
+    EXPECT_TRUE(app->keyboardListener.isActive());
+    KavrentoApplication::toPageNamed("/HomePageScreen");
+    const auto always = [](const RawKeyboardHandler &, const QString &) {
+        return true;
+    };
+    app->keyboardListener.registerSubmitAction("/HomePageScreen", always, nullptr, always);
+    app->keyboardListener.registerSubmitAction("other", always, nullptr, always);
+
+    KavrentoApplication::toPageNamed("/Stok/AnaSayfa");
+    EXPECT_FALSE(app->keyboardListener.handler("/HomePageScreen")->enabled);
+    EXPECT_TRUE(app->keyboardListener.handler("other")->enabled);
+
+    ASSERT_TRUE(nav->pop());
+    EXPECT_EQ(app->currentRoute, "/HomePageScreen");
+    EXPECT_TRUE(app->keyboardListener.handler("/HomePageScreen")->enabled);
+    // Showing a page again leaves only its own handler (and the main one) on.
+    EXPECT_FALSE(app->keyboardListener.handler("other")->enabled);
 }
 
 } // namespace
