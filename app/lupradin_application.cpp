@@ -5,7 +5,10 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_loop.h"
 
-LupradinApplication::LupradinApplication()
+LupradinApplication::LupradinApplication(QNetworkAccessManager *manager,
+                                         std::shared_ptr<MyProtectedStore> protectedStore,
+                                         QString settingsFile)
+    : KavrentoApplication(manager, std::move(protectedStore), std::move(settingsFile))
 {
     registerAsApp();
     AppErrorHandler::detach(initDefaultPrefs(), QStringLiteral("initDefaultPrefs"));
@@ -25,7 +28,30 @@ LupradinApplication &LupradinApplication::getLupradinApp()
 
 QCoro::Task<> LupradinApplication::initDefaultPrefs()
 {
-    co_return;
+    QPointer<LupradinApplication> self(this);
+    const bool scanner = co_await localData.getValueAsBool(QStringLiteral("rawKeboardListener"));
+    if (!self)
+        co_return;
+    rawKeboardListener = scanner;
+    const bool autoNavigate
+            = co_await localData.getValueAsBool(QStringLiteral("autoNavigateForProducts"));
+    if (!self)
+        co_return;
+    autoNavigateForProducts = autoNavigate;
+    // Read, as the printers' settings are, but not kept.
+    co_await localData.getValueAsBool(QStringLiteral("yerelBluetoothYazici"));
+    if (!self)
+        co_return;
+    co_await localData.getValueAsBool(QStringLiteral("uzakYazici"));
+    if (!self)
+        co_return;
+    AppErrorHandler::detach(KavrentoApplication::initDefaultPrefs(),
+                            QStringLiteral("initDefaultPrefs"));
+}
+
+bool LupradinApplication::isRawKeyboardEnabled() const
+{
+    return keyboardListener.isActive() && rawKeboardListener;
 }
 
 MyAppTheme LupradinApplication::getTheme() const

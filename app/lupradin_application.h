@@ -11,7 +11,9 @@ class LupradinApplication : public KavrentoApplication
     Q_OBJECT
 
 public:
-    LupradinApplication();
+    explicit LupradinApplication(QNetworkAccessManager *manager = nullptr,
+                                 std::shared_ptr<MyProtectedStore> protectedStore = nullptr,
+                                 QString settingsFile = QString());
     ~LupradinApplication() override;
 
     // The registered object when it is a LupradinApplication; otherwise a new one, which
@@ -19,6 +21,7 @@ public:
     static LupradinApplication &getLupradinApp();
 
     QCoro::Task<> initDefaultPrefs() override;
+    bool isRawKeyboardEnabled() const;
     MyAppTheme getTheme() const override;
     std::unique_ptr<MyPageRoute> applicationDefaultRoute(const MyRouteSettings &settings) override;
 

@@ -11,7 +11,11 @@ namespace {
 KavrentoApplication *g_app = nullptr;
 }
 
-KavrentoApplication::KavrentoApplication() = default;
+KavrentoApplication::KavrentoApplication(QNetworkAccessManager *manager,
+                                         std::shared_ptr<MyProtectedStore> protectedStore,
+                                         QString settingsFile)
+    : KavrentoAppServices(manager, std::move(protectedStore), std::move(settingsFile))
+{}
 
 KavrentoApplication::~KavrentoApplication()
 {
@@ -83,12 +87,30 @@ void KavrentoApplication::console(const QString &text)
 
 QCoro::Task<> KavrentoApplication::initDefaultPrefs()
 {
-    co_return;
+    QPointer<KavrentoApplication> self(this);
+    const bool autoSubmit
+            = co_await localData.getValueAsBool(QStringLiteral("textFieldAutoSubmit"));
+    if (!self)
+        co_return;
+    textFieldAutoSubmit = autoSubmit;
+    const bool keyboardHide = co_await localData.getValueAsBool(QStringLiteral("otoKeyboardHide"));
+    if (!self)
+        co_return;
+    otoKeyboardHide = keyboardHide;
 }
 
-QCoro::Task<> KavrentoApplication::initNewSocket(QString)
+QCoro::Task<MyApiResult> KavrentoApplication::getDefApiResult(
+        QString path,
+        JsonMap postData,
+        std::function<void()> onStart,
+        std::shared_ptr<MyApiResult> targetResult)
 {
-    co_return;
+    MyApiCallOptions options;
+    options.postData = std::move(postData);
+    options.onStart = std::move(onStart);
+    options.targetResult = std::move(targetResult);
+    options.useCache = false;
+    co_return co_await getApp().apiClient.getApiResult(std::move(path), std::move(options));
 }
 
 MyAppTheme KavrentoApplication::getTheme() const

@@ -2,6 +2,7 @@
 
 #include "shared/application/application_cubit.h"
 #include "shared/application/application_root.h"
+#include "shared/application/kavrento_app_services.h"
 #include "shared/application/my_app_theme.h"
 #include "shared/base/my_web_socket_client.h"
 #include "shared/base/simple_colors.h"
@@ -23,14 +24,20 @@ Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 class MyNavigatorObserver;
 
-// The process-wide application object: the holder of the session's services and of the
-// navigation state. One is registered at a time; `getApp()` finds it.
-class KavrentoApplication : public QObject
+// The process-wide application object: the holder of the session's services (local store, API
+// client, login data, rights) and of the root state, the scanner listener and the navigation
+// state. One is registered at a time; `getApp()` finds it.
+class KavrentoApplication
+    : public QObject
+    , public KavrentoAppServices
 {
     Q_OBJECT
 
 public:
-    KavrentoApplication();
+    // Tests hand in their network manager, protected store and settings file.
+    explicit KavrentoApplication(QNetworkAccessManager *manager = nullptr,
+                                 std::shared_ptr<MyProtectedStore> protectedStore = nullptr,
+                                 QString settingsFile = QString());
     ~KavrentoApplication() override;
 
     // The registered object; a base object is made and registered when there is none.
@@ -51,7 +58,12 @@ public:
     static void console(const QString &text);
 
     virtual QCoro::Task<> initDefaultPrefs();
-    virtual QCoro::Task<> initNewSocket(QString address);
+    // The plain API call of all screens: no other base address, no cache.
+    static QCoro::Task<MyApiResult> getDefApiResult(QString path,
+                                                    JsonMap postData = {},
+                                                    std::function<void()> onStart = {},
+                                                    std::shared_ptr<MyApiResult> targetResult
+                                                    = nullptr);
 
     // Root screen, routes and pages.
     virtual MyAppTheme getTheme() const;

@@ -4,6 +4,7 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_loop.h"
+#include "tests/support/app_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +89,7 @@ const RouteCase kRoutes[] = {
 class ThrowingApp : public LupradinApplication
 {
 public:
+    using LupradinApplication::LupradinApplication;
     std::unique_ptr<MyPageRoute> applicationDefaultRoute(const MyRouteSettings &settings) override
     {
         if (settings.name == QStringLiteral("/Boom"))
@@ -101,14 +103,13 @@ class ShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MyLoop::resetForTests();
-        app = std::make_unique<ThrowingApp>();
-        root = app->createApplicationWithBlockProvider();
-        root->resize(450, 700);
+        fixture = std::make_unique<AppFixture<ThrowingApp>>();
+        app = fixture->app.get();
+        root = fixture->root;
         nav = app->navigator();
         ASSERT_NE(nav, nullptr);
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override { fixture.reset(); }
 
     QString topTitle() const
     {
@@ -116,7 +117,8 @@ protected:
         return page ? page->title() : QStringLiteral("<no error page>");
     }
 
-    std::unique_ptr<ThrowingApp> app;
+    std::unique_ptr<AppFixture<ThrowingApp>> fixture;
+    ThrowingApp *app = nullptr;
     QWidget *root = nullptr;
     MyNavigator *nav = nullptr;
 };
@@ -126,8 +128,8 @@ TEST_F(ShellTest, StartsOnTheSplashRouteWithTheRootAsContext)
     EXPECT_EQ(nav->routeNames(), QStringList{"/"});
     EXPECT_EQ(app->currentRoute, "/");
     EXPECT_EQ(app->routeHistory, QStringList{"/"});
-    EXPECT_EQ(&KavrentoApplication::getApp(), app.get());
-    EXPECT_EQ(&LupradinApplication::getLupradinApp(), app.get());
+    EXPECT_EQ(&KavrentoApplication::getApp(), app);
+    EXPECT_EQ(&LupradinApplication::getLupradinApp(), app);
     // The page built last is the context while it is in the stack.
     EXPECT_EQ(KavrentoApplication::currentContext(), nav->topPage());
 }

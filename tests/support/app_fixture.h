@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/lupradin_application.h"
+#include "shared/api/memory_cache.h"
+#include "shared/application/my_client_info.h"
+#include "shared/base/my_loop.h"
+#include "tests/support/fake_protected_store.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A fresh application object on its own settings file and secret store, with the root built
+// at the window size of a handheld. `App` may be a heir of LupradinApplication.
+template<typename App = LupradinApplication>
+class AppFixture
+{
+public:
+    explicit AppFixture(QString settingsFile = QString())
+    {
+        MyLoop::resetForTests();
+        MemoryCache::autoClean();
+        MyClientInfo::resetInstance();
+        if (settingsFile.isEmpty())
+            settingsFile = dir.filePath(QStringLiteral("lupradin.ini"));
+        app = std::make_unique<App>(&manager, secrets, settingsFile);
+        root = app->createApplicationWithBlockProvider();
+        root->resize(450, 700);
+    }
+    ~AppFixture() { app.reset(); }
+
+    MyNavigator *navigator() const { return app->navigator(); }
+
+    QTemporaryDir dir;
+    QNetworkAccessManager manager;
+    std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
+    std::unique_ptr<App> app;
+    QWidget *root = nullptr;
+};
