@@ -9,8 +9,8 @@
 class QNetworkAccessManager;
 
 // Loads the pictures of server HTML (picture tags and the carousel): a plain GET of an http(s)
-// address, without the session token. The one place to point at the cache of downloaded
-// pictures once that exists.
+// address, without the session token, through the cache of downloaded pictures
+// (WidgetUtilForImages).
 class HtmlPictureLoader
 {
 public:

@@ -1,0 +1,304 @@
+#include "shared/ui/widget_util_for_images.h"
+
+#include "shared/base/util_for_app.h"
+#include "shared/base/util_for_assets.h"
+#include "shared/extensions/context_util.h"
+#include "shared/ui/network_picture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcImages, "lupradin.ui.images")
+
+namespace {
+
+QPointer<QNetworkAccessManager> &managerSlot()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+std::function<QString()> &baseUrlSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+void ensureDiskCache(QNetworkAccessManager *manager)
+{
+    if (!manager || manager->cache())
+        return;
+    auto *cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(WidgetUtilForImages::cacheDirectory());
+    manager->setCache(cache);
+}
+
+QString pixmapKey(const QUrl &url)
+{
+    return QStringLiteral("netpic:") + url.toString(QUrl::FullyEncoded);
+}
+
+// The picture stretched to cover the whole area, cut at the sides that overflow.
+class CoverPicture : public QWidget
+{
+public:
+    explicit CoverPicture(QPixmap pixmap, QWidget *parent = nullptr)
+        : QWidget(parent)
+        , m_pixmap(std::move(pixmap))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_pixmap.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize scaled = m_pixmap.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRect target((width() - scaled.width()) / 2,
+                           (height() - scaled.height()) / 2,
+                           scaled.width(),
+                           scaled.height());
+        painter.drawPixmap(target, m_pixmap);
+    }
+
+private:
+    QPixmap m_pixmap;
+};
+
+QScrollArea *scrollFor(QWidget *child)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->viewport()->setAutoFillBackground(false);
+    if (child) {
+        child->setAutoFillBackground(false);
+        scroll->setWidget(child);
+    }
+    return scroll;
+}
+
+} // namespace
+
+QString WidgetUtilForImages::cacheDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+           + QStringLiteral("/pictures");
+}
+
+void WidgetUtilForImages::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    managerSlot() = manager;
+    ensureDiskCache(manager);
+}
+
+QNetworkAccessManager *WidgetUtilForImages::networkAccessManager()
+{
+    auto &slot = managerSlot();
+    if (!slot) {
+        slot = new QNetworkAccessManager(QCoreApplication::instance());
+        ensureDiskCache(slot);
+    }
+    return slot;
+}
+
+void WidgetUtilForImages::setApiBaseUrlSource(std::function<QString()> source)
+{
+    baseUrlSource() = std::move(source);
+}
+
+QString WidgetUtilForImages::apiBaseUrl()
+{
+    return baseUrlSource() ? baseUrlSource()() : QString();
+}
+
+bool WidgetUtilForImages::isAllowedAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void WidgetUtilForImages::loadData(const QUrl &url,
+                                   QObject *context,
+                                   std::function<void(QByteArray)> done,
+                                   bool useDiskCache)
+{
+    if (!isAllowedAddress(url)) {
+        UtilForApp::log(QStringLiteral("Resim adresi reddedildi: ")
+                                + url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                        {.color = SimpleColors::red, .category = &lcImages()});
+        return;
+    }
+    // A plain GET: no form, no token, no credentials carried over from anywhere.
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setTransferTimeout(30000);
+    if (!useDiskCache) {
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    } else {
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::PreferCache);
+    }
+    QNetworkReply *reply = networkAccessManager()->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QByteArray data;
+        if (reply->error() == QNetworkReply::NoError && (status == 0 || status < 300))
+            data = reply->readAll();
+        done(data);
+    });
+    // The reply outlives a context that goes away; it cleans itself up.
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void WidgetUtilForImages::loadPicture(const QUrl &url,
+                                      QObject *context,
+                                      std::function<void(QPixmap)> done)
+{
+    QPixmap kept;
+    if (QPixmapCache::find(pixmapKey(url), &kept)) {
+        done(kept);
+        return;
+    }
+    loadData(
+            url,
+            context,
+            [url, done = std::move(done)](QByteArray data) {
+                QPixmap pixmap;
+                if (!data.isEmpty() && pixmap.loadFromData(data))
+                    QPixmapCache::insert(pixmapKey(url), pixmap);
+                done(pixmap);
+            },
+            true);
+}
+
+QCoro::Task<> WidgetUtilForImages::clearAllCache()
+{
+    QPixmapCache::clear();
+    if (auto *cache = networkAccessManager()->cache())
+        cache->clear();
+    // A cache that was never set on a manager may still lie on disk from an earlier run.
+    QDir(cacheDirectory()).removeRecursively();
+    co_return;
+}
+
+QSizeF WidgetUtilForImages::apiImageSize(ApiImageOptions options)
+{
+    double width = 400;
+    double height = 300;
+    if (options.maxWidth && *options.maxWidth > 0 && *options.maxWidth < 400) {
+        width = *options.maxWidth;
+        height = 300 / (400 / *options.maxWidth);
+    }
+    if (height > 0 && options.maxHeight && *options.maxHeight > 0 && height > *options.maxHeight) {
+        width = width / (height / *options.maxHeight);
+        height = *options.maxHeight;
+    }
+    return {width, height};
+}
+
+QString WidgetUtilForImages::apiImageAddress(const QString &baseUrl, const QString &name)
+{
+    return baseUrl + QStringLiteral("GetAsset/Images/") + name;
+}
+
+QWidget *WidgetUtilForImages::apiImage(const QString &name, ApiImageOptions options)
+{
+    const QSizeF size = apiImageSize(options);
+    const QUrl address(apiImageAddress(apiBaseUrl(), name));
+    return new NetworkPicture(address, size.toSize(), false);
+}
+
+void WidgetUtilForImages::apiImageForSearch(const QPointer<QWidget> &context,
+                                            QList<QWidget *> &elements,
+                                            const QString &text)
+{
+    const double width = ContextUtil::screenWidth(context);
+    const double height = ContextUtil::screenHeight(context);
+    auto *picture = apiImage(
+            QStringLiteral("anim_search.gif"),
+            {.maxWidth = width > 0 ? width - 30 : 0, .maxHeight = height > 0 ? height - 30 : 0});
+    auto *center = new QWidget;
+    auto *layout = new QHBoxLayout(center);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture, 0, Qt::AlignCenter);
+    elements.append(center);
+    if (!text.isEmpty()) {
+        auto *label = new QLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        elements.append(label);
+    }
+}
+
+QWidget *WidgetUtilForImages::asset(const QString &name)
+{
+    auto *label = new QLabel;
+    QPixmap pixmap(UtilForAssets::path(name));
+    if (pixmap.isNull())
+        UtilForApp::log(QStringLiteral("Resim bulunamadı: ") + name,
+                        {.color = SimpleColors::red, .category = &lcImages()});
+    label->setPixmap(pixmap);
+    label->setFixedSize(pixmap.isNull() ? QSize(0, 0) : pixmap.size());
+    return label;
+}
+
+QWidget *WidgetUtilForImages::bg(const QString &address, QWidget *child)
+{
+    if (address.isEmpty())
+        return scrollFor(child);
+
+    auto *holder = new QWidget;
+    auto *stack = new QStackedLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *waiting = new QWidget;
+    auto *waitingLayout = new QVBoxLayout(waiting);
+    auto *progress = new QProgressBar;
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setMaximumWidth(120);
+    waitingLayout->addWidget(progress, 0, Qt::AlignCenter);
+    stack->addWidget(waiting);
+    QPointer<QWidget> childGuard(child);
+    // Kept out of sight until the picture is there, so it is not shown twice.
+    if (child) {
+        child->setParent(holder);
+        child->hide();
+    }
+    loadPicture(QUrl(address), holder, [holder, stack, waiting, childGuard](QPixmap pixmap) {
+        auto *layers = new QWidget;
+        auto *grid = new QGridLayout(layers);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(new CoverPicture(pixmap), 0, 0);
+        QWidget *shownChild = childGuard.data();
+        if (shownChild)
+            shownChild->show();
+        grid->addWidget(scrollFor(shownChild), 0, 0);
+        stack->addWidget(layers);
+        stack->setCurrentWidget(layers);
+        waiting->deleteLater();
+        Q_UNUSED(holder);
+    });
+    return holder;
+}
