@@ -5,6 +5,7 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 #include "shared/extlib/my_http_overrides.h"
+#include "shared/ui/widget_util_for_images.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -64,6 +65,8 @@ QCoro::Task<bool> DesktopAppUtil::ensureDesktopAppWindowSizeToBe()
     // Downloaded pictures never survive a restart.
     if (downloadedPicturesClearer())
         downloadedPicturesClearer()();
+    else
+        WidgetUtilForImages::clearAllCache();
     QPixmapCache::clear();
     co_return true;
 }

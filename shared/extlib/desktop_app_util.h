@@ -20,6 +20,7 @@ public:
     // folder logged; downloaded and cached pictures emptied. Gives true.
     static QCoro::Task<bool> ensureDesktopAppWindowSizeToBe();
 
-    // Empties the store of downloaded pictures; the network pictures install it.
+    // Replaces the emptying of the store of downloaded pictures (WidgetUtilForImages::clearAllCache
+    // when none is set).
     static void setDownloadedPicturesClearer(std::function<void()> clear);
 };

@@ -1,5 +1,7 @@
 #include "shared/ui/build_cached_network_image.h"
 
+#include "shared/ui/widget_util_for_images.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -77,6 +79,8 @@ QCoro::Task<> BuildCachedNetworkImage::load(QString url)
     QPixmap picture;
     if (loader())
         picture = co_await loader()(url);
+    else
+        picture = co_await WidgetUtilForImages::loadPictureAsync(url);
     if (!self)
         co_return;
     if (picture.isNull()) {

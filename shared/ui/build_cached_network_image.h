@@ -33,8 +33,8 @@ class BuildCachedNetworkImage : public QWidget
 public:
     explicit BuildCachedNetworkImage(CachedNetworkImageOptions options, QWidget *parent = nullptr);
 
-    // Fetches a picture through the store of downloaded pictures (a null picture: none). The
-    // network pictures install it.
+    // Fetches a picture (a null picture: none); without one, WidgetUtilForImages::loadPictureAsync
+    // fetches it through the store of downloaded pictures.
     using Loader = std::function<QCoro::Task<QPixmap>(QString url)>;
     static void setLoader(Loader loader);
 

@@ -1,6 +1,6 @@
 #include "shared/ui/carousel_slider_with_dots.h"
 
-#include "shared/ui/html_picture_loader.h"
+#include "shared/ui/widget_util_for_images.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,12 +24,13 @@ CarouselSliderWithDots::CarouselSliderWithDots(QStringList addresses, QWidget *p
     setAttribute(Qt::WA_AcceptTouchEvents);
     for (int i = 0; i < m_addresses.size(); ++i) {
         QPointer<CarouselSliderWithDots> self(this);
-        HtmlPictureLoader::load(QUrl(m_addresses[i]), this, [self, i](const QPixmap &pixmap) {
-            if (!self || pixmap.isNull())
-                return;
-            self->m_pixmaps.insert(i, pixmap);
-            self->update();
-        });
+        WidgetUtilForImages::loadPicture(
+                QUrl(m_addresses[i]), this, [self, i](const QPixmap &pixmap) {
+                    if (!self || pixmap.isNull())
+                        return;
+                    self->m_pixmaps.insert(i, pixmap);
+                    self->update();
+                });
     }
 }
 

@@ -14,6 +14,14 @@ void HtmlPictureLoader::setNetworkAccessManager(QNetworkAccessManager *m)
 
 void HtmlPictureLoader::load(const QUrl &url, QObject *context, std::function<void(QPixmap)> done)
 {
-    // Through the cache of downloaded pictures, which the carousel shares with page backgrounds.
-    WidgetUtilForImages::loadPicture(url, context, std::move(done));
+    WidgetUtilForImages::loadData(
+            url,
+            context,
+            [done = std::move(done)](QByteArray bytes) {
+                QPixmap pixmap;
+                if (!bytes.isEmpty())
+                    pixmap.loadFromData(bytes);
+                done(pixmap);
+            },
+            false);
 }

@@ -8,9 +8,9 @@
 
 class QNetworkAccessManager;
 
-// Loads the pictures of server HTML (picture tags and the carousel): a plain GET of an http(s)
-// address, without the session token, through the cache of downloaded pictures
-// (WidgetUtilForImages).
+// Loads the pictures of server HTML and of notifications afresh: a plain GET of an http(s)
+// address, without the session token (WidgetUtilForImages; the carousel goes through its cache
+// of downloaded pictures instead).
 class HtmlPictureLoader
 {
 public:

@@ -2,8 +2,10 @@
 
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_assets.h"
-#include "shared/extensions/context_util.h"
+#include "shared/extensions/context_extension.h"
+#include "shared/ui/circular_progress.h"
 #include "shared/ui/network_picture.h"
+#include "shared/ui/widget_util.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +17,12 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorosignal.h>
 
 Q_LOGGING_CATEGORY(lcImages, "lupradin.ui.images")
 
@@ -81,6 +84,14 @@ private:
     QPixmap m_pixmap;
 };
 
+class PictureWaiter : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void done(QPixmap pixmap);
+};
+
 QScrollArea *scrollFor(QWidget *child)
 {
     auto *scroll = new QScrollArea;
@@ -90,8 +101,9 @@ QScrollArea *scrollFor(QWidget *child)
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
     if (child) {
-        child->setAutoFillBackground(false);
         scroll->setWidget(child);
+        // setWidget fills the child's background, which would hide the picture.
+        child->setAutoFillBackground(false);
     }
     return scroll;
 }
@@ -156,18 +168,32 @@ void WidgetUtilForImages::loadData(const QUrl &url,
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    } else {
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::PreferCache);
     }
-    QNetworkReply *reply = networkAccessManager()->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QByteArray data;
-        if (reply->error() == QNetworkReply::NoError && (status == 0 || status < 300))
-            data = reply->readAll();
-        done(data);
-    });
+    QNetworkAccessManager *manager = networkAccessManager();
+    // A kept picture is used as it is: the server sends no validators, and the store is emptied
+    // at every start and on request.
+    if (useDiskCache && manager->cache()) {
+        std::unique_ptr<QIODevice> kept(manager->cache()->data(url));
+        if (kept) {
+            QMetaObject::invokeMethod(
+                    context,
+                    [bytes = kept->readAll(), done = std::move(done)] { done(bytes); },
+                    Qt::QueuedConnection);
+            return;
+        }
+    }
+    QNetworkReply *reply = manager->get(request);
+    QObject::connect(
+            reply, &QNetworkReply::finished, context, [reply, url, done = std::move(done)] {
+                const int status
+                        = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                QByteArray bytes;
+                if (reply->error() == QNetworkReply::NoError && status < 300)
+                    bytes = reply->readAll();
+                else if (auto *cache = networkAccessManager()->cache())
+                    cache->remove(url);
+                done(bytes);
+            });
     // The reply outlives a context that goes away; it cleans itself up.
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
@@ -178,7 +204,9 @@ void WidgetUtilForImages::loadPicture(const QUrl &url,
 {
     QPixmap kept;
     if (QPixmapCache::find(pixmapKey(url), &kept)) {
-        done(kept);
+        // Always later, like a fetch: callers may still be getting ready to hear the answer.
+        QMetaObject::invokeMethod(
+                context, [kept, done = std::move(done)] { done(kept); }, Qt::QueuedConnection);
         return;
     }
     loadData(
@@ -193,13 +221,32 @@ void WidgetUtilForImages::loadPicture(const QUrl &url,
             true);
 }
 
+QCoro::Task<QPixmap> WidgetUtilForImages::loadPictureAsync(QString url)
+{
+    const QUrl address(url);
+    if (!isAllowedAddress(address)) {
+        loadData(address, nullptr, {}); // logs the refusal
+        co_return QPixmap();
+    }
+    QPixmap kept;
+    if (QPixmapCache::find(pixmapKey(address), &kept))
+        co_return kept;
+    // The waiter carries the answer from the callback to this frame and goes with it.
+    auto waiter = std::make_unique<PictureWaiter>();
+    QPointer<PictureWaiter> guard(waiter.get());
+    loadPicture(address, waiter.get(), [guard](QPixmap pixmap) {
+        if (guard)
+            Q_EMIT guard->done(pixmap);
+    });
+    co_return co_await qCoro(waiter.get(), &PictureWaiter::done);
+}
+
 QCoro::Task<> WidgetUtilForImages::clearAllCache()
 {
     QPixmapCache::clear();
+    // The disk cache lives in cacheDirectory() (also what an earlier run left there).
     if (auto *cache = networkAccessManager()->cache())
         cache->clear();
-    // A cache that was never set on a manager may still lie on disk from an earlier run.
-    QDir(cacheDirectory()).removeRecursively();
     co_return;
 }
 
@@ -234,22 +281,12 @@ void WidgetUtilForImages::apiImageForSearch(const QPointer<QWidget> &context,
                                             QList<QWidget *> &elements,
                                             const QString &text)
 {
-    const double width = ContextUtil::screenWidth(context);
-    const double height = ContextUtil::screenHeight(context);
-    auto *picture = apiImage(
-            QStringLiteral("anim_search.gif"),
-            {.maxWidth = width > 0 ? width - 30 : 0, .maxHeight = height > 0 ? height - 30 : 0});
-    auto *center = new QWidget;
-    auto *layout = new QHBoxLayout(center);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picture, 0, Qt::AlignCenter);
-    elements.append(center);
-    if (!text.isEmpty()) {
-        auto *label = new QLabel(text);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        elements.append(label);
-    }
+    elements.append(
+            WidgetUtil::center(apiImage(QStringLiteral("anim_search.gif"),
+                                        {.maxWidth = WidgetUtil::getPageWidth(context, -30),
+                                         .maxHeight = WidgetUtil::getPageHeight(context, -30)})));
+    if (!text.isEmpty())
+        elements.append(WidgetUtil::center(WidgetUtil::text(context, text)));
 }
 
 QWidget *WidgetUtilForImages::asset(const QString &name)
@@ -274,11 +311,9 @@ QWidget *WidgetUtilForImages::bg(const QString &address, QWidget *child)
     stack->setContentsMargins(0, 0, 0, 0);
     auto *waiting = new QWidget;
     auto *waitingLayout = new QVBoxLayout(waiting);
-    auto *progress = new QProgressBar;
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setMaximumWidth(120);
-    waitingLayout->addWidget(progress, 0, Qt::AlignCenter);
+    waitingLayout->addWidget(new CircularProgress(ContextExtension::colorScheme(nullptr).primary),
+                             0,
+                             Qt::AlignCenter);
     stack->addWidget(waiting);
     QPointer<QWidget> childGuard(child);
     // Kept out of sight until the picture is there, so it is not shown twice.
@@ -302,3 +337,5 @@ QWidget *WidgetUtilForImages::bg(const QString &address, QWidget *child)
     });
     return holder;
 }
+
+#include "widget_util_for_images.moc"

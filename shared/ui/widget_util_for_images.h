@@ -59,8 +59,9 @@ public:
     static QString cacheDirectory();
 
     static bool isAllowedAddress(const QUrl &url);
-    // Loads the bytes at an http(s) address; `done` gets them, empty on failure, and runs only
-    // while `context` exists. Other schemes are refused and logged, and `done` never runs.
+    // Loads the bytes at an http(s) address; `done` gets them, empty on failure, always later
+    // (never inside the call), and only while `context` exists. Other schemes are refused and
+    // logged, and `done` never runs.
     static void loadData(const QUrl &url,
                          QObject *context,
                          std::function<void(QByteArray)> done,
@@ -68,4 +69,5 @@ public:
     // The same as a picture; a null pixmap on failure. Pictures come through the disk cache and
     // are also kept in memory.
     static void loadPicture(const QUrl &url, QObject *context, std::function<void(QPixmap)> done);
+    static QCoro::Task<QPixmap> loadPictureAsync(QString url);
 };
