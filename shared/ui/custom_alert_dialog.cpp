@@ -2,8 +2,6 @@
 
 #include "shared/ui/page_navigator.h"
 
-#include <qcoro/qcorosignal.h>
-
 namespace {
 
 QList<KitDialog::Button> alertButtons(CustomAlertDialog::Action onCancel,
@@ -75,5 +73,5 @@ QCoro::Task<> CustomAlertDialog::showCupertinoDialog(QWidget *context,
                             {.dismissOnTapOutside = false, .stacked = true, .cornerRadius = 14});
     sheet->setObjectName(QStringLiteral("cupertinoSheet"));
     sheet->openOverWindow();
-    co_await qCoro(sheet, &KitDialog::answered);
+    co_await KitDialog::answerOf(sheet);
 }

@@ -11,6 +11,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+namespace {
+
+// Outlives the dialog, so that awaiting it cannot lose the resumption with the dialog.
+class AnswerRelay : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void answered(const QVariant &result);
+};
+
+} // namespace
+
 KitDialog::KitDialog(
         QWidget *context, QString title, QString message, QList<Button> buttons, Look look)
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
@@ -93,6 +109,18 @@ void KitDialog::setContent(QWidget *content)
         placeCard();
 }
 
+QCoro::Task<QVariant> KitDialog::answerOf(KitDialog *dialog)
+{
+    if (!dialog)
+        co_return QVariant();
+    auto relay = std::make_unique<AnswerRelay>();
+    AnswerRelay *raw = relay.get();
+    connect(dialog, &KitDialog::answered, raw, &AnswerRelay::answered);
+    connect(dialog, &QObject::destroyed, raw, [raw] { Q_EMIT raw->answered(QVariant()); });
+    const QVariant answer = co_await qCoro(raw, &AnswerRelay::answered);
+    co_return answer;
+}
+
 QPushButton *KitDialog::button(const QString &caption) const
 {
     for (QPushButton *b : m_buttons) {
@@ -170,3 +198,5 @@ void KitDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "kit_dialog.moc"

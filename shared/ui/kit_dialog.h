@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 
 class QFrame;
@@ -38,6 +40,9 @@ public:
 
     // Opens over the context's window.
     void openOverWindow();
+    // Resumes with the answer once the dialog closes; with none when it is destroyed unanswered
+    // (its window went away).
+    static QCoro::Task<QVariant> answerOf(KitDialog *dialog);
     // Closes once with `result`; later calls do nothing.
     void closeWith(QVariant result = {});
     bool isClosing() const { return m_closing; }

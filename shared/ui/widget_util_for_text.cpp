@@ -208,6 +208,9 @@ QWidget *WidgetUtilForText::textField(QString text,
         input = edit;
     }
     input->setObjectName(QStringLiteral("kitTextInput"));
+    // Large enough to read on a handheld.
+    input->setFont(
+            ThemeData::current().textTheme.bodyLarge.value_or(TextStyle{}).toFont(input->font()));
     layout->addWidget(input);
     if (options.autoFocus)
         QTimer::singleShot(0, input, [input] { input->setFocus(Qt::OtherFocusReason); });

@@ -90,7 +90,7 @@ TEST_F(DialogTest, AlertAnswerIsAwaitable)
                                                 d->closeWith(false);
                                             }});
     auto task = [](KitDialog *d, std::optional<QVariant> *out) -> QCoro::Task<> {
-        *out = co_await qCoro(d, &KitDialog::answered);
+        *out = co_await KitDialog::answerOf(d);
     }(dialog, &answer);
     EXPECT_FALSE(answer.has_value());
     QTest::mouseClick(dialog->button(QStringLiteral("Tamam")), Qt::LeftButton);
@@ -99,6 +99,22 @@ TEST_F(DialogTest, AlertAnswerIsAwaitable)
     EXPECT_EQ(answer->typeId(), QMetaType::Bool);
     EXPECT_FALSE(answer->toBool());
     EXPECT_EQ(navigator.closeRequests, 0); // an own action replaces closing the application
+}
+
+TEST_F(DialogTest, AwaitedAnswerArrivesEvenWhenTheWindowTakesTheDialogAway)
+{
+    auto host = std::make_unique<QWidget>();
+    host->resize(450, 700);
+    host->show();
+    auto *dialog = CustomAlertDialog::show(host.get(), {.title = QStringLiteral("Sil")});
+    std::optional<QVariant> answer;
+    auto task = [](KitDialog *d, std::optional<QVariant> *out) -> QCoro::Task<> {
+        *out = co_await KitDialog::answerOf(d);
+    }(dialog, &answer);
+    host.reset(); // the dialog goes with its window, unanswered
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 1000);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->isValid());
 }
 
 TEST_F(DialogTest, MenuSheetClosesThenRunsTheChosenAction)

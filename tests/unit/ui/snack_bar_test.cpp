@@ -1,3 +1,4 @@
+#include "shared/ui/custom_page.h"
 #include "shared/ui/snack_bar_card.h"
 #include "shared/ui/snack_bar_scheduler.h"
 #include "shared/ui/top_card.h"
@@ -198,10 +199,11 @@ protected:
         window.resize(450, 700);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        page = new QLabel(QStringLiteral("Ürün Bilgisi"));
-        page->setAlignment(Qt::AlignCenter);
-        page->setStyleSheet(QStringLiteral("background: #F3F5FA; font-size: 18px;"));
-        layout->addWidget(page);
+        // The context is the body of a page, as the screens pass it.
+        page = new QLabel(QStringLiteral("Ürün: 8690000123456\nRaf: A-12-03\nMiktar: 24 AD"));
+        page->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        page->setStyleSheet(QStringLiteral("font-size: 16px;"));
+        layout->addWidget(new CustomPage({.body = page, .title = QStringLiteral("Ürün Bilgisi")}));
         window.show();
         settleWidgets();
     }
