@@ -329,13 +329,12 @@ QWidget *TemelFisSaveContainer::buildPrintPanel(QWidget *parent)
     const MyApiResult &answer = *m_kayitSonucu;
     m_miktarShown = answer.getAttributeAsBool("coklu_yazdirma", false) && m_shownOnce;
     if (m_miktarShown) {
-        QWidget *field = WidgetUtilForText::textField(
-                m_yazdirMiktarText,
-                [self = QPointer(this)](const QString &text) {
-                    if (self)
-                        self->m_yazdirMiktarText = text;
-                },
-                {.hint = QStringLiteral("Yazdırma Miktarı"), .keyboardType = KeyboardType::number});
+        QWidget *field = WidgetUtilForText::textField(m_yazdirMiktarText,
+                                                      [self = QPointer(this)](const QString &text) {
+                                                          if (self)
+                                                              self->m_yazdirMiktarText = text;
+                                                      },
+                                                      {.keyboardType = KeyboardType::number});
         field->setObjectName(QStringLiteral("yazdirMiktar"));
         field->setParent(panel);
         layout->addWidget(new QLabel(QStringLiteral("Yazdırma Miktarı"), panel));

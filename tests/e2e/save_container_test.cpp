@@ -147,7 +147,7 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
     EXPECT_EQ(server.requests().size(), 0u);
     post(c, 1);
 
-    const FakeErpRequest &request = server.requests().at(0);
+    const FakeErpRequest request = server.requests().at(0);
     EXPECT_EQ(request.method, QStringLiteral("POST"));
     EXPECT_EQ(request.endpoint, QStringLiteral("FisKayit/irsaliye_satis"));
     EXPECT_EQ(request.fieldNames(),
@@ -169,6 +169,25 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
     clock.advance(1000);
     QTest::qWait(20);
     EXPECT_EQ(server.requests().size(), 1u);
+
+    // The flow's button opens the save container: the same form, now with "dosave" true.
+    server.script("FisKayit/irsaliye_satis",
+                  FakeErpAnswer::envelope({{"value", {{"html", "<p>Kaydedildi</p>"}}},
+                                           {"attributes", {{"reference", 41}}}}));
+    TemelFisSaveContainer *saved = nullptr;
+    QObject::connect(buttonNamed(c, "İrsaliye Kaydet"), &QPushButton::clicked, c, [&] {
+        saved = show(
+                {.fis = salesWaybill(), .dosave = true, .extraData = {{"hedef_belge", "fatura"}}});
+    });
+    buttonNamed(c, "İrsaliye Kaydet")->click();
+    ASSERT_TRUE(saved);
+    post(saved, 2);
+    const FakeErpRequest &save = server.requests().at(1);
+    EXPECT_EQ(save.fieldNames(), request.fieldNames());
+    EXPECT_EQ(save.field("fis"), request.field("fis"));
+    EXPECT_EQ(save.field("dosave"), QStringLiteral("true"));
+    EXPECT_TRUE(buttonNamed(saved, "Menüye Geri Dön"));
+    EXPECT_EQ(shownHtml(*saved), QStringLiteral("<p>Kaydedildi</p>"));
 }
 
 TEST_F(SaveContainerTest, PathFollowsTypeNameOrTheFlowsOwnPath)
