@@ -1,5 +1,6 @@
 #include "shared/ui/custom_page.h"
 
+#include "shared/extensions/number_extension.h"
 #include "shared/extensions/rezise_widget_measurement.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/circular_progress.h"
@@ -180,6 +181,7 @@ void CustomPage::buildAppBar()
         m_titleLabel->setFont(style.toFont(m_titleLabel->font()));
         m_titleLabel->setStyleSheet(QStringLiteral("color: white;"));
         row->addWidget(m_titleLabel, 1);
+        row->addSpacing(qRound(NumberExtension::lowWidthValue(this)));
     }
     for (QWidget *action : std::as_const(m_options.actions))
         row->addWidget(action);

@@ -71,9 +71,10 @@ bool AppPageNavigator::isMounted(const QWidget *context) const
 
 QWidget *AppPageNavigator::overlayHost(QWidget *context) const
 {
+    // With an application object, its root navigator's window; none while it has no navigator.
     if (KavrentoApplication::hasApp()) {
-        if (MyNavigator *root = KavrentoApplication::getApp().navigator())
-            return root->window();
+        MyNavigator *root = KavrentoApplication::getApp().navigator();
+        return root ? root->window() : nullptr;
     }
     return context ? context->window() : nullptr;
 }

@@ -16,7 +16,8 @@ public:
     virtual void pop(QWidget *page) = 0;
     // The widget still exists and its page is still in the stack.
     virtual bool isMounted(const QWidget *context) const = 0;
-    // Where top cards of `context` are laid: the window of the application's navigator.
+    // Where top cards of `context` are laid: the window of the application's root navigator
+    // (none while the application has no navigator), else the context's window.
     virtual QWidget *overlayHost(QWidget *context) const = 0;
     // Asks the platform to close the application.
     virtual void closeApplication() = 0;

@@ -4,6 +4,7 @@
 #include "shared/extlib/my_http_overrides.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fake_navigator.h"
 
 #include <QJsonObject>
 #include <QPixmap>
@@ -83,6 +84,7 @@ TEST(DesktopAppUtil, InitFirstInstallsVerifyingHttpSettings)
 TEST(MyBarcodeUtil, CameraScanShowsTheMessageAndGivesNothing)
 {
     FakeClock clock;
+    FakeNavigator navigator; // the application object made above has no navigator
     QWidget screen;
     screen.resize(450, 700);
     screen.show();
