@@ -1,7 +1,9 @@
 #include "app/app_entry.h"
 
+#include "app/features/notifications/notification_helper.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/extlib/desktop_app_util.h"
 
 #include "engine/engine.h"
 #include "engine/view_controller.h"
@@ -9,6 +11,15 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+QCoro::Task<> setUpWindow()
+{
+    co_await DesktopAppUtil::ensureDesktopAppWindowSizeToBe();
+}
+
+} // namespace
 
 QCoro::Task<> startLupradinApp()
 {
@@ -18,9 +29,17 @@ QCoro::Task<> startLupradinApp()
         co_return;
     QPointer<engine::View> view = engine->view();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // 2. The process-wide HTTP settings, not waited for.
+    AppErrorHandler::detach(DesktopAppUtil::initFirst(), QStringLiteral("initFirst"));
     // 3. The host shows no splash picture of its own, so there is none to keep or remove (6).
     // 4. The application object registers itself and starts reading its preference flags.
-    auto *app = new LupradinApplication;
+    QPointer<LupradinApplication> app = new LupradinApplication;
+    // 5. Window 450 x 700 with its title, picture caches emptied; not waited for.
+    AppErrorHandler::detach(setUpWindow(), QStringLiteral("window set-up"));
+    // 7.
+    co_await NotificationHelper::initializeNotifications();
+    if (!app)
+        co_return;
     // 8. From here on every error nobody caught goes to the console only.
     AppErrorHandler::install();
     // 9. The root screen.

@@ -1,12 +1,14 @@
 #include "app/core/kavrento_lupradin.h"
 
 #include "app/core/lupradin_menusu.h"
+#include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "shared/api/memory_cache.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 #include "shared/login/bussiness_logic_for_login.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QPointer>
 
@@ -152,8 +154,15 @@ QCoro::Task<bool> KavrentoLupradin::logoutToAuthView()
     if (!KavrentoApplication::hasApp())
         co_return done;
     auto &app = KavrentoApplication::getApp();
-    if (!done)
+    if (!done) {
+        WidgetUtilForSnackBar::showMessage(
+                app.getCurrentContext(),
+                QStringLiteral("Çıkış yapılamadı: oturum bilgisi kaydedilemedi."),
+                MessageTypes::error);
         co_return false;
+    }
+    // The task service's session belongs to the user who leaves.
+    KavrentoSoapClient::getInstance().clear();
     if (MyNavigator *navigator = app.navigator()) {
         navigator->pushNamedAndRemoveUntil(QStringLiteral("/AuthView"),
                                            [](const MyPageRoute &) { return false; });

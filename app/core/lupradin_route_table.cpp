@@ -1,6 +1,8 @@
 #include "app/core/lupradin_route_table.h"
 
 #include "app/features/sys/sayfa_route_error.h"
+#include "app/features/sys/sayfa_yetki_hatasi.h"
+#include "app/features/sys/splash_view.h"
 
 namespace {
 
@@ -14,9 +16,10 @@ std::vector<LupradinRouteRow> makeRows()
     const auto row = [](QStringList names, QString status, std::function<QWidget *(S)> screen) {
         return LupradinRouteRow{std::move(names), std::move(status), std::move(screen)};
     };
+    // clang-format off
     return {
             // Session (subsystem 3)
-            row({"/"}, "", kNotBuiltYet),                             // SplashView
+            row({"/"}, "", [](S) { return new SplashView; }),
             row({"/AuthView", "/Authview"}, "", kNotBuiltYet),        // AuthView
             row({"/ApiUrlView"}, "", kNotBuiltYet),                   // ApiUrlScreen
             row({"/Settings/SelectWarehouse"}, "", kNotBuiltYet),     // SayfaAmbarSecimi
@@ -32,8 +35,8 @@ std::vector<LupradinRouteRow> makeRows()
                  "/Satinalma/TeklifOlustur",
                  "/Satinalma/SiparisOlustur"},
                 "",
-                kNotBuiltYet),                                      // SayfaYetkiHatasi
-                                                                    // Sales (subsystems 5 and 6)
+                [](S) { return new SayfaYetkiHatasi; }),
+            // Sales (subsystems 5 and 6)
             row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet), // SellingScreen
             row({"/Satis/Irsaliye"},
                 "Satış Siparişi İrsaliyesi",
@@ -98,6 +101,7 @@ std::vector<LupradinRouteRow> makeRows()
                 "",
                 kNotBuiltYet), // GorevYonetimiMainPage, key TaskAlertDialogs::key
     };
+    // clang-format on
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,8 +25,16 @@ QStringList labelTexts(QWidget *widget)
 
 } // namespace
 
-TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUp)
+TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUpAndOpensTheServerChoice)
 {
+    // An empty store: a configuration folder of our own.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    static QStringList captured;
+    auto previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { captured << text; });
+
     engine::EngineProject project
             = engine::EngineProject::fromDataFolder(QStringLiteral(LUPRADIN_BUILD_DIR "/data"));
     QObject channelOwner;
@@ -49,8 +58,43 @@ TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUp)
     ASSERT_NE(navigator, nullptr);
     ASSERT_NE(navigator->currentWidget(), nullptr);
 
+    // The window is set up through the engine's window channel.
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const auto &call : windowCalls)
+                    if (call.method == "setTitle")
+                        return true;
+                return false;
+            },
+            5000));
+    QJsonObject size;
+    QString title;
+    for (const auto &call : windowCalls) {
+        if (call.method == "setSize")
+            size = call.arguments.toObject();
+        if (call.method == "setTitle")
+            title = call.arguments.toObject().value("title").toString();
+    }
+    EXPECT_EQ(size.value("width").toInt(), 450);
+    EXPECT_EQ(size.value("height").toInt(), 700);
+    EXPECT_EQ(title, "Kavrento Lupradin Uygulaması");
+
+    // The error handler was installed before the root ran.
+    qWarning("KeyDownEvent ... !_pressedKeys.containsKey(event.physicalKey)");
+    qWarning("after start-up");
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(captured.join('\n').contains("_pressedKeys"));
+    EXPECT_TRUE(captured.contains("after start-up"));
+
+    // The splash reads the empty store and replaces itself by the server choice, which is the
+    // route-error page until its screen exists.
     view->resize(450, 700);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return labelTexts(navigator->currentWidget()).contains("SAYFA: /ApiUrlView"); },
+            5000))
+            << labelTexts(navigator->currentWidget()).join(" | ").toStdString();
+    EXPECT_EQ(navigator->count(), 1);
     QDir().mkpath(QStringLiteral(LUPRADIN_BUILD_DIR "/screens"));
     view->grab().save(QStringLiteral(LUPRADIN_BUILD_DIR "/screens/app_startup.png"));
-    EXPECT_TRUE(labelTexts(navigator->currentWidget()).contains("SAYFA BULUNAMADI"));
 }

@@ -44,7 +44,8 @@ void runAndTerminate(int signalNumber)
     ASSERT_TRUE(process.waitForStarted(30000));
 
     QString err;
-    ASSERT_TRUE(waitForStderr(process, QStringLiteral("window shown 1280x720 lupradin"), err))
+    // The application sets the window to its own size before the first frame shows it.
+    ASSERT_TRUE(waitForStderr(process, QStringLiteral("window shown 450x700"), err))
             << qPrintable(err);
 
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));

@@ -1,5 +1,7 @@
 #include "app/features/sys/sayfa_route_error.h"
 
+#include "shared/ui/widget_util_for_page.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,18 +13,9 @@ SayfaRouteError::SayfaRouteError(QString title, QString message, QWidget *parent
     setObjectName(QStringLiteral("SayfaRouteError"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *bar = new QLabel(m_title, this);
-    bar->setObjectName(QStringLiteral("appBarTitle"));
-    bar->setStyleSheet(
-            QStringLiteral("background: #2196F3; color: white; font-size: 16pt; font-weight: 600; "
-                           "padding: 14px 16px;"));
-    layout->addWidget(bar);
-    auto *body = new QLabel(m_message, this);
+    auto *body = new QLabel(m_message);
     body->setObjectName(QStringLiteral("bodyText"));
-    body->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    body->setWordWrap(true);
-    body->setContentsMargins(16, 24, 16, 16);
-    body->setStyleSheet(QStringLiteral("font-size: 13pt;"));
-    layout->addWidget(body, 1);
+    body->setAlignment(Qt::AlignHCenter);
+    body->setStyleSheet(QStringLiteral("font-size: 13pt; padding: 24px 0;"));
+    layout->addWidget(WidgetUtilForPage::simpleScaffold({body}, m_title));
 }
