@@ -133,7 +133,9 @@ void MyHtmlRenderWidget::rebuild()
                 });
         m_content = builder.build(m_renderedHtml, this);
         layout()->addWidget(m_content);
-        m_content->show();
+        // Now, not on the next turn of the event loop; a hidden view shows it with itself.
+        if (isVisible())
+            m_content->show();
     }
     Q_EMIT rebuilt();
 }

@@ -267,7 +267,8 @@ void TemelFisSaveContainer::redraw()
         addLoadedElements(list, elements);
     }
     layout()->addWidget(m_content);
-    m_content->show(); // now, not on the next turn of the event loop
+    if (isVisible())
+        m_content->show(); // now, not on the next turn of the event loop
     Q_EMIT redrawn();
 }
 
