@@ -1,5 +1,6 @@
 #include "shared/ui/widget_util_for_images.h"
 
+#include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_assets.h"
 #include "shared/extensions/context_extension.h"
@@ -40,11 +41,28 @@ std::function<QString()> &baseUrlSource()
     return source;
 }
 
+// The manager is shared with the API client: only pictures are kept, never an API answer.
+class PictureDiskCache : public QNetworkDiskCache
+{
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        for (const auto &header : metaData.rawHeaders()) {
+            if (header.first.compare("content-type", Qt::CaseInsensitive) == 0
+                && header.second.trimmed().toLower().startsWith("image/"))
+                return QNetworkDiskCache::prepare(metaData);
+        }
+        return nullptr;
+    }
+};
+
 void ensureDiskCache(QNetworkAccessManager *manager)
 {
     if (!manager || manager->cache())
         return;
-    auto *cache = new QNetworkDiskCache(manager);
+    auto *cache = new PictureDiskCache(manager);
     cache->setCacheDirectory(WidgetUtilForImages::cacheDirectory());
     manager->setCache(cache);
 }
@@ -125,10 +143,11 @@ void WidgetUtilForImages::setNetworkAccessManager(QNetworkAccessManager *manager
 QNetworkAccessManager *WidgetUtilForImages::networkAccessManager()
 {
     auto &slot = managerSlot();
-    if (!slot) {
+    if (!slot && KavrentoApplication::hasApp())
+        slot = KavrentoApplication::getApp().apiClient.httpOptions().manager;
+    if (!slot)
         slot = new QNetworkAccessManager(QCoreApplication::instance());
-        ensureDiskCache(slot);
-    }
+    ensureDiskCache(slot);
     return slot;
 }
 
@@ -139,7 +158,11 @@ void WidgetUtilForImages::setApiBaseUrlSource(std::function<QString()> source)
 
 QString WidgetUtilForImages::apiBaseUrl()
 {
-    return baseUrlSource() ? baseUrlSource()() : QString();
+    if (baseUrlSource())
+        return baseUrlSource()();
+    return KavrentoApplication::hasApp()
+                   ? KavrentoApplication::getApp().apiClient.getBaseUrlAsString()
+                   : QString();
 }
 
 bool WidgetUtilForImages::isAllowedAddress(const QUrl &url)

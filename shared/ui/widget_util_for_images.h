@@ -49,11 +49,11 @@ public:
     // Empties the disk cache of downloaded pictures and the pictures kept in memory.
     static QCoro::Task<> clearAllCache();
 
-    // The application's long-lived manager; a disk cache is put on it when it has none.
-    // Without one a private manager is made on first use.
+    // The long-lived manager; a disk cache of pictures is put on it when it has none. Without
+    // one set, the application's API client's manager is used (a private one without app).
     static void setNetworkAccessManager(QNetworkAccessManager *manager);
     static QNetworkAccessManager *networkAccessManager();
-    // Where the API base address comes from (the application's API client).
+    // Where the API base address comes from; without a source, the application's API client.
     static void setApiBaseUrlSource(std::function<QString()> source);
     static QString apiBaseUrl();
     static QString cacheDirectory();
