@@ -58,7 +58,10 @@ QCoro::Task<MyApiOutcome> MyApiClient::callApi(QString path, MyApiCallOptions op
         }
         if (!options.postData.empty())
             url.postData = options.postData;
-        if (options.sendToken && !authToken.isEmpty())
+        // The session token goes only to the ERP server's own origin, never to a print
+        // service or another address the server lists.
+        if (options.sendToken && !authToken.isEmpty()
+            && (!options.apiBaseUrl || isSameOrigin(url, urlApi)))
             url.addPostParameter(QStringLiteral("bearer"), authToken);
         if (target)
             target->setAsLoading(guid);
@@ -101,4 +104,16 @@ QCoro::Task<MyApiOutcome> MyApiClient::callApi(QString path, MyApiCallOptions op
         outcome.result = *target;
     }
     co_return outcome;
+}
+
+bool MyApiClient::isSameOrigin(const MyUrl &url, const MyUrl &base)
+{
+    const QUrl a = url.toUri();
+    const QUrl b = base.toUri();
+    if (!a.isValid() || !b.isValid() || a.host().isEmpty())
+        return false;
+    const QString scheme = a.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(defaultPort) == b.port(defaultPort);
 }

@@ -55,6 +55,9 @@ public:
     MyUrl urlApi;
     QString authToken;
 
+    // Same scheme, host and port (the scheme's default when none is written).
+    static bool isSameOrigin(const MyUrl &url, const MyUrl &base);
+
     static inline const QString noAnswerText = QStringLiteral("Sunucudan cevap okunamadı.");
 
 private:

@@ -189,17 +189,6 @@ QCoro::Task<> TemelFisSaveContainer::postToServer()
     redraw();
 }
 
-bool TemelFisSaveContainer::isSameOrigin(const QUrl &url, const QUrl &apiBase)
-{
-    if (!url.isValid() || !apiBase.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
-    return scheme == apiBase.scheme().toLower()
-           && url.host().compare(apiBase.host(), Qt::CaseInsensitive) == 0
-           && url.port(defaultPort) == apiBase.port(defaultPort);
-}
-
 QCoro::Task<> TemelFisSaveContainer::postPrint(QString url)
 {
     QPointer<TemelFisSaveContainer> self(this);
@@ -210,8 +199,7 @@ QCoro::Task<> TemelFisSaveContainer::postPrint(QString url)
     call.apiBaseUrl = MyUrl(url);
     call.postData["miktar"] = toJsonValue(m_miktarShown ? m_yazdirMiktarText : QString());
     call.targetResult = m_yazdirmaSonucu;
-    // The session token never leaves the ERP server's own origin.
-    call.sendToken = isSameOrigin(QUrl(url.trimmed()), QUrl(api->getBaseUrlAsString()));
+    // The client sends the session token only when the address lies on the server's origin.
     call.onStart = [self] {
         if (self)
             self->redraw();

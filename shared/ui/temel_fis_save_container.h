@@ -64,9 +64,6 @@ public:
     JsonMap formFields() const;
     QString postPathForFis() const;
 
-    // Whether `url` lies on the ERP server's own origin (scheme, host and port of the base).
-    static bool isSameOrigin(const QUrl &url, const QUrl &apiBase);
-
     const std::shared_ptr<MyApiResult> &kayitSonucu() const { return m_kayitSonucu; }
     const std::shared_ptr<MyApiResult> &yazdirmaSonucu() const { return m_yazdirmaSonucu; }
     // The text of the print-quantity field.
