@@ -3,7 +3,6 @@
 #include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/my_loop.h"
 
 LupradinApplication::LupradinApplication(QNetworkAccessManager *manager,
                                          std::shared_ptr<MyProtectedStore> protectedStore,
@@ -77,26 +76,4 @@ std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(
     if (!screen)
         screen = LupradinRouteTable::routeErrorPage(name);
     return createRouteFor(screen, settings);
-}
-
-void LupradinApplication::setCurrentStatus(const QString &status,
-                                           int objReference,
-                                           const QString &subPage)
-{
-    // The same status text at most once a second; different texts are not held back.
-    MyLoop::runIfMinElapsed(status, [status, objReference, subPage] {
-        AppErrorHandler::detach(getLupradinApp().setAppStatus(status, objReference, subPage),
-                                QStringLiteral("setCurrentStatus"));
-    });
-}
-
-QCoro::Task<> LupradinApplication::setAppStatus(QString status,
-                                                int objReference,
-                                                QString subPageValue)
-{
-    currentStatus = status;
-    subPage = subPageValue;
-    objectReference = objReference;
-    scriptName = QString();
-    co_return;
 }

@@ -111,8 +111,8 @@ QCoro::Task<NotificationDetails> NotificationHelper::_notificationDetails(QStrin
     const JsonValue &image = map->at("imagePath");
     logLine(QStringLiteral("imagePath: ")
             + QString::fromLatin1(boost::json::to_string(image.kind())));
-    const MyFunctionResult fetched
-            = co_await _downloadAndSaveFile(UtilForString::getAsString(image));
+    const QString address = UtilForString::getAsString(image);
+    const MyFunctionResult fetched = co_await _downloadAndSaveFile(address);
     if (fetched.isOk)
         details.imagePath = UtilForString::getAsString(fetched.value);
     else
