@@ -3,12 +3,16 @@
 #include "app/features/notifications/notification_helper.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/api/my_http_client.h"
 #include "shared/extlib/desktop_app_util.h"
+#include "shared/ui/temel_fis_save_container.h"
 
 #include "engine/engine.h"
 #include "engine/view_controller.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,7 +37,13 @@ QCoro::Task<> startLupradinApp()
     AppErrorHandler::detach(DesktopAppUtil::initFirst(), QStringLiteral("initFirst"));
     // 3. The host shows no splash picture of its own, so there is none to keep or remove (6).
     // 4. The application object registers itself and starts reading its preference flags.
-    QPointer<LupradinApplication> app = new LupradinApplication;
+    // The one long-lived network manager of the process.
+    auto *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    MyHttpOptions http = MyHttpClient::defaultOptions();
+    http.manager = manager;
+    MyHttpClient::setDefaultOptions(http);
+    QPointer<LupradinApplication> app = new LupradinApplication(manager);
+    TemelFisSaveContainer::setDefaultApiClient(&app->apiClient);
     // 5. Window 450 x 700 with its title, picture caches emptied; not waited for.
     AppErrorHandler::detach(setUpWindow(), QStringLiteral("window set-up"));
     // 7.
