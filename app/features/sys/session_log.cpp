@@ -1,0 +1,14 @@
+#include "app/features/sys/session_log.h"
+
+#include "shared/base/util_for_app.h"
+
+Q_LOGGING_CATEGORY(lcSession, "lupradin.session")
+
+void sessionLog(const QString &text, bool isError)
+{
+    UtilForApp::log(text,
+                    {.color = isError ? std::optional(SimpleColors::red) : std::nullopt,
+                     .level = isError ? 1 : 0,
+                     .logType = QStringLiteral("SESSION"),
+                     .category = &lcSession()});
+}

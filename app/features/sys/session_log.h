@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSession)
+
+// One line of the session screens' log; never a password, token or login data.
+void sessionLog(const QString &text, bool isError = false);
