@@ -116,8 +116,14 @@ void SelectWarehousePeriodCubit::selectPeriod(std::optional<qint64> reference)
     next.periodId = reference;
     next.failure.reset();
     publish(std::move(next));
-    if (state().periodId)
-        AppErrorHandler::detach(getWareHouse(*state().periodId), QStringLiteral("ListeleAmbar"));
+    if (!state().periodId) {
+        // Nothing would be loaded: the busy state must not stay.
+        MyFunctionResult failure;
+        failure.addError(QStringLiteral("Bu dönemin referansı yok; başka bir dönem seçiniz."));
+        publishFailure(std::move(failure));
+        return;
+    }
+    AppErrorHandler::detach(getWareHouse(*state().periodId), QStringLiteral("ListeleAmbar"));
 }
 
 QCoro::Task<> SelectWarehousePeriodCubit::getWareHouse(qint64 periodReference)

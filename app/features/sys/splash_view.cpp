@@ -1,49 +1,53 @@
 #include "app/features/sys/splash_view.h"
 
+#include "app/features/sys/session_log.h"
+#include "app/features/sys/session_services.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/util_for_assets.h"
+#include "shared/base/my_clock.h"
 #include "shared/login/bussiness_logic_for_login.h"
 #include "shared/ui/circular_progress.h"
+#include "shared/ui/kit_icons.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 SplashView::SplashView(QWidget *parent)
     : QWidget(parent)
-    , m_picture(UtilForAssets::path(QStringLiteral("images/splash_screen.png")))
+    , m_picture(KitIcons::picture(QStringLiteral("images/splash_screen.png")))
 {
     setObjectName(QStringLiteral("SplashView"));
     auto *layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(new CircularProgress(Qt::white, 36, this), 0, Qt::AlignHCenter);
-    auto *text = new QLabel(QStringLiteral("Sistem Ayarları okunuyor"), this);
-    text->setStyleSheet(QStringLiteral("color: white; font-size: 13pt;"));
-    text->setAlignment(Qt::AlignHCenter);
-    layout->addSpacing(12);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    layout->addStretch(1);
+    auto *progress = new CircularProgress(Qt::white, 48, this);
+    layout->addWidget(progress, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    auto *text = new QLabel(QString::fromUtf8(readingText), this);
+    text->setObjectName(QStringLiteral("splashText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 600;"));
+    layout->addWidget(text);
+    layout->addStretch(1);
 }
 
 void SplashView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_picture.isNull()) {
-        // Cover the window, cropping what sticks out.
-        const QPixmap scaled = m_picture.scaled(
-                size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        painter.drawPixmap(
-                (width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    if (m_picture.isNull()) {
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor(0xFF2855AE));
+        fill.setColorAt(1, QColor(0xFF7292CF));
+        painter.fillRect(rect(), fill);
         return;
     }
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(0xFF1565C0));
-    gradient.setColorAt(1, QColor(0xFF0D47A1));
-    painter.fillRect(rect(), gradient);
+    // Cover: the picture fills the window and its overflow is cut.
+    const QSize scaled = m_picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
+                       scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, m_picture);
 }
 
 void SplashView::showEvent(QShowEvent *event)
@@ -52,27 +56,35 @@ void SplashView::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    // After the first frame, once each time "/" opens.
-    QTimer::singleShot(
-            0, this, [this] { AppErrorHandler::detach(decide(), QStringLiteral("splash")); });
+    // After the first frame.
+    MyClock::after(0, this, [this] {
+        AppErrorHandler::detach(decide(), QStringLiteral("SplashView"));
+    });
+}
+
+void SplashView::leaveFor(const QString &route)
+{
+    m_decided = true;
+    sessionLog(QStringLiteral("Açılış: ") + route);
+    KavrentoApplication::getApp().redirectToPage(this, route, false);
 }
 
 QCoro::Task<> SplashView::decide()
 {
     QPointer<SplashView> self(this);
-    auto &app = KavrentoApplication::getApp();
-    const QString theme = co_await app.localData.getValueAsString(QStringLiteral("theme"));
+    KavrentoAppServices *services = sessionServices();
+    const QString theme = co_await services->localData.getValueAsString(QStringLiteral("theme"));
     if (!self)
         co_return;
-    app.applicationCubit.setThemeTemplate(theme);
-    const auto replaceBy = [self](QString route) {
+    KavrentoApplication::getApp().applicationCubit.setThemeTemplate(theme);
+    const auto go = [self](QString route) {
         return [self, route] {
             if (self)
-                KavrentoApplication::getApp().redirectToPage(self, route, false);
+                self->leaveFor(route);
         };
     };
-    co_await BussinessLogicForLogin::initAppLoginData(&app,
-                                                      replaceBy(QStringLiteral("/AuthView")),
-                                                      replaceBy(QStringLiteral("/ApiUrlView")),
-                                                      replaceBy(QStringLiteral("/HomePageScreen")));
+    co_await BussinessLogicForLogin::initAppLoginData(services,
+                                                      go(QStringLiteral("/AuthView")),
+                                                      go(QStringLiteral("/ApiUrlView")),
+                                                      go(QStringLiteral("/HomePageScreen")));
 }

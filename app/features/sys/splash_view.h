@@ -5,8 +5,10 @@
 
 #include <qcoro/qcorotask.h>
 
-// The first page: the splash picture with a progress indicator while the stored session is
-// read; it then replaces itself by the server choice, the sign-in page or the home menu.
+class QLabel;
+
+// The first screen: the splash picture while the stored session is checked, then the screen
+// where the user starts. It has no controls and no timed delay.
 class SplashView : public QWidget
 {
     Q_OBJECT
@@ -14,12 +16,20 @@ class SplashView : public QWidget
 public:
     explicit SplashView(QWidget *parent = nullptr);
 
+    // Done once the decision ran (it runs once per opening).
+    bool hasDecided() const { return m_decided; }
+
+    static constexpr auto readingText = "Sistem Ayarları okunuyor";
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QCoro::Task<> decide();
+    void leaveFor(const QString &route);
+
     QPixmap m_picture;
     bool m_started = false;
+    bool m_decided = false;
 };

@@ -1,0 +1,64 @@
+#include "app/features/sys/session_widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace SessionWidgets {
+
+QScrollArea *scrollColumn(QVBoxLayout *&column)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("scrollContent"));
+    content->setAutoFillBackground(false);
+    column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(10);
+    area->setWidget(content);
+    return area;
+}
+
+QLabel *heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("heading"));
+    label->setStyleSheet(
+            QStringLiteral("font-size: 17px; font-weight: 700; color: #1B2B4B; padding-top: 4px;"));
+    return label;
+}
+
+QLineEdit *input(const QString &placeholder)
+{
+    auto *edit = new QLineEdit;
+    edit->setPlaceholderText(placeholder);
+    edit->setMinimumHeight(48);
+    edit->setStyleSheet(QStringLiteral(
+            "QLineEdit { border: 1px solid #9AA5B8; border-radius: 8px; padding: 4px 10px;"
+            " font-size: 16px; background: white; color: #1B2B4B; }"
+            "QLineEdit:focus { border: 2px solid #2855AE; }"));
+    return edit;
+}
+
+void clear(QLayout *layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        // Later: the widget may be the sender of the signal that led here.
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        else if (QLayout *child = item->layout())
+            clear(child);
+        delete item;
+    }
+}
+
+} // namespace SessionWidgets
