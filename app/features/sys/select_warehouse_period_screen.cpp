@@ -231,14 +231,14 @@ void SelectWarehousePeriodScreen::buildPeriodRows()
     int shown = 0;
     QPointer<SelectWarehousePeriodCubit> cubit = m_cubit;
     for (const Period &period : state.periods) {
-        if (!matches(tab.filter, {period.entityCode, period.entityDesc, period.start, period.end}))
+        if (!matches(tab.filter, {period.entityCode, period.entityDesc, period.from, period.thru}))
             continue;
         ++shown;
         const QString first = period.entityDesc ? *period.entityDesc + QLatin1Char('\n')
                                                           + period.entityCode.value_or(QString())
                                                 : period.entityCode.value_or(QString());
-        const QString second = period.start.value_or(QString()) + QStringLiteral("--")
-                               + period.end.value_or(QString());
+        const QString second = period.from.value_or(QString()) + QStringLiteral("--")
+                               + period.thru.value_or(QString());
         const std::optional<qint64> reference = period.reference;
         tab.rows->addWidget(choiceRow(refText(reference) == refText(state.periodId),
                                       first,
