@@ -4,11 +4,17 @@
 #include "app/core/lupradin_theme.h"
 #include "shared/base/app_error_handler.h"
 
+#include <QNetworkAccessManager>
+
 LupradinApplication::LupradinApplication(QNetworkAccessManager *manager,
                                          std::shared_ptr<MyProtectedStore> protectedStore,
                                          QString settingsFile)
     : KavrentoApplication(manager, std::move(protectedStore), std::move(settingsFile))
 {
+    if (!manager) {
+        // The process's one network manager, for as long as the application object lives.
+        apiClient.setNetworkAccessManager(new QNetworkAccessManager(this));
+    }
     registerAsApp();
     AppErrorHandler::detach(initDefaultPrefs(), QStringLiteral("initDefaultPrefs"));
 }

@@ -1,7 +1,11 @@
 #include "app/core/lupradin_route_table.h"
 
+#include "app/features/sys/api_url_screen.h"
+#include "app/features/sys/auth_view.h"
+#include "app/features/sys/home_page_screen.h"
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/features/sys/sayfa_yetki_hatasi.h"
+#include "app/features/sys/select_ware_house_period_view.h"
 #include "app/features/sys/splash_view.h"
 
 namespace {
@@ -11,6 +15,13 @@ using S = const MyRouteSettings &;
 // The screen's factory; until the screen exists its row opens the route-error page.
 constexpr std::nullptr_t kNotBuiltYet = nullptr;
 
+// A screen constructed without arguments.
+template<typename Screen>
+QWidget *screen(S)
+{
+    return new Screen;
+}
+
 std::vector<LupradinRouteRow> makeRows()
 {
     const auto row = [](QStringList names, QString status, std::function<QWidget *(S)> screen) {
@@ -19,13 +30,13 @@ std::vector<LupradinRouteRow> makeRows()
     // clang-format off
     return {
             // Session (subsystem 3)
-            row({"/"}, "", [](S) { return new SplashView; }),
-            row({"/AuthView", "/Authview"}, "", kNotBuiltYet),        // AuthView
-            row({"/ApiUrlView"}, "", kNotBuiltYet),                   // ApiUrlScreen
+            row({"/"}, "", screen<SplashView>),
+            row({"/AuthView", "/Authview"}, "", screen<AuthView>),
+            row({"/ApiUrlView"}, "", screen<ApiUrlScreen>),
             row({"/Settings/SelectWarehouse"}, "", kNotBuiltYet),     // SayfaAmbarSecimi
             row({"/Settings/SelectPeriod"}, "", kNotBuiltYet),        // SayfaDonemSecimi
-            row({"/SelectWarehouseAndPeriodView"}, "", kNotBuiltYet), // SelectWareHousePeriodView
-            row({"/HomePageScreen"}, "Ana Menü", kNotBuiltYet),       // HomePageScreen
+            row({"/SelectWarehouseAndPeriodView"}, "", screen<SelectWareHousePeriodView>),
+            row({"/HomePageScreen"}, "Ana Menü", screen<HomePageScreen>),
             row({"/AyarlarAnaSayfa"}, "Ayarlar", kNotBuiltYet),       // AppPreferencesScreen
             row({"/Cikis"}, "Programdan Çıkış", kNotBuiltYet),        // AppExitScreen
             row({"/SelectPrinter"}, "", kNotBuiltYet),                // SelectPrinter

@@ -86,12 +86,11 @@ TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUpAndOpensTheServerChoice)
     EXPECT_FALSE(captured.join('\n').contains("_pressedKeys"));
     EXPECT_TRUE(captured.contains("after start-up"));
 
-    // The splash reads the empty store and replaces itself by the server choice, which is the
-    // route-error page until its screen exists.
+    // The splash reads the empty store and replaces itself by the server choice.
     view->resize(450, 700);
     view->show();
     ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return labelTexts(navigator->currentWidget()).contains("SAYFA: /ApiUrlView"); },
+            [&] { return labelTexts(navigator->currentWidget()).contains("Sunucu Seçimi"); },
             5000))
             << labelTexts(navigator->currentWidget()).join(" | ").toStdString();
     EXPECT_EQ(navigator->count(), 1);

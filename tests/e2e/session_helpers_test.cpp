@@ -10,6 +10,7 @@
 #include "tests/support/run_task.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start());
+        // The splash reads the empty store and resets the login data first.
+        ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return fixture.navigator()->topRoute()->name() != QLatin1String("/"); },
+                3000));
         app().apiClient.setApiUrl(server.baseUrl());
         app().apiClient.setAuthToken("tok-1");
         app().loginData.periodRef = 3;

@@ -191,14 +191,14 @@ QString FakeErpServer::keyPath()
     return QStringLiteral(LUPRADIN_SOURCE_DIR "/tests/support/data/fake_erp_server.key");
 }
 
-bool FakeErpServer::start()
+bool FakeErpServer::start(quint16 port)
 {
     m_http = std::make_unique<QHttpServer>();
     m_http->setMissingHandler(
             [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                 handle(request, std::move(responder), false);
             });
-    m_port = m_http->listen(QHostAddress::LocalHost, 0);
+    m_port = m_http->listen(QHostAddress::LocalHost, port);
     return m_port != 0;
 }
 

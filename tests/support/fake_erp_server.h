@@ -75,7 +75,7 @@ public:
     explicit FakeErpServer(QObject *parent = nullptr);
     ~FakeErpServer() override;
 
-    bool start();      // plain http
+    bool start(quint16 port = 0); // plain http; port 0: any free port
     bool startHttps(); // https with the self-signed certificate under tests/support/data/
     quint16 port() const { return m_port; }
     quint16 httpsPort() const { return m_httpsPort; }

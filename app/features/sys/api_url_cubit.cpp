@@ -89,11 +89,13 @@ QCoro::Task<> ApiUrlCubit::onSunucuAdresiGirildi(QString address)
 QCoro::Task<> ApiUrlCubit::chooseServer(QPointer<QWidget> context, QString key)
 {
     const std::shared_ptr<LoginSunucuListesi> list = state().loginSunucuListesi;
-    co_await BussinessLogicForLogin::sunucuSecimi(m_services, *list, key, [context] {
+    // Named, not a temporary of the awaited call (g++ 12 destroys those twice).
+    std::function<void()> openSignIn = [context] {
         if (context)
             KavrentoApplication::getApp().redirectToPage(
                     context, QStringLiteral("/AuthView"), true);
-    });
+    };
+    co_await BussinessLogicForLogin::sunucuSecimi(m_services, *list, key, openSignIn);
 }
 
 QCoro::Task<> ApiUrlCubit::setDefaultServerAdress(QString key)

@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
     : QWidget(parent)
     , m_cubit(cubit)
@@ -31,9 +30,9 @@ ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
     m_address = SessionWidgets::input(QStringLiteral("Sunucu Adresini Giriniz"));
     m_address->setObjectName(QStringLiteral("addressField"));
     m_address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
-    QAction *search = m_address->addAction(KitIcons::icon(QStringLiteral("right"),
-                                                          QColor(0xFF2855AE)),
-                                           QLineEdit::TrailingPosition);
+    QAction *search
+            = m_address->addAction(KitIcons::icon(QStringLiteral("right"), QColor(0xFF2855AE)),
+                                   QLineEdit::TrailingPosition);
     search->setObjectName(QStringLiteral("searchAction"));
     connect(search, &QAction::triggered, this, &ApiUrlView::submit);
     connect(m_address, &QLineEdit::returnPressed, this, &ApiUrlView::submit);
@@ -90,11 +89,11 @@ void ApiUrlView::build()
         m_dynamic->addWidget(progress, 0, Qt::AlignHCenter);
     }
     QPointer<ApiUrlCubit> cubit = m_cubit;
-    QWidget *messages = WidgetUtilForAlert::functionResultWithClose(state.errorMessages.get(),
-                                                                    [cubit] {
-                                                                        if (cubit)
-                                                                            cubit->clearMessages();
-                                                                    });
+    QWidget *messages
+            = WidgetUtilForAlert::functionResultWithClose(state.errorMessages.get(), [cubit] {
+                  if (cubit)
+                      cubit->clearMessages();
+              });
     messages->setObjectName(QStringLiteral("testMessages"));
     m_dynamic->addWidget(messages);
 
@@ -163,11 +162,8 @@ QWidget *ApiUrlView::serverRow(int index)
     texts->addWidget(url);
     layout->addLayout(texts, 1);
 
-    QToolButton *remove = KitIcons::iconButton(QStringLiteral("delete_icon"),
-                                               QColor(0xFFC62828),
-                                               24,
-                                               44,
-                                               QStringLiteral("Sil"));
+    QToolButton *remove = KitIcons::iconButton(
+            QStringLiteral("delete_icon"), QColor(0xFFC62828), 24, 44, QStringLiteral("Sil"));
     remove->setObjectName(QStringLiteral("deleteServer"));
     connect(remove, &QToolButton::clicked, this, [cubit, key] {
         if (cubit)
@@ -181,8 +177,9 @@ QWidget *ApiUrlView::serverRow(int index)
 void ApiUrlView::updateResolution()
 {
     const QSize size = window()->size();
-    m_resolution->setText(QStringLiteral("Çözünürlük : ") + UtilForString::realToString(size.width())
-                          + QStringLiteral(" x ") + UtilForString::realToString(size.height()));
+    m_resolution->setText(QStringLiteral("Çözünürlük : ")
+                          + UtilForString::realToString(size.width()) + QStringLiteral(" x ")
+                          + UtilForString::realToString(size.height()));
 }
 
 void ApiUrlView::resizeEvent(QResizeEvent *event)

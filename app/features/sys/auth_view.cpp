@@ -8,7 +8,7 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
-#include "shared/base/util_for_assets.h"
+#include "shared/extlib/my_image_util.h"
 #include "shared/ui/custom_button.h"
 #include "shared/ui/custom_check_box.h"
 #include "shared/ui/custom_page.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,16 +43,14 @@ QCoro::Task<> signIn(QPointer<AuthView> view,
                      bool rememberLogin,
                      bool rememberUserName)
 {
-    const bool ok = co_await cubit->login(std::move(userName),
-                                          std::move(password),
-                                          rememberLogin,
-                                          rememberUserName);
+    const bool ok = co_await cubit->login(
+            std::move(userName), std::move(password), rememberLogin, rememberUserName);
     if (!ok || !view || !KavrentoApplication::getApp().isMounted(view))
         co_return;
     if (MyNavigator *navigator = MyNavigator::of(view))
-        navigator->pushNamed(QStringLiteral("/SelectWarehouseAndPeriodView"),
-                             QVariantMap{{QStringLiteral("previousPage"),
-                                          QStringLiteral("/AuthView")}});
+        navigator->pushNamed(
+                QStringLiteral("/SelectWarehouseAndPeriodView"),
+                QVariantMap{{QStringLiteral("previousPage"), QStringLiteral("/AuthView")}});
 }
 
 } // namespace
@@ -66,7 +63,7 @@ AuthView::AuthView(QWidget *parent)
     QVBoxLayout *column = nullptr;
     QScrollArea *scroll = SessionWidgets::scrollColumn(column);
 
-    auto *picture = new QSvgWidget(UtilForAssets::path(QStringLiteral("images/login_picture.svg")));
+    QWidget *picture = MyImageUtil::svgAsset(QStringLiteral("images/login_picture.svg"));
     picture->setObjectName(QStringLiteral("loginPicture"));
     picture->setFixedSize(220, 150);
     column->addWidget(picture, 0, Qt::AlignHCenter);
@@ -157,18 +154,18 @@ void AuthView::build()
 
     SessionWidgets::clear(m_dynamic);
     QPointer<AuthCubit> cubit = m_cubit;
-    QWidget *messages = WidgetUtilForAlert::functionResultWithClose(state.errorMessages.get(),
-                                                                    [cubit] {
-                                                                        if (cubit)
-                                                                            cubit->clearMessages();
-                                                                    });
+    QWidget *messages
+            = WidgetUtilForAlert::functionResultWithClose(state.errorMessages.get(), [cubit] {
+                  if (cubit)
+                      cubit->clearMessages();
+              });
     messages->setObjectName(QStringLiteral("signInMessages"));
     m_dynamic->addWidget(messages);
 
     CustomButtonOptions button;
     button.caption = QStringLiteral("Sisteme Giriş");
     button.isLoading = state.status == PageStatus::loading;
-    button.widthFactor = 0.9;
+    button.widthFactor = 0.8;
     button.height = 52;
     button.onPressed = [self = QPointer<AuthView>(this)] {
         if (self)
@@ -180,21 +177,20 @@ void AuthView::build()
     m_dynamic->addWidget(signInButton, 0, Qt::AlignHCenter);
     m_dynamic->addSpacing(6);
 
-    auto *rememberName = new CustomCheckBox(QStringLiteral("Kullanıcı adını hatırla"),
-                                            state.rememberUserName,
-                                            [cubit](bool value) {
-                                                if (cubit)
-                                                    cubit->setRememberUserName(value);
-                                            });
+    auto *rememberName = new CustomCheckBox(
+            QStringLiteral("Kullanıcı adını hatırla"), state.rememberUserName, [cubit](bool value) {
+                if (cubit)
+                    cubit->setRememberUserName(value);
+            });
     rememberName->setObjectName(QStringLiteral("rememberUserName"));
     m_dynamic->addWidget(rememberName);
-    auto *rememberLogin = new CustomCheckBox(QStringLiteral(
-                                                     "Giriş bilgilerimi sakla / Şifre Sorma"),
-                                             state.rememberLogin,
-                                             [cubit](bool value) {
-                                                 if (cubit)
-                                                     cubit->setRememberLogin(value);
-                                             });
+    auto *rememberLogin
+            = new CustomCheckBox(QStringLiteral("Giriş bilgilerimi sakla / Şifre Sorma"),
+                                 state.rememberLogin,
+                                 [cubit](bool value) {
+                                     if (cubit)
+                                         cubit->setRememberLogin(value);
+                                 });
     rememberLogin->setObjectName(QStringLiteral("rememberLogin"));
     m_dynamic->addWidget(rememberLogin);
 
@@ -204,9 +200,7 @@ void AuthView::build()
     m_dynamic->addWidget(otherServer);
     QPushButton *apk = textButton(QStringLiteral("APK Dosyasını Yeniden İndir"));
     apk->setObjectName(QStringLiteral("apkDownload"));
-    connect(apk, &QPushButton::clicked, this, [] {
-        UtilForApp::urlOnBrowser(apkUrl());
-    });
+    connect(apk, &QPushButton::clicked, this, [] { UtilForApp::urlOnBrowser(apkUrl()); });
     m_dynamic->addWidget(apk);
 
     auto *server = new QLabel(QStringLiteral("Aktif Sunucu : \n")
@@ -228,9 +222,8 @@ void AuthView::chooseOtherServer()
     if (navigator->canPop())
         navigator->pop();
     if (navigator)
-        KavrentoApplication::getApp().redirectToPage(navigator->topPage(),
-                                                     QStringLiteral("/ApiUrlView"),
-                                                     false);
+        KavrentoApplication::getApp().redirectToPage(
+                navigator->topPage(), QStringLiteral("/ApiUrlView"), false);
 }
 
 bool AuthView::eventFilter(QObject *watched, QEvent *event)

@@ -47,7 +47,7 @@ QLabel *infoLine(const QString &text)
     auto *label = new QLabel;
     label->setObjectName(QStringLiteral("generalInfoLine"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("font-size: 12px; color: #1B2B4B; font-weight: 600;"));
+    label->setStyleSheet(QStringLiteral("font-size: 12px; color: white; font-weight: 600;"));
     label->setProperty("fullText", text);
     const QFontMetrics metrics(label->font());
     label->setText(metrics.elidedText(text, Qt::ElideRight, 130));
@@ -73,6 +73,8 @@ HomePageScreen::HomePageScreen(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
+    // After the first frame; a hidden window draws its frames too.
+    MyClock::after(0, this, [this] { afterFirstFrame(); });
 }
 
 int HomePageScreen::tileHeight(int screenHeight)
@@ -101,14 +103,17 @@ void HomePageScreen::checkAyarlarPermission()
                                                           QStringLiteral("/AyarlarAnaSayfa"),
                                                           QStringLiteral("Ayarlar")));
     if (!has(QStringLiteral("exit")))
-        m_items.append(std::make_shared<KavrentoMenuItem>(QStringLiteral("exit"),
-                                                          QStringLiteral("/Cikis"),
-                                                          QStringLiteral("ÇIKIŞ YAP")));
+        m_items.append(std::make_shared<KavrentoMenuItem>(
+                QStringLiteral("exit"), QStringLiteral("/Cikis"), QStringLiteral("ÇIKIŞ YAP")));
 }
 
 QWidget *HomePageScreen::buildBody()
 {
-    const QSize screen = ContextExtension::deviceSize(this);
+    // The window the screen will be shown in; this widget is not in it yet.
+    MyNavigator *navigator = KavrentoApplication::getApp().navigator();
+    const QSize screen = navigator && navigator->window()->size().isValid()
+                                 ? navigator->window()->size()
+                                 : ContextExtension::deviceSize(this);
     const int h = tileHeight(screen.height());
     const int tileWidth = int(screen.width() * 0.9);
     const MyApplicationLoginData &login = sessionServices()->loginData;
@@ -125,17 +130,17 @@ QWidget *HomePageScreen::buildBody()
 
     auto *card = new MenuCard;
     auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(int(screen.width() * 0.05) / 2, 16, 0, 24);
+    cardLayout->setContentsMargins(0, 16, 0, 24);
     cardLayout->setSpacing(0);
     auto *welcome = new QLabel(QStringLiteral("Hoşgeldiniz"));
     welcome->setObjectName(QStringLiteral("welcome"));
-    welcome->setStyleSheet(QStringLiteral("font-size: 15px; color: #4A5A75; padding-left: 6px;"));
+    welcome->setStyleSheet(QStringLiteral("font-size: 15px; color: #4A5A75; padding-left: 24px;"));
     cardLayout->addWidget(welcome);
     auto *name = new QLabel(login.displayName.value_or(QString()));
     name->setObjectName(QStringLiteral("displayName"));
     name->setWordWrap(true);
     name->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: #1B2B4B;"
-                                       " padding-left: 6px;"));
+                                       " padding-left: 24px;"));
     cardLayout->addWidget(name);
     cardLayout->addSpacing(14);
 
@@ -160,7 +165,8 @@ QWidget *HomePageScreen::buildBody()
         tile->setObjectName(QStringLiteral("menuTile"));
         tile->setProperty("itemCode", item->code);
         auto *slide = new AnimationForListView(position, tile);
-        cardLayout->addWidget(slide, 0, Qt::AlignLeft);
+        slide->setFixedSize(tileWidth, h);
+        cardLayout->addWidget(slide, 0, Qt::AlignHCenter);
         ++position;
     }
     column->addWidget(card);
@@ -169,9 +175,12 @@ QWidget *HomePageScreen::buildBody()
     // The period and warehouse at the top right, above everything.
     QWidget *info = userGeneralInfo();
     info->setParent(scroll->widget());
-    info->setGeometry(int(screen.width() * 0.7) - 5, 5, int(screen.width() * 0.3),
+    info->setGeometry(int(screen.width() * 0.7) - 5,
+                      5,
+                      int(screen.width() * 0.3),
                       int(screen.height() * 0.1));
     info->raise();
+    info->show();
     return scroll;
 }
 
@@ -221,21 +230,11 @@ void HomePageScreen::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), fill);
 }
 
-void HomePageScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    MyClock::after(0, this, [this] { afterFirstFrame(); });
-}
-
 void HomePageScreen::afterFirstFrame()
 {
     if (sessionServices()->loginData.periodRef <= 0) {
-        KavrentoApplication::getApp().redirectToPage(this,
-                                                     QStringLiteral("/SelectWarehouseAndPeriodView"),
-                                                     false);
+        KavrentoApplication::getApp().redirectToPage(
+                this, QStringLiteral("/SelectWarehouseAndPeriodView"), false);
         return;
     }
     if (const std::optional<QString> route = NotificationHelper::initialRoute) {

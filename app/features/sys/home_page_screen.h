@@ -27,7 +27,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void checkAyarlarPermission();
@@ -39,5 +38,4 @@ private:
 
     QList<std::shared_ptr<KavrentoMenuItem>> m_items;
     CustomPage *m_page = nullptr;
-    bool m_shown = false;
 };

@@ -11,10 +11,7 @@
 SelectWareHousePeriodView::SelectWareHousePeriodView(QWidget *parent)
     : QWidget(parent)
     , m_cubit(new SelectWarehousePeriodCubit(
-              sessionServices(),
-              [] { KavrentoApplication::getApp().refresh(); },
-              {},
-              this))
+              sessionServices(), [] { KavrentoApplication::getApp().refresh(); }, {}, this))
 {
     setObjectName(QStringLiteral("SelectWareHousePeriodView"));
     AppErrorHandler::detach(m_cubit->getPeriods(), QStringLiteral("ListeleDonem"));

@@ -73,9 +73,8 @@ void SelectWarehousePeriodCubit::publishFailure(const MyApiResult &answer, const
     MyFunctionResult failure;
     if (answer.httpResult)
         failure.merge(*answer.httpResult);
-    // A refusal carries the server's words; an answer that is no list gets ours.
-    if (failure.messages.isEmpty() || answer.succeeded())
-        failure.addError(what);
+    // The server's words first, then what it means here (the screen's top card shows that).
+    failure.addError(what);
     failure.setAsNotOk();
     sessionLog(QStringLiteral("Dönem/ambar seçimi: ") + what, true);
     publishFailure(std::move(failure));

@@ -162,17 +162,17 @@ void SelectWarehousePeriodScreen::onState()
         m_tabs[1].search->clear();
     }
     if (state.status == PageStatus::failed)
-        WidgetUtilForSnackBar::showMessage(this,
-                                           SelectWarehousePeriodCubit::needPeriodText,
-                                           MessageTypes::info);
+        WidgetUtilForSnackBar::showMessage(
+                this, SelectWarehousePeriodCubit::needPeriodText, MessageTypes::info);
     if (state.failure && state.status == PageStatus::initial) {
         // Each failure once: the state keeps it until the next call.
         static const QString noText;
-        const QString first = state.failure->messages.isEmpty()
-                                      ? noText
-                                      : state.failure->messages.last().text;
-        if (!first.isEmpty() && property("shownFailure").value<quintptr>()
-                                        != quintptr(state.failure.get())) {
+        const QString first
+                = state.failure->messages.isEmpty()
+                          ? noText
+                          : state.failure->messages.at(state.failure->messages.size() - 1).text;
+        if (!first.isEmpty()
+            && property("shownFailure").value<quintptr>() != quintptr(state.failure.get())) {
             setProperty("shownFailure", quintptr(state.failure.get()));
             WidgetUtilForSnackBar::showMessage(this, first, MessageTypes::error);
         }
@@ -240,13 +240,11 @@ void SelectWarehousePeriodScreen::buildPeriodRows()
         const QString second = period.from.value_or(QString()) + QStringLiteral("--")
                                + period.thru.value_or(QString());
         const std::optional<qint64> reference = period.reference;
-        tab.rows->addWidget(choiceRow(refText(reference) == refText(state.periodId),
-                                      first,
-                                      second,
-                                      [cubit, reference] {
-                                          if (cubit)
-                                              cubit->selectPeriod(reference);
-                                      }));
+        tab.rows->addWidget(choiceRow(
+                refText(reference) == refText(state.periodId), first, second, [cubit, reference] {
+                    if (cubit)
+                        cubit->selectPeriod(reference);
+                }));
     }
     if (shown == 0)
         tab.rows->addWidget(emptyText(noPeriodText));
@@ -286,10 +284,9 @@ void SelectWarehousePeriodScreen::buildWareHouseRows()
                                       second,
                                       [cubit, reference] {
                                           if (cubit)
-                                              AppErrorHandler::detach(cubit->selectWareHouse(
-                                                                              reference),
-                                                                      QStringLiteral(
-                                                                              "TercihGuncelle"));
+                                              AppErrorHandler::detach(
+                                                      cubit->selectWareHouse(reference),
+                                                      QStringLiteral("TercihGuncelle"));
                                       }));
     }
     if (shown == 0)

@@ -2,7 +2,7 @@
 
 #include "shared/base/util_for_app.h"
 
-Q_LOGGING_CATEGORY(lcSession, "lupradin.session")
+Q_LOGGING_CATEGORY(lcSessionRoad, "lupradin.session.road")
 
 void sessionLog(const QString &text, bool isError)
 {
@@ -10,5 +10,5 @@ void sessionLog(const QString &text, bool isError)
                     {.color = isError ? std::optional(SimpleColors::red) : std::nullopt,
                      .level = isError ? 1 : 0,
                      .logType = QStringLiteral("SESSION"),
-                     .category = &lcSession()});
+                     .category = &lcSessionRoad()});
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace SessionWidgets {
@@ -13,7 +14,14 @@ QScrollArea *scrollColumn(QVBoxLayout *&column)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, #scrollContent"
+                                       " { background: transparent; }"));
     area->viewport()->setAutoFillBackground(false);
+    area->verticalScrollBar()->setStyleSheet(
+            QStringLiteral("QScrollBar:vertical { width: 6px; background: transparent; }"
+                           "QScrollBar::handle:vertical { background: #B8C2D4; border-radius: 3px;"
+                           " min-height: 30px; }"
+                           "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("scrollContent"));
     content->setAutoFillBackground(false);
@@ -54,8 +62,7 @@ void clear(QLayout *layout)
         if (QWidget *widget = item->widget()) {
             widget->hide();
             widget->deleteLater();
-        }
-        else if (QLayout *child = item->layout())
+        } else if (QLayout *child = item->layout())
             clear(child);
         delete item;
     }

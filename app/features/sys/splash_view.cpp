@@ -30,6 +30,9 @@ SplashView::SplashView(QWidget *parent)
     text->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 600;"));
     layout->addWidget(text);
     layout->addStretch(1);
+    // After the first frame; a hidden window draws its frames too.
+    MyClock::after(
+            0, this, [this] { AppErrorHandler::detach(decide(), QStringLiteral("SplashView")); });
 }
 
 void SplashView::paintEvent(QPaintEvent *)
@@ -50,18 +53,6 @@ void SplashView::paintEvent(QPaintEvent *)
     painter.drawPixmap(target, m_picture);
 }
 
-void SplashView::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    // After the first frame.
-    MyClock::after(0, this, [this] {
-        AppErrorHandler::detach(decide(), QStringLiteral("SplashView"));
-    });
-}
-
 void SplashView::leaveFor(const QString &route)
 {
     m_decided = true;
@@ -78,13 +69,14 @@ QCoro::Task<> SplashView::decide()
         co_return;
     KavrentoApplication::getApp().applicationCubit.setThemeTemplate(theme);
     const auto go = [self](QString route) {
-        return [self, route] {
+        return std::function<void()>([self, route] {
             if (self)
                 self->leaveFor(route);
-        };
+        });
     };
-    co_await BussinessLogicForLogin::initAppLoginData(services,
-                                                      go(QStringLiteral("/AuthView")),
-                                                      go(QStringLiteral("/ApiUrlView")),
-                                                      go(QStringLiteral("/HomePageScreen")));
+    // Named, not temporaries of the awaited call (g++ 12 destroys those twice).
+    std::function<void()> toAuth = go(QStringLiteral("/AuthView"));
+    std::function<void()> toServer = go(QStringLiteral("/ApiUrlView"));
+    std::function<void()> toHome = go(QStringLiteral("/HomePageScreen"));
+    co_await BussinessLogicForLogin::initAppLoginData(services, toAuth, toServer, toHome);
 }

@@ -23,13 +23,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QCoro::Task<> decide();
     void leaveFor(const QString &route);
 
     QPixmap m_picture;
-    bool m_started = false;
     bool m_decided = false;
 };

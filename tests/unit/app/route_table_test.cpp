@@ -140,9 +140,10 @@ TEST_F(ShellTest, EveryRouteNameSetsItsStatusAndOpensItsPage)
         SCOPED_TRACE(c.name);
         app->currentStatus = QStringLiteral("vorher");
         ASSERT_TRUE(nav->pushNamed(QString::fromUtf8(c.name)));
-        QCoreApplication::processEvents();
+        // Before events run: the splash and the home menu may lead on by themselves.
         EXPECT_EQ(app->currentRoute, QString::fromUtf8(c.name));
         EXPECT_EQ(app->routeHistory.last(), QString::fromUtf8(c.name));
+        QCoreApplication::processEvents();
         const QString expected = *c.status ? QString::fromUtf8(c.status) : QStringLiteral("vorher");
         EXPECT_EQ(app->currentStatus, expected);
         EXPECT_EQ(app->subPage, QString());
