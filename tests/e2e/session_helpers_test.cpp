@@ -10,7 +10,6 @@
 #include "tests/support/run_task.h"
 
 #include <QFile>
-#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -35,10 +34,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start());
-        // The splash reads the empty store and resets the login data first.
-        ASSERT_TRUE(QTest::qWaitFor(
-                [this] { return fixture.navigator()->topRoute()->name() != QLatin1String("/"); },
-                3000));
         app().apiClient.setApiUrl(server.baseUrl());
         app().apiClient.setAuthToken("tok-1");
         app().loginData.periodRef = 3;
@@ -255,7 +250,7 @@ TEST(SessionSignOut, AStoreThatCannotBeWrittenIsAFailedSignOut)
     EXPECT_FALSE(runTask(KavrentoLupradin::logout([&] { succeeded = true; })).value_or(true));
     EXPECT_FALSE(succeeded);
     EXPECT_FALSE(runTask(KavrentoLupradin::logoutToAuthView()).value_or(true));
-    EXPECT_EQ(fixture.navigator()->routeNames(), (QStringList{"/", "/AyarlarAnaSayfa"}));
+    EXPECT_EQ(fixture.navigator()->routeNames(), (QStringList{"/ApiUrlView", "/AyarlarAnaSayfa"}));
 }
 
 } // namespace

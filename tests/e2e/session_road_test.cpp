@@ -88,7 +88,7 @@ protected:
     // What the user sees once the top cards have gone.
     void shoot(const QString &name)
     {
-        QTest::qWaitFor([this] { return cardTexts().isEmpty(); }, 4000);
+        (void)QTest::qWaitFor([this] { return cardTexts().isEmpty(); }, 4000);
         saveScreenshot(view, name);
     }
     void typeAndEnter(QLineEdit *edit, const QString &text)
@@ -116,6 +116,11 @@ protected:
     {
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 40, 12));
+    }
+    QLineEdit *addressField() const
+    {
+        QWidget *reader = onTop<QWidget>("addressField");
+        return reader ? reader->findChild<QLineEdit *>() : nullptr;
     }
     bool busy() const
     {
@@ -155,10 +160,10 @@ TEST_F(SessionRoadTest, FirstStartAddsAServerSignsInChoosesAndReachesTheHomeMenu
     EXPECT_THAT(texts("resolution"), ElementsAre("Çözünürlük : 450.0 x 700.0"));
 
     const QString address = "127.0.0.1:" + QString::number(server.port()) + "/api";
-    typeAndEnter(onTop<QLineEdit>("addressField"), address);
+    typeAndEnter(addressField(), address);
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return cardTexts().contains("Adres başarıyla eklendi"); }, 8000));
-    EXPECT_EQ(onTop<QLineEdit>("addressField")->text(), "");
+    EXPECT_EQ(addressField()->text(), "");
     const QString url = server.baseUrl();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowWithText("serverRow", url) != nullptr; }, 3000));
     saveScreenshot(view, "session_server_added");

@@ -8,6 +8,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,14 @@ public:
         app = std::make_unique<App>(&manager, secrets, settingsFile);
         root = app->createApplicationWithBlockProvider();
         root->resize(450, 700);
+        // The splash reads the store and leads on (an empty store: to the server choice);
+        // tests start after it, so that it resets nothing they set up.
+        (void)QTest::qWaitFor(
+                [this] {
+                    const MyPageRoute *top = navigator() ? navigator()->topRoute() : nullptr;
+                    return top && top->name() != QLatin1String("/");
+                },
+                3000);
     }
     ~AppFixture() { app.reset(); }
 

@@ -7,6 +7,7 @@
 #include "shared/ui/circular_progress.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
@@ -27,15 +28,18 @@ ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
     QScrollArea *scroll = SessionWidgets::scrollColumn(column);
 
     column->addWidget(SessionWidgets::heading(QStringLiteral("Sunucu Adresi")));
-    m_address = SessionWidgets::input(QStringLiteral("Sunucu Adresini Giriniz"));
+    MyBarcodeReaderOptions field;
+    field.hintText = QStringLiteral("Sunucu Adresini Giriniz");
+    field.autoFocus = true;
+    field.clearOnSubmit = false;
+    field.useRawKeyboard = false;
+    field.onSubmit = [this](const QString &value, MyBarcodeReader *) {
+        submit(value);
+    };
+    m_address = new MyBarcodeReader(std::move(field));
     m_address->setObjectName(QStringLiteral("addressField"));
-    m_address->setInputMethodHints(Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase);
-    QAction *search
-            = m_address->addAction(KitIcons::icon(QStringLiteral("right"), QColor(0xFF2855AE)),
-                                   QLineEdit::TrailingPosition);
-    search->setObjectName(QStringLiteral("searchAction"));
-    connect(search, &QAction::triggered, this, &ApiUrlView::submit);
-    connect(m_address, &QLineEdit::returnPressed, this, &ApiUrlView::submit);
+    m_address->barcodeFocusNode()->setInputMethodHints(Qt::ImhUrlCharactersOnly
+                                                       | Qt::ImhNoAutoUppercase);
     column->addWidget(m_address);
 
     auto *dynamic = new QWidget;
@@ -61,19 +65,19 @@ ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
     connect(m_cubit, &CubitBase::changed, this, [this] {
         if (m_cubit && m_cubit->state().status == PageStatus::success) {
             snackBarForCustom(this);
-            m_address->clear();
+            m_address->clearTextField();
         }
         build();
     });
     build();
 }
 
-void ApiUrlView::submit()
+void ApiUrlView::submit(const QString &text)
 {
     if (!m_cubit)
         return;
     m_cubit->clearMessages();
-    AppErrorHandler::detach(m_cubit->onSunucuAdresiGirildi(m_address->text().trimmed()),
+    AppErrorHandler::detach(m_cubit->onSunucuAdresiGirildi(text.trimmed()),
                             QStringLiteral("TestApi"));
 }
 
@@ -192,8 +196,4 @@ void ApiUrlView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     updateResolution();
-    if (!m_focused) {
-        m_focused = true;
-        m_address->setFocus(Qt::OtherFocusReason);
-    }
 }

@@ -6,7 +6,7 @@
 class ApiUrlCubit;
 class CustomPage;
 class QLabel;
-class QLineEdit;
+class MyBarcodeReader;
 class QVBoxLayout;
 
 // The server-choice screen over its state holder: the address test and the known servers.
@@ -17,7 +17,7 @@ class ApiUrlView : public QWidget
 public:
     explicit ApiUrlView(ApiUrlCubit *cubit, QWidget *parent = nullptr);
 
-    QLineEdit *addressField() const { return m_address; }
+    MyBarcodeReader *addressField() const { return m_address; }
     CustomPage *page() const { return m_page; }
 
     static constexpr auto title = "Sunucu Seçimi";
@@ -29,14 +29,13 @@ protected:
 
 private:
     void build();
-    void submit();
+    void submit(const QString &text);
     QWidget *serverRow(int index);
     void updateResolution();
 
     QPointer<ApiUrlCubit> m_cubit;
     CustomPage *m_page = nullptr;
-    QLineEdit *m_address = nullptr;
+    MyBarcodeReader *m_address = nullptr;
     QVBoxLayout *m_dynamic = nullptr;
     QLabel *m_resolution = nullptr;
-    bool m_focused = false;
 };

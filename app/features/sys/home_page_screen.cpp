@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,6 +64,11 @@ HomePageScreen::HomePageScreen(QWidget *parent)
     setObjectName(QStringLiteral("HomePageScreen"));
     m_items = LupradinMenusu::getInstance().getPermissionList();
     checkAyarlarPermission();
+    // The scanner's main handler, again at every rebuild of the screens.
+    LupradinApplication::getLupradinApp().initDefaultRawKeyboardListener();
+    connect(&KavrentoApplication::getApp(), &KavrentoApplication::rootRebuilt, this, [] {
+        LupradinApplication::getLupradinApp().initDefaultRawKeyboardListener();
+    });
 
     CustomPageOptions options;
     options.title = QString();
@@ -74,7 +80,7 @@ HomePageScreen::HomePageScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
     // After the first frame; a hidden window draws its frames too.
-    MyClock::after(0, this, [this] { afterFirstFrame(); });
+    QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
 }
 
 int HomePageScreen::tileHeight(int screenHeight)

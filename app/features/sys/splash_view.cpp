@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 SplashView::SplashView(QWidget *parent)
@@ -31,7 +32,7 @@ SplashView::SplashView(QWidget *parent)
     layout->addWidget(text);
     layout->addStretch(1);
     // After the first frame; a hidden window draws its frames too.
-    MyClock::after(
+    QTimer::singleShot(
             0, this, [this] { AppErrorHandler::detach(decide(), QStringLiteral("SplashView")); });
 }
 

@@ -123,11 +123,12 @@ protected:
     MyNavigator *nav = nullptr;
 };
 
-TEST_F(ShellTest, StartsOnTheSplashRouteWithTheRootAsContext)
+TEST_F(ShellTest, StartsOnTheSplashRouteWhichLeadsOnWithThePageAsContext)
 {
-    EXPECT_EQ(nav->routeNames(), QStringList{"/"});
-    EXPECT_EQ(app->currentRoute, "/");
-    EXPECT_EQ(app->routeHistory, QStringList{"/"});
+    // The splash at "/" has replaced itself by the server choice (an empty store).
+    EXPECT_EQ(nav->routeNames(), QStringList{"/ApiUrlView"});
+    EXPECT_EQ(app->currentRoute, "/ApiUrlView");
+    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/ApiUrlView"}));
     EXPECT_EQ(&KavrentoApplication::getApp(), app);
     EXPECT_EQ(&LupradinApplication::getLupradinApp(), app);
     // The page built last is the context while it is in the stack.
@@ -187,10 +188,10 @@ TEST_F(ShellTest, HistoryFollowsPushPopAndReplace)
     nav->pushNamed("/HomePageScreen");
     nav->pushNamed("/Stok/AnaSayfa");
     EXPECT_EQ(app->routeHistory,
-              (QStringList{"/", "/AuthView", "/HomePageScreen", "/Stok/AnaSayfa"}));
+              (QStringList{"/", "/ApiUrlView", "/AuthView", "/HomePageScreen", "/Stok/AnaSayfa"}));
 
     ASSERT_TRUE(nav->pop());
-    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/AuthView", "/HomePageScreen"}));
+    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/ApiUrlView", "/AuthView", "/HomePageScreen"}));
     EXPECT_EQ(app->previousRoute, "/Stok/AnaSayfa");
     EXPECT_EQ(app->currentRoute, "/HomePageScreen");
 
@@ -199,7 +200,11 @@ TEST_F(ShellTest, HistoryFollowsPushPopAndReplace)
     nav->pushNamed("/Stok/Bilgi");
     KavrentoApplication::toPage(nullptr, "/Stok/Barkod");
     EXPECT_EQ(nav->routeNames(),
-              (QStringList{"/", "/AuthView", "/HomePageScreen", "/Stok/AnaSayfa", "/Stok/Barkod"}));
+              (QStringList{"/ApiUrlView",
+                           "/AuthView",
+                           "/HomePageScreen",
+                           "/Stok/AnaSayfa",
+                           "/Stok/Barkod"}));
     EXPECT_EQ(app->currentRoute, "/Stok/Barkod");
     ASSERT_TRUE(nav->pop());
     EXPECT_EQ(app->currentRoute, "/Stok/Bilgi");
@@ -209,18 +214,18 @@ TEST_F(ShellTest, HistoryFollowsPushPopAndReplace)
 
 TEST_F(ShellTest, PopWithOneHistoryEntryOrUnnamedRouteLeavesHistory)
 {
-    // The root route is never popped; the history keeps its one entry.
+    // The root route is never popped; the history keeps its entries (the splash replaced).
     EXPECT_FALSE(nav->pop());
-    EXPECT_EQ(app->routeHistory, QStringList{"/"});
+    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/ApiUrlView"}));
 
     nav->pushNamed("/HomePageScreen");
     auto *dialogPage = new QWidget;
     QVariant got;
     ASSERT_TRUE(nav->pushPage(dialogPage, [&](const QVariant &r) { got = r; }));
-    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/HomePageScreen"}));
+    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/ApiUrlView", "/HomePageScreen"}));
     ASSERT_TRUE(nav->pop(QStringLiteral("ok")));
     EXPECT_EQ(got.toString(), "ok");
-    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/HomePageScreen"}));
+    EXPECT_EQ(app->routeHistory, (QStringList{"/", "/ApiUrlView", "/HomePageScreen"}));
     EXPECT_EQ(app->currentRoute, "/HomePageScreen");
     EXPECT_EQ(app->previousRoute, "");
 }
@@ -267,7 +272,7 @@ TEST_F(ShellTest, AnErrorInsideAScreenIsLoggedAndTheApplicationGoesOn)
     const int before = AppErrorHandler::reportedCount();
     EXPECT_FALSE(nav->pushNamed("/Boom"));
     EXPECT_EQ(AppErrorHandler::reportedCount(), before + 1);
-    EXPECT_EQ(nav->routeNames(), QStringList{"/"});
+    EXPECT_EQ(nav->routeNames(), QStringList{"/ApiUrlView"});
 
     // A slot that throws, and a coroutine nobody waits for.
     QObject sender;
