@@ -1,5 +1,6 @@
 #include "shared/ui/kavrento_html_extension.h"
 
+#include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_string.h"
 #include "shared/ui/carousel_slider_with_dots.h"
@@ -7,6 +8,7 @@
 #include "shared/ui/message_container.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
+#include "shared/ui/responsive_design_offer.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_progress.h"
 
@@ -196,14 +198,16 @@ QString KavrentoHtmlExtension::unbuiltTagText(const HtmlElement &element)
 
 int KavrentoHtmlExtension::baseFontSize(const QWidget *context)
 {
-    const int h = context ? context->window()->height() : 0;
-    if (h < 400)
-        return 9;
-    if (h < 500)
-        return 10;
-    if (h < 600)
-        return 11;
-    return 12;
+    const ResponsiveDesignOffer offer(QPointer<QWidget>(const_cast<QWidget *>(context)));
+    if (offer.pageHeight > 0)
+        return offer.fontSize;
+    // Built before it is shown: measure the window it will be shown in.
+    if (KavrentoApplication::hasApp()) {
+        const MyNavigator *navigator = KavrentoApplication::getApp().navigator();
+        if (navigator && navigator->window()->isVisible())
+            return ResponsiveDesignOffer::forHeight(navigator->window()->height()).fontSize;
+    }
+    return ResponsiveDesignOffer::forHeight(context ? context->window()->height() : 0).fontSize;
 }
 
 QMap<QString, QString> KavrentoHtmlExtension::getStyles(const QWidget *context)

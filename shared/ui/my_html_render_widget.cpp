@@ -123,6 +123,7 @@ void MyHtmlRenderWidget::rebuild()
             m_renderedHtml = MyHtmlRenderer::getVerticalSpace(*m_options.topSpace);
         m_renderedHtml += m_state->content;
         const KavrentoHtmlExtension extension(m_state);
+        m_fontSize = KavrentoHtmlExtension::baseFontSize(this);
         HtmlWidgetBuilder builder(
                 extension,
                 KavrentoHtmlExtension::styleSheet(KavrentoHtmlExtension::getStyles(this)),
@@ -138,6 +139,14 @@ void MyHtmlRenderWidget::rebuild()
             m_content->show();
     }
     Q_EMIT rebuilt();
+}
+
+void MyHtmlRenderWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Sizes follow the screen it is shown on; a view built elsewhere is built again.
+    if (m_content && KavrentoHtmlExtension::baseFontSize(this) != m_fontSize)
+        rebuild();
 }
 
 void MyHtmlRenderWidget::handleLink(const QString &url, const QMap<QString, QString> &attributes)

@@ -54,6 +54,9 @@ public:
 Q_SIGNALS:
     void rebuilt();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void handleLink(const QString &url, const QMap<QString, QString> &attributes);
 
@@ -61,4 +64,5 @@ private:
     MyHtmlRenderWidgetState *m_state = nullptr;
     QWidget *m_content = nullptr;
     QString m_renderedHtml;
+    int m_fontSize = 0;
 };

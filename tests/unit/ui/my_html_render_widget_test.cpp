@@ -499,3 +499,34 @@ TEST(MyHtmlRenderer, ApiResultShowsTheFirstMessageOfALoadedResult)
     std::unique_ptr<QWidget> none(MyHtmlRenderer::apiResult(empty));
     EXPECT_EQ(qobject_cast<MyHtmlRenderWidget *>(none.get()), nullptr);
 }
+
+TEST(KavrentoHtmlExtension, StyleSizesFollowTheScreenHeight)
+{
+    const struct
+    {
+        int height;
+        QString body, small, bigger, h1;
+    } cases[] = {
+            {350, "9px", "7px", "13px", "13px"},
+            {450, "10px", "8px", "14px", "14px"},
+            {700, "12px", "10px", "17px", "17px"},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(450, c.height);
+        window.show();
+        const auto styles = KavrentoHtmlExtension::getStyles(&window);
+        EXPECT_EQ(styles.value("body"), "font-size: " + c.body + ";") << c.height;
+        EXPECT_EQ(styles.value(".txtSmall"), "font-size: " + c.small + ";");
+        EXPECT_EQ(styles.value(".txtBigger"), "font-size: " + c.bigger + ";");
+        EXPECT_TRUE(styles.value("h1").startsWith("font-size: " + c.h1 + ";"));
+        EXPECT_TRUE(styles.value("h1").contains("margin: 0px 0px 5px 0px"));
+    }
+    QWidget window;
+    window.resize(450, 700);
+    window.show();
+    const auto styles = KavrentoHtmlExtension::getStyles(&window);
+    EXPECT_TRUE(styles.value("tr > th").contains("#212121"));
+    EXPECT_TRUE(styles.value("tr > td").contains("#9E9E9E"));
+    EXPECT_TRUE(styles.value("tr > td").contains("text-align: left"));
+}
