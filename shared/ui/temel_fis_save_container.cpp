@@ -1,6 +1,7 @@
 #include "shared/ui/temel_fis_save_container.h"
 
 #include "shared/api/my_api_client.h"
+#include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
@@ -85,7 +86,9 @@ void TemelFisSaveContainer::setDefaultApiClient(MyApiClient *client)
 
 MyApiClient *TemelFisSaveContainer::client() const
 {
-    return m_options.apiClient ? m_options.apiClient : defaultClient();
+    if (m_options.apiClient)
+        return m_options.apiClient;
+    return defaultClient() ? defaultClient() : &KavrentoApplication::getApp().apiClient;
 }
 
 void TemelFisSaveContainer::showEvent(QShowEvent *event)

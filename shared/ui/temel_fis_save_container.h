@@ -47,7 +47,7 @@ public:
         KayitButtons onKayitButtons;
         KayitReference onKayitReference;
         bool forcePrintButtons = false;
-        // The application's client when not given (setDefaultApiClient).
+        // When not given: the one handed over (setDefaultApiClient), else the application's.
         MyApiClient *apiClient = nullptr;
     };
 

@@ -8,6 +8,7 @@
 #include "shared/ui/message_container.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
+#include "shared/ui/widget_util_for_alert.h"
 #include "tests/support/fake_clock.h"
 
 #include <QBuffer>
@@ -529,4 +530,16 @@ TEST(KavrentoHtmlExtension, StyleSizesFollowTheScreenHeight)
     EXPECT_TRUE(styles.value("tr > th").contains("#212121"));
     EXPECT_TRUE(styles.value("tr > td").contains("#9E9E9E"));
     EXPECT_TRUE(styles.value("tr > td").contains("text-align: left"));
+}
+
+TEST(WidgetUtilForAlert, AlertWrapsTheEncodedTextInAnErrorAlert)
+{
+    std::unique_ptr<MyHtmlRenderWidget> view(WidgetUtilForAlert::alert("Stok < 0 & \"A\""));
+    EXPECT_EQ(view->renderedHtml(),
+              QStringLiteral("<kavrento:alert type=\"error\" ishtml=\"true\">Stok &lt; 0 &amp; "
+                             "&quot;A&quot;</kavrento:alert>"));
+    const auto boxes = contentOf<MessageContainer>(*view);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(plainText(*boxes[0]->findChild<MyHtmlRenderWidget *>()),
+              QStringLiteral("Stok < 0 & \"A\""));
 }
