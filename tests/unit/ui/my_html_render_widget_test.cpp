@@ -543,3 +543,31 @@ TEST(WidgetUtilForAlert, AlertWrapsTheEncodedTextInAnErrorAlert)
     EXPECT_EQ(plainText(*boxes[0]->findChild<MyHtmlRenderWidget *>()),
               QStringLiteral("Stok < 0 & \"A\""));
 }
+
+TEST(MyHtmlRenderWidget, TagsInsideRunningTextAndTablesKeepTheContent)
+{
+    // A widget tag inside a table splits it; what stands around it stays, in order.
+    MyHtmlRenderWidget split(
+            {.html = QStringLiteral("<table><tr><td>önce</td><td><kavrento:alert type=\"info\">"
+                                    "uyarı</kavrento:alert></td><td>sonra</td></tr></table>")});
+    const auto blocks = contentOf<HtmlRichTextBlock>(split);
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_TRUE(blocks[0]->toPlainText().contains("önce"));
+    EXPECT_TRUE(blocks[1]->toPlainText().contains("sonra"));
+    EXPECT_EQ(contentOf<MessageContainer>(split).size(), 1);
+
+    // A space written self-closing swallows the text after it in the parser; it is shown.
+    MyHtmlRenderWidget selfClosed(
+            {.html = QStringLiteral("<kavrento:space height=\"20\"/><b>Metin</b>")});
+    EXPECT_EQ(plainText(selfClosed), QStringLiteral("Metin"));
+
+    // Inside running text the space and the link stay in the line.
+    MyHtmlRenderWidget inLine(
+            {.html = QStringLiteral("<p>Raf <kavrento:space width=\"30\"></kavrento:space>A-1 "
+                                    "<kavrento:link href=\"https://x.example\">aç</kavrento:link>"
+                                    "</p>")});
+    const auto lineBlocks = contentOf<HtmlRichTextBlock>(inLine);
+    ASSERT_EQ(lineBlocks.size(), 1);
+    EXPECT_TRUE(lineBlocks[0]->toHtml().contains("width=\"30\""));
+    EXPECT_TRUE(lineBlocks[0]->toPlainText().contains("aç"));
+}
