@@ -5,7 +5,9 @@
 #include "shared/ui/html_log.h"
 #include "shared/ui/html_picture_loader.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QProgressBar>
 #include <QPushButton>
@@ -94,21 +96,34 @@ void AppWebview::askPermission(const QUrl &origin, QWebEnginePage::Feature featu
 {
     const QString kind = QString::fromLatin1(
             QMetaEnum::fromType<QWebEnginePage::Feature>().valueToKey(feature));
-    auto *box = new QMessageBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("WebView permission requested"));
-    box->setText(QStringLiteral("WebView has requested permission '") + kind + QStringLiteral("'"));
-    QPushButton *deny = box->addButton(QStringLiteral("Deny"), QMessageBox::RejectRole);
-    QPushButton *allow = box->addButton(QStringLiteral("Allow"), QMessageBox::AcceptRole);
+    // A plain dialog: closed without a button it decides nothing.
+    auto *dialog = new QDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("webviewPermission"));
+    dialog->setWindowTitle(QStringLiteral("WebView permission requested"));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *text = new QLabel(QStringLiteral("WebView has requested permission '") + kind
+                                    + QStringLiteral("'"),
+                            dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *buttons = new QHBoxLayout;
+    auto *deny = new QPushButton(QStringLiteral("Deny"), dialog);
+    auto *allow = new QPushButton(QStringLiteral("Allow"), dialog);
+    buttons->addStretch();
+    buttons->addWidget(deny);
+    buttons->addWidget(allow);
+    layout->addLayout(buttons);
     QPointer<QWebEnginePage> page(m_view->page());
-    const auto answer = [page, origin, feature](bool granted) {
+    const auto answer = [page, origin, feature, dialog](bool granted) {
         if (page)
             page->setFeaturePermission(origin,
                                        feature,
                                        granted ? QWebEnginePage::PermissionGrantedByUser
                                                : QWebEnginePage::PermissionDeniedByUser);
+        dialog->close();
     };
-    connect(deny, &QPushButton::clicked, this, [answer] { answer(false); });
-    connect(allow, &QPushButton::clicked, this, [answer] { answer(true); });
-    box->open();
+    connect(deny, &QPushButton::clicked, dialog, [answer] { answer(false); });
+    connect(allow, &QPushButton::clicked, dialog, [answer] { answer(true); });
+    dialog->open();
 }

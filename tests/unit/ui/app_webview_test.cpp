@@ -1,7 +1,10 @@
 #include "shared/ui/app_webview.h"
 
+#include <QDialog>
 #include <QHttpServer>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -53,4 +56,36 @@ TEST(AppWebview, OtherSchemesAreNotLoaded)
     web.show();
     QTest::qWait(50);
     EXPECT_TRUE(web.view()->url().isEmpty());
+}
+
+TEST(AppWebview, PermissionDialogAnswersWithItsButtons)
+{
+    QHttpServer server;
+    server.route("/", [] {
+        return QHttpServerResponse(
+                "text/html",
+                "<html><head><title>bekliyor</title></head><body><script>"
+                "Notification.requestPermission().then(function(p){document.title=p;});"
+                "</script></body></html>");
+    });
+    const auto port = server.listen(QHostAddress::LocalHost, 0);
+    ASSERT_GT(port, 0);
+    for (const QString &button : {QStringLiteral("Allow"), QStringLiteral("Deny")}) {
+        AppWebview web(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        web.resize(450, 700);
+        web.show();
+        QDialog *dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (dialog = web.findChild<QDialog *>("webviewPermission")); }, 20000));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("WebView permission requested"));
+        EXPECT_EQ(dialog->findChild<QLabel *>()->text(),
+                  QStringLiteral("WebView has requested permission 'Notifications'"));
+        for (auto *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == button)
+                b->click();
+        const QString expected
+                = button == u"Allow" ? QStringLiteral("granted") : QStringLiteral("denied");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return web.view()->title() == expected; }, 10000))
+                << web.view()->title().toStdString();
+    }
 }
