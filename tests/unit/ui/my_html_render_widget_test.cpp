@@ -378,6 +378,14 @@ TEST(MyHtmlRenderWidget, CarouselFromChildrenWithSource)
     EXPECT_EQ(carousel[0]->currentIndex(), 2) << "endless both ways";
     carousel[0]->showNext();
     EXPECT_EQ(carousel[0]->currentIndex(), 0);
+    // A mouse swipe to the left shows the next picture; a short drag does nothing.
+    carousel[0]->resize(320, 200);
+    QTest::mousePress(carousel[0], Qt::LeftButton, {}, QPoint(200, 50));
+    QTest::mouseRelease(carousel[0], Qt::LeftButton, {}, QPoint(100, 50));
+    EXPECT_EQ(carousel[0]->currentIndex(), 1);
+    QTest::mousePress(carousel[0], Qt::LeftButton, {}, QPoint(200, 50));
+    QTest::mouseRelease(carousel[0], Qt::LeftButton, {}, QPoint(190, 50));
+    EXPECT_EQ(carousel[0]->currentIndex(), 1);
 }
 
 TEST(MyHtmlRenderWidget, OrphanPictureTagShowsItsName)
