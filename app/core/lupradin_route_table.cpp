@@ -3,6 +3,8 @@
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/auth_view.h"
 #include "app/features/sys/home_page_screen.h"
+#include "app/features/sys/sayfa_ambar_secimi.h"
+#include "app/features/sys/sayfa_donem_secimi.h"
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/features/sys/sayfa_yetki_hatasi.h"
 #include "app/features/sys/select_ware_house_period_view.h"
@@ -33,8 +35,8 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/"}, "", screen<SplashView>),
             row({"/AuthView", "/Authview"}, "", screen<AuthView>),
             row({"/ApiUrlView"}, "", screen<ApiUrlScreen>),
-            row({"/Settings/SelectWarehouse"}, "", kNotBuiltYet),     // SayfaAmbarSecimi
-            row({"/Settings/SelectPeriod"}, "", kNotBuiltYet),        // SayfaDonemSecimi
+            row({"/Settings/SelectWarehouse"}, "", screen<SayfaAmbarSecimi>),
+            row({"/Settings/SelectPeriod"}, "", screen<SayfaDonemSecimi>),
             row({"/SelectWarehouseAndPeriodView"}, "", screen<SelectWareHousePeriodView>),
             row({"/HomePageScreen"}, "Ana Menü", screen<HomePageScreen>),
             row({"/AyarlarAnaSayfa"}, "Ayarlar", kNotBuiltYet),       // AppPreferencesScreen
