@@ -424,8 +424,9 @@ TEST_F(PeriodChoiceTest, ARefusedOrUnreadableAnswerIsToldAndTheScreenStaysUsable
             return cubit->state().status == PageStatus::initial && !cubit->state().failure;
         }));
         EXPECT_EQ(cubit->state().periods.size(), 3);
-        if (QString(c.endpoint) == "ListeleAmbar")
+        if (QString(c.endpoint) == "ListeleAmbar") {
             EXPECT_EQ(cubit->state().wareHouses.size(), 3);
+        }
         nav()->pop();
     }
 }
