@@ -119,6 +119,8 @@ void MyBarcodeReader::build()
                            "border-radius: 5px; }")
                     .arg(scheme.dark ? QStringLiteral("#616161") : QStringLiteral("#ffffff"),
                          scheme.dark ? QStringLiteral("#757575") : QStringLiteral("#d5d9e0")));
+    box->setFixedHeight(fieldHeight + 2);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(box, 1);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(2, 0, 2, 0);
@@ -172,6 +174,11 @@ void MyBarcodeReader::build()
 
     m_clearButton = KitIcons::iconButton(
             QStringLiteral("clear"), iconColour, 22, 36, QStringLiteral("Temizle"));
+    // Readable on a page and on a coloured title bar alike.
+    m_clearButton->setStyleSheet(
+            QStringLiteral("QToolButton { background: %1; border-radius: 18px; }")
+                    .arg(scheme.dark ? QStringLiteral("rgba(97,97,97,230)")
+                                     : QStringLiteral("rgba(255,255,255,230)")));
     m_clearButton->installEventFilter(this);
     row->addWidget(m_clearButton);
 
