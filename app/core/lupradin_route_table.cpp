@@ -1,12 +1,15 @@
 #include "app/core/lupradin_route_table.h"
 
 #include "app/features/sys/api_url_screen.h"
+#include "app/features/sys/app_exit_screen.h"
+#include "app/features/sys/app_preferences_screen.h"
 #include "app/features/sys/auth_view.h"
 #include "app/features/sys/home_page_screen.h"
 #include "app/features/sys/sayfa_ambar_secimi.h"
 #include "app/features/sys/sayfa_donem_secimi.h"
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/features/sys/sayfa_yetki_hatasi.h"
+#include "app/features/sys/select_printer.h"
 #include "app/features/sys/select_ware_house_period_view.h"
 #include "app/features/sys/splash_view.h"
 
@@ -39,9 +42,9 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Settings/SelectPeriod"}, "", screen<SayfaDonemSecimi>),
             row({"/SelectWarehouseAndPeriodView"}, "", screen<SelectWareHousePeriodView>),
             row({"/HomePageScreen"}, "Ana Menü", screen<HomePageScreen>),
-            row({"/AyarlarAnaSayfa"}, "Ayarlar", kNotBuiltYet),       // AppPreferencesScreen
-            row({"/Cikis"}, "Programdan Çıkış", kNotBuiltYet),        // AppExitScreen
-            row({"/SelectPrinter"}, "", kNotBuiltYet),                // SelectPrinter
+            row({"/AyarlarAnaSayfa"}, "Ayarlar", screen<AppPreferencesScreen>),
+            row({"/Cikis"}, "Programdan Çıkış", screen<AppExitScreen>),
+            row({"/SelectPrinter"}, "", screen<SelectPrinter>),
             row({"/Ik/AnaSayfa",
                  "/Satinalma/SiparisKontrol",
                  "/Satinalma/SiparisSevk",

@@ -1,0 +1,318 @@
+// The settings screen: its switches in the local store, the theme, the session socket row,
+// the period and warehouse of "UserInfo", and the two sign-outs.
+#include "app/features/gorev_yonetimi/drawer_model.h"
+#include "app/features/gorev_yonetimi/kavrento_soap_client.h"
+#include "app/features/sys/app_preferences_screen.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/ui/custom_check_box.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/fake_erp_server.h"
+#include "tests/support/fake_erp_web_socket.h"
+#include "tests/support/run_task.h"
+#include "tests/support/screenshot.h"
+#include "tests/unit/sys/screen_probe.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const char *const kSwitchKeys[] = {"uzakYazici",
+                                   "yerelBluetoothYazici",
+                                   "otoKeyboardHide",
+                                   "textFieldAutoSubmit",
+                                   "rawKeboardListener",
+                                   "fillAutomatic",
+                                   "autoNavigateForProducts"};
+
+class AppPreferencesTest : public ::testing::Test
+{
+protected:
+    explicit AppPreferencesTest(QString settingsFile = QString())
+    {
+        useAppTheme();
+        EXPECT_TRUE(erp.start());
+        fixture.emplace(settingsFile);
+        fixture->root->show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return app().currentRoute != "/"; }));
+        app().apiClient.setApiUrl(erp.baseUrl());
+        app().apiClient.setAuthToken(erp.token());
+        erp.setUserInfoAttributes(
+                {{"user_reference", 7},
+                 {"period",
+                  {{"reference", 3},
+                   {"code", "2024"},
+                   {"from", "2024-01-01"},
+                   {"thru", "2024-12-31"},
+                   {"entity_code", "ACME"}}},
+                 {"warehouse", {{"reference", 5}, {"code", "D1"}, {"desc", "Merkez Depo"}}}});
+        KavrentoSoapClient &tasks = KavrentoSoapClient::getInstance();
+        tasks.sessionId = QStringLiteral("oturum-1");
+        tasks.accessFlag = false;
+        DrawerModel::personnels = {TaskPersonnel{4, QStringLiteral("Ayşe"), QString()}};
+        QObject::connect(WidgetUtilForSnackBar::events(),
+                         &SnackBarEvents::messageShown,
+                         &context,
+                         [this](const QString &text, MessageTypes type, int) {
+                             snacks.append({text, type});
+                         });
+    }
+    ~AppPreferencesTest() override
+    {
+        if (app().applicationCubit.isDarkMode())
+            app().applicationCubit.toggleTheme();
+        fixture.reset();
+    }
+
+    LupradinApplication &app() { return *fixture->app; }
+    MyNavigator *nav() { return fixture->navigator(); }
+
+    void withSession(qint64 period, qint64 warehouse)
+    {
+        app().loginData.userName = QStringLiteral("ali");
+        app().loginData.periodRef = period;
+        app().loginData.warehouseRef = warehouse;
+        app().loginData.period = DonemResponse::fromMap(
+                {{"reference", period}, {"from", "2024-01-01"}, {"thru", "2024-12-31"}});
+    }
+
+    AppPreferencesScreen *open()
+    {
+        nav()->pushNamed(QStringLiteral("/AyarlarAnaSayfa"));
+        auto *screen = qobject_cast<AppPreferencesScreen *>(nav()->topPage());
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+
+    QString stored(const char *key)
+    {
+        return runTask(app().localData.getValueAsString(QString::fromLatin1(key))).value_or("?");
+    }
+
+    bool allSevenStored()
+    {
+        for (const char *key : kSwitchKeys) {
+            if (stored(key).isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    static CustomCheckBox *checkBox(QWidget *screen, const QString &label)
+    {
+        QTest::qWait(1); // a new drawing shows its rows from the event loop
+        const auto boxes = screen->findChildren<CustomCheckBox *>(label);
+        return boxes.isEmpty() ? nullptr : boxes.first();
+    }
+
+    static QString socketState(QWidget *screen)
+    {
+        const auto labels = screen->findChildren<QLabel *>(QStringLiteral("webSocketState"));
+        return labels.isEmpty() ? QStringLiteral("<none>") : labels.first()->text();
+    }
+
+    static QString socketButton(QWidget *screen)
+    {
+        const auto buttons = screen->findChildren<QWidget *>(QStringLiteral("webSocketButton"));
+        return buttons.isEmpty() ? QStringLiteral("<none>")
+                                 : buttons.first()
+                                           ->findChild<QLabel *>(QStringLiteral("buttonCaption"))
+                                           ->text();
+    }
+
+    FakeErpServer erp;
+    std::optional<AppFixture<>> fixture;
+    QObject context;
+    QList<std::pair<QString, MessageTypes>> snacks;
+};
+
+TEST_F(AppPreferencesTest, OpeningRewritesTheSevenSwitchesByTheTruthRules)
+{
+    withSession(3, 5);
+    ASSERT_TRUE(runTask(
+            app().localData.setValue(QStringLiteral("rawKeboardListener"), QStringLiteral("yes"))));
+    ASSERT_TRUE(
+            runTask(app().localData.setValue(QStringLiteral("uzakYazici"), QStringLiteral("1"))));
+    ASSERT_TRUE(runTask(
+            app().localData.setValue(QStringLiteral("otoKeyboardHide"), QStringLiteral("True"))));
+    AppPreferencesScreen *screen = open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allSevenStored(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(stored("rawKeboardListener"), "false");
+    EXPECT_EQ(stored("uzakYazici"), "true");
+    EXPECT_EQ(stored("otoKeyboardHide"), "true");
+    EXPECT_EQ(stored("fillAutomatic"), "false") << "stored although no check box shows it";
+    EXPECT_EQ(stored("textFieldAutoSubmit"), "false");
+    EXPECT_TRUE(checkBox(screen, "Klavyeyi Otomatik Gizle")->box()->isChecked());
+    EXPECT_FALSE(checkBox(screen, "Otomatik Klavye Dinle")->box()->isChecked());
+
+    // The period and warehouse of "UserInfo", the socket row without a client, the version.
+    ASSERT_TRUE(QTest::qWaitFor(
+            [screen] { return visibleTexts(screen).contains("Yasal Kurum : ACME"); }));
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return socketButton(screen) != "<none>"; }));
+    QTest::qWait(300);
+    const QStringList texts = visibleTexts(screen);
+    EXPECT_TRUE(texts.contains("Dönem: 2024.1.1 - 2024.12.31")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("Ambar : D1 Merkez Depo"));
+    EXPECT_EQ(socketState(screen), "Web Soket: Bağlı Değil - ");
+    EXPECT_EQ(socketButton(screen), "Bağlan");
+    EXPECT_TRUE(texts.contains("Uygulama Versiyonu"));
+    saveScreenshot(fixture->root, QStringLiteral("settings"));
+}
+
+TEST_F(AppPreferencesTest, EachSwitchStoresThenTakesEffect)
+{
+    withSession(3, 5);
+    AppPreferencesScreen *screen = open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allSevenStored(); }));
+    QTest::qWait(50);
+    struct Case
+    {
+        const char *label;
+        const char *key;
+        std::function<bool(LupradinApplication &)> effect;
+    };
+    const Case cases[] = {
+            {"Otomatik Klavye Dinle",
+             "rawKeboardListener",
+             [](auto &a) {
+                 return a.rawKeboardListener;
+             }},
+            {"Klavyeyi Otomatik Gizle",
+             "otoKeyboardHide",
+             [](auto &a) {
+                 return a.otoKeyboardHide;
+             }},
+            {"Otomatik Arama Yap",
+             "textFieldAutoSubmit",
+             [](auto &a) {
+                 return a.textFieldAutoSubmit;
+             }},
+            {"Ürünler Arasında Otomatik Gez",
+             "autoNavigateForProducts",
+             [](auto &a) {
+                 return a.autoNavigateForProducts;
+             }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const bool want : {true, false}) {
+            QTest::mouseClick(checkBox(screen, QString::fromUtf8(c.label)), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.effect(app()) == want; }));
+            EXPECT_EQ(stored(c.key), want ? "true" : "false");
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                CustomCheckBox *box = checkBox(screen, QString::fromUtf8(c.label));
+                return box && box->box()->isChecked() == want;
+            }));
+        }
+    }
+}
+
+TEST_F(AppPreferencesTest, TheThemeSwitchGoesDarkAndBack)
+{
+    withSession(3, 5);
+    AppPreferencesScreen *screen = open();
+    ASSERT_FALSE(app().applicationCubit.isDarkMode());
+    QTest::mouseClick(checkBox(screen, "Koyu Tema Kullan"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app().applicationCubit.isDarkMode(); }));
+    EXPECT_EQ(stored("theme"), "dark");
+    ASSERT_TRUE(QTest::qWaitFor(
+            [screen] { return checkBox(screen, "Koyu Tema Kullan")->box()->isChecked(); }));
+    QTest::qWait(300);
+    saveScreenshot(fixture->root, QStringLiteral("settings_dark"));
+
+    QTest::mouseClick(checkBox(screen, "Koyu Tema Kullan"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app().applicationCubit.isDarkMode(); }));
+    EXPECT_EQ(stored("theme"), "std");
+}
+
+TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
+{
+    FakeErpWebSocket socket;
+    ASSERT_TRUE(socket.start());
+    withSession(3, 5);
+    ASSERT_TRUE(runTask(app().initNewSocket(socket.url().toString())));
+    ASSERT_TRUE(app().webSocket->hasAutoConnect());
+    AppPreferencesScreen *screen = open();
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return socketButton(screen) == "Bağlantıyı Kes"; }));
+    EXPECT_EQ(socketState(screen), "Web Soket: Bağlı - ");
+    saveScreenshot(fixture->root, QStringLiteral("settings_socket_connected"));
+
+    snacks.clear();
+    screen->findChild<QWidget *>(QStringLiteral("webSocketButton"))
+            ->findChild<QPushButton *>()
+            ->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !snacks.isEmpty(); }, 5000));
+    EXPECT_EQ(snacks.first(),
+              std::make_pair(QStringLiteral("Bağlantı Kesildi"), MessageTypes::info));
+    EXPECT_FALSE(app().webSocket->hasAutoConnect());
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return socketButton(screen) == "Bağlan"; }));
+    EXPECT_EQ(socketState(screen), "Web Soket: Bağlı Değil - ");
+    ASSERT_TRUE(QTest::qWaitFor([&socket] { return socket.openConnections() == 0; }));
+}
+
+TEST_F(AppPreferencesTest, SignOutLeavesOnlyTheSignInScreenAndDropsTheTaskSession)
+{
+    withSession(3, 5);
+    nav()->pushNamed(QStringLiteral("/HomePageScreen"));
+    AppPreferencesScreen *screen = open();
+    buttonCaptioned(screen, QStringLiteral("Çıkış yap"))->click();
+    ASSERT_TRUE(
+            QTest::qWaitFor([this] { return nav()->routeNames() == QStringList{"/AuthView"}; }));
+    const KavrentoSoapClient &tasks = KavrentoSoapClient::getInstance();
+    EXPECT_FALSE(tasks.sessionId.has_value());
+    EXPECT_EQ(tasks.accessFlag, false) << "the access flag is not reset here";
+    EXPECT_TRUE(DrawerModel::personnels.isEmpty());
+}
+
+TEST_F(AppPreferencesTest, WithoutPeriodAndWarehouseOnlyTheSignOutButton)
+{
+    withSession(0, 0);
+    AppPreferencesScreen *screen = open();
+    QTest::qWait(300);
+    const QStringList texts = visibleTexts(screen);
+    EXPECT_FALSE(texts.contains("Dönem Değiştir"));
+    EXPECT_EQ(socketState(screen), "<none>");
+    EXPECT_NE(buttonCaptioned(screen, QStringLiteral("Çıkış yap")), nullptr);
+    EXPECT_EQ(buttonCaptioned(screen, QStringLiteral("Dönem Değiştir")), nullptr);
+    EXPECT_TRUE(texts.contains("Uygulama Versiyonu"));
+    saveScreenshot(fixture->root, QStringLiteral("settings_no_period"));
+}
+
+// A settings "file" that is a folder: nothing can be stored.
+class UnwritableSettingsTest : public AppPreferencesTest
+{
+protected:
+    UnwritableSettingsTest()
+        : AppPreferencesTest(folder())
+    {}
+    static QString folder()
+    {
+        static QTemporaryDir dir;
+        return dir.path();
+    }
+};
+
+TEST_F(UnwritableSettingsTest, SignOutWithoutASessionLeavesEvenWhenStoringFails)
+{
+    withSession(3, 5);
+    AppPreferencesScreen *screen = open();
+    buttonCaptioned(screen, QStringLiteral("Çıkış yap"))->click();
+    QTest::qWait(300);
+    EXPECT_EQ(app().currentRoute, "/AyarlarAnaSayfa") << "a sign-out that was not stored stays";
+
+    nav()->pop();
+    withSession(0, 0);
+    screen = open();
+    buttonCaptioned(screen, QStringLiteral("Çıkış yap"))->click();
+    ASSERT_TRUE(
+            QTest::qWaitFor([this] { return nav()->routeNames() == QStringList{"/AuthView"}; }));
+}
+
+} // namespace
