@@ -145,9 +145,7 @@ void MyBarcodeReader::build()
     m_field->setFixedHeight(fieldHeight);
     m_field->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-    QFont fieldFont = m_field->font();
-    fieldFont.setPixelSize(ContextExtension::deviceSize(this).height() >= 500 ? 16 : 13);
-    m_field->setFont(fieldFont);
+    applyFieldFont();
     editRow->addWidget(m_field, 1);
     m_searchButton = KitIcons::iconButton(
             QStringLiteral("search"), iconColour, 22, 36, QStringLiteral("Ara"));
@@ -189,6 +187,17 @@ void MyBarcodeReader::build()
     new FocusNodeForRawKeyboardListener(m_field);
     connect(m_field, &QLineEdit::returnPressed, this, &MyBarcodeReader::onEnter);
     connect(m_field, &QLineEdit::textEdited, this, &MyBarcodeReader::triggerChangeAction);
+}
+
+void MyBarcodeReader::applyFieldFont()
+{
+    // The window is known once shown; before that the application's window decides.
+    QSize screen = ContextExtension::deviceSize(this);
+    if (screen.isEmpty() && KavrentoApplication::hasApp())
+        screen = ContextExtension::deviceSize(KavrentoApplication::currentContext());
+    QFont fieldFont = m_field->font();
+    fieldFont.setPointSize(screen.isEmpty() || screen.height() >= 500 ? 12 : 10);
+    m_field->setFont(fieldFont);
 }
 
 void MyBarcodeReader::applyState()
@@ -357,6 +366,7 @@ bool MyBarcodeReader::eventFilter(QObject *watched, QEvent *event)
 void MyBarcodeReader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    applyFieldFont();
     if (m_firstFrameDone)
         return;
     m_firstFrameDone = true;

@@ -88,6 +88,7 @@ protected:
 private:
     void build();
     void applyState();
+    void applyFieldFont();
     void onEnter();
     static void hideKeyboard();
     static RawKeyboardListenerForApp *listener();
