@@ -191,6 +191,14 @@ TEST_F(SessionRoadTest, FirstStartAddsAServerSignsInChoosesAndReachesTheHomeMenu
     EXPECT_EQ(navigator()->count(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts("displayName").size() == 1; }, 3000));
     EXPECT_THAT(texts("displayName"), ElementsAre("Depo Sorumlusu Ayşe Yılmaz"));
+    // The granted top items in the tree's order, then settings and exit.
+    EXPECT_THAT(texts("coloredCaption"),
+                ElementsAre("Satış İşlemleri",
+                            "Stok İşlemleri",
+                            "Transfer İşlemleri",
+                            "Ayarlar",
+                            "ÇIKIŞ YAP"));
+    EXPECT_THAT(texts("generalInfoLine"), ElementsAre("2024", "MRK", "mrk-02"));
     QTest::qWait(1200); // the tiles slide in
     shoot("session_home_menu");
 

@@ -5,6 +5,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/login/bussiness_logic_for_login.h"
 
+#include <QTimer>
+
 ApiUrlCubit::ApiUrlCubit(KavrentoAppServices *services,
                          std::shared_ptr<LoginSunucuListesi> list,
                          QObject *parent)
@@ -73,8 +75,12 @@ QCoro::Task<> ApiUrlCubit::onSunucuAdresiGirildi(QString address)
     if (result.isOk) {
         next.loginSunucuListesi->addSunucu(result.getAttribute("server_name"),
                                            result.getAttribute("server"));
-        AppErrorHandler::detach(sunucuListesiniYerelDiskeYaz(), QStringLiteral("sunucu_listesi"));
-        next = state();
+        // Stored after this test's states are out: its read-back publishes the stored list.
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                AppErrorHandler::detach(self->sunucuListesiniYerelDiskeYaz(),
+                                        QStringLiteral("sunucu_listesi"));
+        });
         next.status = PageStatus::success;
     } else {
         next.status = PageStatus::failed;
