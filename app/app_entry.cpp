@@ -2,8 +2,8 @@
 
 #include "app/features/notifications/notification_helper.h"
 #include "app/lupradin_application.h"
-#include "shared/base/app_error_handler.h"
 #include "shared/api/my_http_client.h"
+#include "shared/base/app_error_handler.h"
 #include "shared/extlib/desktop_app_util.h"
 #include "shared/ui/temel_fis_save_container.h"
 

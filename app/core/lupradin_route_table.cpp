@@ -120,12 +120,28 @@ std::vector<LupradinRouteRow> makeRows()
     // clang-format on
 }
 
+std::vector<LupradinRouteRow> &table()
+{
+    static std::vector<LupradinRouteRow> rows = makeRows();
+    return rows;
+}
+
 } // namespace
 
 const std::vector<LupradinRouteRow> &LupradinRouteTable::rows()
 {
-    static const std::vector<LupradinRouteRow> table = makeRows();
-    return table;
+    return table();
+}
+
+bool LupradinRouteTable::setScreenFor(const QString &name, ScreenFactory factory)
+{
+    for (auto &r : table()) {
+        if (r.names.contains(name, Qt::CaseSensitive)) {
+            r.screen = std::move(factory);
+            return true;
+        }
+    }
+    return false;
 }
 
 const LupradinRouteRow *LupradinRouteTable::find(const QString &name)

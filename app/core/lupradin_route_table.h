@@ -21,7 +21,12 @@ struct LupradinRouteRow
 class LupradinRouteTable
 {
 public:
+    using ScreenFactory = std::function<QWidget *(const MyRouteSettings &settings)>;
+
     static const std::vector<LupradinRouteRow> &rows();
+    // Puts a factory in the row of that name (false for a name without a row); an empty
+    // factory takes the row back to the route-error page.
+    static bool setScreenFor(const QString &name, ScreenFactory factory);
     // The row of that exact name (letter case counts); none for an unknown name.
     static const LupradinRouteRow *find(const QString &name);
     // The page for a name without a screen.

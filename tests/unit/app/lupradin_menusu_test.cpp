@@ -26,8 +26,17 @@ TEST_F(MenuTest, TreeHoldsTheSectionsInOrder)
 {
     auto &menu = LupradinMenusu::getInstance();
     EXPECT_EQ(codes(menu.items()),
-              (QStringList{"satis", "satinalma", "stok", "transfer", "liste", "chat", "sayim", "ik", "gorev",
-                           "ayarlar", "exit"}));
+              (QStringList{"satis",
+                           "satinalma",
+                           "stok",
+                           "transfer",
+                           "liste",
+                           "chat",
+                           "sayim",
+                           "ik",
+                           "gorev",
+                           "ayarlar",
+                           "exit"}));
     const auto satis = menu.getSubMenuFor("satis");
     ASSERT_EQ(satis->items().size(), 11);
     EXPECT_EQ(satis->items().first()->code, "satis.toplama_fisi");
@@ -41,14 +50,19 @@ TEST_F(MenuTest, TreeHoldsTheSectionsInOrder)
 TEST_F(MenuTest, OnlyGrantedItemsAppearAndColourAndIconClimbToTheParent)
 {
     fixture.app->permissionManager.loadFromList({
-            {{"code", "satis"}, {"cap", "SATIŞ"}, {"color", "#ff0000"}, {"icon", "i.png"}, {"level", 1}},
+            {{"code", "satis"},
+             {"cap", "SATIŞ"},
+             {"color", "#ff0000"},
+             {"icon", "i.png"},
+             {"level", 1}},
             {{"code", "satis.siparis_topla"}, {"level", 1}},
             {{"code", "stok"}, {"level", 0}},
             {{"code", "exit"}, {"level", 2}},
     });
     auto &menu = LupradinMenusu::getInstance();
     EXPECT_EQ(codes(menu.getPermissionList()), (QStringList{"satis", "exit"}));
-    EXPECT_EQ(codes(menu.getSubMenuFor("satis")->getPermissionList()), QStringList{"satis.siparis_topla"});
+    EXPECT_EQ(codes(menu.getSubMenuFor("satis")->getPermissionList()),
+              QStringList{"satis.siparis_topla"});
     // The server's caption for a granted item, the item's own otherwise.
     EXPECT_EQ(menu.getItem("satis")->getCaption(), "SATIŞ");
     EXPECT_EQ(menu.getItem("transfer")->getCaption(), "Transfer İşlemleri");

@@ -1,4 +1,5 @@
 // The route table, the route history and the root element with its themes.
+#include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/lupradin_application.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStyle>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -413,6 +415,55 @@ TEST_F(ShellTest, APushRestsTheCoveredPagesScannerHandlerUntilItShowsAgain)
     EXPECT_TRUE(app->keyboardListener.handler("/HomePageScreen")->enabled);
     // Showing a page again leaves only its own handler (and the main one) on.
     EXPECT_FALSE(app->keyboardListener.handler("other")->enabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, TheStatusIsSetBeforeTheScreenIsMadeAndArgumentsReachIt)
+{
+    QString statusSeen;
+    QVariant argumentSeen;
+    QList<QWidget *> made;
+    const auto picking = [&](const MyRouteSettings &settings) {
+        statusSeen = app->currentStatus;
+        argumentSeen = settings.arguments;
+        made << new QWidget;
+        return made.last();
+    };
+    ASSERT_TRUE(LupradinRouteTable::setScreenFor("/Satis/SiparisTopla", picking));
+    ASSERT_TRUE(LupradinRouteTable::setScreenFor("/Debug", picking));
+    EXPECT_FALSE(LupradinRouteTable::setScreenFor("/yok", {}));
+    ASSERT_TRUE(nav->pushNamed("/Satis/SiparisTopla", QStringLiteral("42")));
+    EXPECT_EQ(statusSeen, "Sipariş Toplama");
+    EXPECT_EQ(argumentSeen.toString(), "42");
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(nav->topPage(), made.last());
+    // "/Debug" opens the same screen, without a status of its own.
+    app->currentStatus = "önce";
+    ASSERT_TRUE(nav->pushNamed("/Debug"));
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(nav->topPage(), made.last());
+    EXPECT_EQ(app->currentStatus, "önce");
+    LupradinRouteTable::setScreenFor("/Satis/SiparisTopla", {});
+    LupradinRouteTable::setScreenFor("/Debug", {});
+
+    EXPECT_EQ(LupradinRouteTable::textArgument({QStringLiteral("/Chat"), QStringLiteral("42")}),
+              "42");
+    EXPECT_EQ(LupradinRouteTable::textArgument({QStringLiteral("/Chat"), QVariant()}), "");
+    EXPECT_EQ(LupradinRouteTable::textArgument({QStringLiteral("/Chat"), QVariantMap{{"a", "b"}}}),
+              "");
+}
+
+TEST_F(ShellTest, APushedRouteGivesItsPopResultToTheWaitingCoroutine)
+{
+    std::optional<QVariant> got;
+    auto waiting = nav->pushNamedForResult("/Stok/Bilgi").then([&](QVariant r) { got = r; });
+    EXPECT_FALSE(got.has_value());
+    nav->pop(QStringLiteral("seçildi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 2000));
+    EXPECT_EQ(got->toString(), "seçildi");
 }
 
 } // namespace
