@@ -3,6 +3,7 @@
 #include "app/core/kavrento_lupradin.h"
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
+#include "app/features/sys/auth_view.h"
 #include "app/features/sys/try_barcode_reader.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -116,21 +116,6 @@ AppPreferencesCubit &AppPreferencesScreen::cubit()
     return *m_cubit;
 }
 
-QString AppPreferencesScreen::updateAddress()
-{
-    // The installer lies on the server the terminal works with.
-    const MyUrl &api = KavrentoApplication::getApp().apiClient.urlApi;
-    const QUrl base(api.getFullUrl());
-    if (!api.isOK() || base.host().isEmpty())
-        return QString();
-    QUrl address;
-    address.setScheme(base.scheme().isEmpty() ? QStringLiteral("https") : base.scheme());
-    address.setHost(base.host());
-    address.setPort(base.port());
-    address.setPath(updatePath);
-    return address.toString();
-}
-
 void AppPreferencesScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -199,9 +184,9 @@ void AppPreferencesScreen::buildBody()
             this,
             QStringLiteral("Programı Güncelle"),
             [] {
-                const QString address = updateAddress();
-                if (!address.isEmpty())
-                    AppErrorHandler::detach(openInBrowser(address), QStringLiteral("urlOnBrowser"));
+                // The same installer download as the sign-in screen's.
+                AppErrorHandler::detach(openInBrowser(AuthView::apkUrl()),
+                                        QStringLiteral("urlOnBrowser"));
             },
             {.icon = QStringLiteral("download_done"), .padding = 10}));
     QPointer<AppPreferencesScreen> self(this);

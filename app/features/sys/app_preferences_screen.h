@@ -17,8 +17,6 @@ class AppPreferencesScreen : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QString updatePath = QStringLiteral("/api8090/Apk/KavrentoLupradin.apk");
-
     explicit AppPreferencesScreen(QWidget *parent = nullptr);
     ~AppPreferencesScreen() override;
 
@@ -27,8 +25,6 @@ public:
     bool socketConnected() const { return m_socketConnected; }
     const AppVersionInfo &versionInfo() const { return m_version; }
     CustomPage *page() const { return m_page; }
-    // The installer's address; "" while no server is known.
-    static QString updateAddress();
 
     // Sign-out shown when neither period nor warehouse is chosen: always ends on "/AuthView".
     QCoro::Task<> signOutWithoutSession();

@@ -3,10 +3,15 @@
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "app/features/sys/app_preferences_screen.h"
+#include "app/features/sys/auth_view.h"
+#include "app/features/sys/try_barcode_reader.h"
+#include "engine/messenger.h"
+#include "engine/plugins/native_plugins.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/ui/custom_check_box.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_erp_web_socket.h"
 #include "tests/support/run_task.h"
@@ -14,6 +19,8 @@
 #include "tests/unit/sys/screen_probe.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,7 +72,7 @@ protected:
     }
     ~AppPreferencesTest() override
     {
-        if (app().applicationCubit.isDarkMode())
+        if (fixture && app().applicationCubit.isDarkMode())
             app().applicationCubit.toggleTheme();
         fixture.reset();
     }
@@ -234,13 +241,22 @@ TEST_F(AppPreferencesTest, TheThemeSwitchGoesDarkAndBack)
 
 TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
 {
+    // The reconnect loop waits on this clock; it is let run out when the test ends.
+    FakeClock clock(QDateTime::currentMSecsSinceEpoch() + 1'000'000'000);
     FakeErpWebSocket socket;
     ASSERT_TRUE(socket.start());
     withSession(3, 5);
-    ASSERT_TRUE(runTask(app().initNewSocket(socket.url().toString())));
+    AppErrorHandler::detach(app().initNewSocket(socket.url().toString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socket.openConnections() == 1;
+    }));
     ASSERT_TRUE(app().webSocket->hasAutoConnect());
     AppPreferencesScreen *screen = open();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return socketButton(screen) == "Bağlantıyı Kes"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socketButton(screen) == "Bağlantıyı Kes";
+    }));
     EXPECT_EQ(socketState(screen), "Web Soket: Bağlı - ");
     saveScreenshot(fixture->root, QStringLiteral("settings_socket_connected"));
 
@@ -248,13 +264,23 @@ TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
     screen->findChild<QWidget *>(QStringLiteral("webSocketButton"))
             ->findChild<QPushButton *>()
             ->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !snacks.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [this, &clock] {
+                clock.advance(10);
+                return !snacks.isEmpty();
+            },
+            5000));
     EXPECT_EQ(snacks.first(),
               std::make_pair(QStringLiteral("Bağlantı Kesildi"), MessageTypes::info));
     EXPECT_FALSE(app().webSocket->hasAutoConnect());
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return socketButton(screen) == "Bağlan"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socketButton(screen) == "Bağlan";
+    }));
     EXPECT_EQ(socketState(screen), "Web Soket: Bağlı Değil - ");
     ASSERT_TRUE(QTest::qWaitFor([&socket] { return socket.openConnections() == 0; }));
+    fixture.reset();
+    clock.advance(300'000);
 }
 
 TEST_F(AppPreferencesTest, SignOutLeavesOnlyTheSignInScreenAndDropsTheTaskSession)
@@ -283,6 +309,28 @@ TEST_F(AppPreferencesTest, WithoutPeriodAndWarehouseOnlyTheSignOutButton)
     EXPECT_EQ(buttonCaptioned(screen, QStringLiteral("Dönem Değiştir")), nullptr);
     EXPECT_TRUE(texts.contains("Uygulama Versiyonu"));
     saveScreenshot(fixture->root, QStringLiteral("settings_no_period"));
+}
+
+TEST_F(AppPreferencesTest, UpdateOpensTheInstallerDownloadAndTheReaderTestIsOneTapAway)
+{
+    QStringList launched;
+    engine::Messenger::instance()->setMethodCallHandler(
+            engine::channels::urlLauncher,
+            &context,
+            [&launched](const engine::MethodCall &call, engine::MethodResult result) {
+                launched.append(call.arguments.toObject().value("url").toString());
+                result(engine::MethodResponse::success(true));
+            });
+    withSession(3, 5);
+    AppPreferencesScreen *screen = open();
+    buttonCaptioned(screen, QStringLiteral("Programı Güncelle"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&launched] { return !launched.isEmpty(); }));
+    EXPECT_EQ(launched, QStringList{AuthView::apkUrl()});
+    EXPECT_TRUE(launched.first().endsWith("/api8090/Apk/KavrentoLupradin.apk"));
+    engine::Messenger::instance()->removeMethodCallHandler(engine::channels::urlLauncher);
+
+    buttonCaptioned(screen, QStringLiteral("Okuyucuyu Dene"))->click();
+    EXPECT_NE(qobject_cast<TryBarcodeReader *>(nav()->topPage()), nullptr);
 }
 
 // A settings "file" that is a folder: nothing can be stored.
