@@ -437,24 +437,39 @@ TEST_F(PeriodChoiceTest, TheSavedChoiceLeadsOnByWhereTheScreenWasOpenedFrom)
     struct Case
     {
         const char *name;
+        QString below;
         QVariant arguments;
+        QString next;
         QStringList pages;
     };
     const std::vector<Case> cases = {
-            {"from sign-in", QVariantMap{{"previousPage", "/AuthView"}}, {"/HomePageScreen"}},
+            {"from sign-in",
+             "/AuthView",
+             QVariantMap{{"previousPage", "/AuthView"}},
+             "/HomePageScreen",
+             {"/HomePageScreen"}},
+            {"from settings",
+             "/AyarlarAnaSayfa",
+             QVariantMap{{"previousPage", "/AyarlarAnaSayfa"}},
+             "/AyarlarAnaSayfa",
+             {"/ApiUrlView", "/AyarlarAnaSayfa"}},
             {"from the home menu",
+             "/Debug",
              QVariant(),
-             {"/ApiUrlView", "/SelectWarehouseAndPeriodView", "/HomePageScreen"}},
+             "/HomePageScreen",
+             {"/ApiUrlView", "/Debug", "/SelectWarehouseAndPeriodView", "/HomePageScreen"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         nav()->pushNamedAndRemoveUntil("/ApiUrlView", [](const MyPageRoute &) { return false; });
+        nav()->pushNamed(c.below);
+        QWidget *belowPage = nav()->topPage();
         auto *view = open<SelectWareHousePeriodView>("/SelectWarehouseAndPeriodView", c.arguments);
         ASSERT_TRUE(until([&] { return view->cubit()->state().periods.size() == 3; }));
         view->cubit()->selectPeriod(2025);
         ASSERT_TRUE(until([&] { return view->cubit()->state().currentIndex == 1; }));
         AppErrorHandler::detach(view->cubit()->selectWareHouse(13));
-        ASSERT_TRUE(until([&] { return topName() == "/HomePageScreen"; }));
+        ASSERT_TRUE(until([&] { return topName() == c.next && nav()->topPage() != belowPage; }));
         EXPECT_EQ(nav()->routeNames(), c.pages);
         EXPECT_EQ(app->loginData.periodRef, 2025);
         EXPECT_EQ(app->loginData.warehouseRef, 13);

@@ -42,11 +42,7 @@ ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
                                                        | Qt::ImhNoAutoUppercase);
     column->addWidget(m_address);
 
-    auto *dynamic = new QWidget;
-    m_dynamic = new QVBoxLayout(dynamic);
-    m_dynamic->setContentsMargins(0, 0, 0, 0);
-    m_dynamic->setSpacing(10);
-    column->addWidget(dynamic);
+    m_dynamic = SessionWidgets::addSection(column, 10);
     column->addStretch(1);
     m_resolution = new QLabel;
     m_resolution->setObjectName(QStringLiteral("resolution"));
@@ -54,13 +50,7 @@ ApiUrlView::ApiUrlView(ApiUrlCubit *cubit, QWidget *parent)
     m_resolution->setAlignment(Qt::AlignCenter);
     column->addWidget(m_resolution);
 
-    CustomPageOptions options;
-    options.title = QString::fromUtf8(title);
-    options.body = scroll;
-    m_page = new CustomPage(std::move(options));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::framePage(this, QString::fromUtf8(title), scroll);
 
     connect(m_cubit, &CubitBase::changed, this, [this] {
         if (m_cubit && m_cubit->state().status == PageStatus::success) {

@@ -90,20 +90,10 @@ AuthView::AuthView(QWidget *parent)
     connect(m_password, &QLineEdit::returnPressed, this, &AuthView::startSignIn);
     column->addWidget(m_password);
 
-    auto *dynamic = new QWidget;
-    m_dynamic = new QVBoxLayout(dynamic);
-    m_dynamic->setContentsMargins(0, 0, 0, 0);
-    m_dynamic->setSpacing(8);
-    column->addWidget(dynamic);
+    m_dynamic = SessionWidgets::addSection(column, 8);
     column->addStretch(1);
 
-    CustomPageOptions options;
-    options.title = QString::fromUtf8(title);
-    options.body = scroll;
-    m_page = new CustomPage(std::move(options));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::framePage(this, QString::fromUtf8(title), scroll);
 
     // A name kept by the last sign-in is filled in, and so is its box.
     const QString known = sessionServices()->loginData.userName.value_or(QString());

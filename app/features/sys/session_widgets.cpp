@@ -1,5 +1,7 @@
 #include "app/features/sys/session_widgets.h"
 
+#include "shared/ui/custom_page.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -51,6 +53,28 @@ QLineEdit *input(const QString &placeholder)
             " font-size: 16px; background: white; color: #1B2B4B; }"
             "QLineEdit:focus { border: 2px solid #2855AE; }"));
     return edit;
+}
+
+QVBoxLayout *addSection(QVBoxLayout *column, int spacing)
+{
+    auto *section = new QWidget;
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    column->addWidget(section);
+    return layout;
+}
+
+CustomPage *framePage(QWidget *owner, const QString &title, QWidget *body)
+{
+    CustomPageOptions options;
+    options.title = title;
+    options.body = body;
+    auto *page = new CustomPage(std::move(options));
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page;
 }
 
 void clear(QLayout *layout)

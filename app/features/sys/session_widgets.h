@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CustomPage;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -17,6 +18,10 @@ QScrollArea *scrollColumn(QVBoxLayout *&column);
 QLabel *heading(const QString &text);
 // A text input in the screens' outlined style.
 QLineEdit *input(const QString &placeholder);
+// A column under `column` that a screen rebuilds from its state.
+QVBoxLayout *addSection(QVBoxLayout *column, int spacing);
+// The page frame with an app bar over `body`, filling `owner`.
+CustomPage *framePage(QWidget *owner, const QString &title, QWidget *body);
 // Deletes every item and widget of the layout.
 void clear(QLayout *layout);
 
