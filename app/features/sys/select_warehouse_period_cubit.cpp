@@ -8,7 +8,19 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorosignal.h>
+
 namespace {
+
+// Ends a pause when its time is up or when its state holder goes, whichever comes first, so
+// that no call stays suspended for a screen that is gone.
+class CubitPause : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void over();
+};
 
 // The "lines" list at the top level of the answer; none when the answer has no such list.
 const JsonList *linesOf(const MyApiResult &answer)
@@ -53,6 +65,18 @@ SelectWarehousePeriodCubit::SelectWarehousePeriodCubit(KavrentoAppServices *serv
     , m_onLoginDataChanged(std::move(onLoginDataChanged))
 {}
 
+QCoro::Task<bool> SelectWarehousePeriodCubit::pause(qint64 ms)
+{
+    QPointer<SelectWarehousePeriodCubit> self(this);
+    auto token = std::make_unique<CubitPause>();
+    CubitPause *raw = token.get();
+    MyClock::after(ms, raw, [raw] { Q_EMIT raw->over(); });
+    connect(this, &QObject::destroyed, raw, [raw] { Q_EMIT raw->over(); });
+    co_await qCoro(raw, &CubitPause::over);
+    const bool alive = !self.isNull();
+    co_return alive;
+}
+
 void SelectWarehousePeriodCubit::publish(SelectWarehousePeriodState next)
 {
     if (next == state())
@@ -87,8 +111,8 @@ QCoro::Task<> SelectWarehousePeriodCubit::getPeriods()
     next.status = PageStatus::loading;
     next.failure.reset();
     publish(std::move(next));
-    co_await MyClock::delay(loadDelayMs);
-    if (!self)
+    const bool waited = co_await pause(loadDelayMs);
+    if (!waited || !self)
         co_return;
     const MyApiResult answer = co_await m_services->apiClient.getApiResult(
             QStringLiteral("ListeleDonem"), plainCall());
@@ -145,8 +169,8 @@ QCoro::Task<> SelectWarehousePeriodCubit::getWareHouse(qint64 periodReference)
         publishFailure(answer, QStringLiteral("Ambar listesi okunamadı."));
         co_return;
     }
-    co_await MyClock::delay(loadDelayMs);
-    if (!self)
+    const bool waited = co_await pause(loadDelayMs);
+    if (!waited || !self)
         co_return;
     next = state();
     next.status = PageStatus::initial;
@@ -227,3 +251,5 @@ void SelectWarehousePeriodCubit::retry()
     }
     selectPeriod(state().periodId);
 }
+
+#include "select_warehouse_period_cubit.moc"

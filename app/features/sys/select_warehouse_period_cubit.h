@@ -38,6 +38,8 @@ public:
             = QStringLiteral("Ambar seçimi için dönem seçili olmalıdır");
 
 private:
+    // False when this state holder went away during the pause.
+    QCoro::Task<bool> pause(qint64 ms);
     void publish(SelectWarehousePeriodState next);
     // Leaves the busy state with the failure on the state.
     void publishFailure(const MyApiResult &answer, const QString &what);
