@@ -11,9 +11,11 @@
 #include "engine/view_controller.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -33,6 +35,15 @@ QCoro::Task<> startLupradinApp()
         co_return;
     QPointer<engine::View> view = engine->view();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The toolkit's own texts of its standard controls in Turkish (English stays the fallback).
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Turkish),
+                         QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
     // 2. The process-wide HTTP settings, not waited for.
     AppErrorHandler::detach(DesktopAppUtil::initFirst(), QStringLiteral("initFirst"));
     // 3. The host shows no splash picture of its own, so there is none to keep or remove (6).

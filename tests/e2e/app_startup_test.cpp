@@ -79,6 +79,9 @@ TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUpAndOpensTheServerChoice)
     EXPECT_EQ(size.value("height").toInt(), 700);
     EXPECT_EQ(title, "Kavrento Lupradin Uygulaması");
 
+    // The toolkit's standard controls speak Turkish.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "İptal");
+
     // The error handler was installed before the root ran.
     qWarning("KeyDownEvent ... !_pressedKeys.containsKey(event.physicalKey)");
     qWarning("after start-up");
@@ -90,8 +93,7 @@ TEST(AppStartup, RunsTheRootScreenWithTheWindowSetUpAndOpensTheServerChoice)
     view->resize(450, 700);
     view->show();
     ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return labelTexts(navigator->currentWidget()).contains("Sunucu Seçimi"); },
-            5000))
+            [&] { return labelTexts(navigator->currentWidget()).contains("Sunucu Seçimi"); }, 5000))
             << labelTexts(navigator->currentWidget()).join(" | ").toStdString();
     EXPECT_EQ(navigator->count(), 1);
     QDir().mkpath(QStringLiteral(LUPRADIN_BUILD_DIR "/screens"));
