@@ -8,6 +8,7 @@ void registerNativePlugins(PluginRegistry *registry, QWidget *window)
     registerUrlLauncherPlugin(registry);
     registerNotificationsPlugin(registry);
     registerPrintingPlugin(registry);
+    registerPackageInfoPlugin(registry);
 }
 
 } // namespace engine

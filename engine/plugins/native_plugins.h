@@ -17,6 +17,7 @@ inline const QString notifications = QStringLiteral("notifications");
 // Served by the application: the plug-in reports tapped notifications here.
 inline const QString notificationResponses = QStringLiteral("notification_responses");
 inline const QString printing = QStringLiteral("printing");
+inline const QString packageInfo = QStringLiteral("package_info");
 } // namespace channels
 
 // The host registers every native plug-in once; `window` is its top-level window.
@@ -26,5 +27,6 @@ void registerWindowManagerPlugin(PluginRegistry *registry, QWidget *window);
 void registerUrlLauncherPlugin(PluginRegistry *registry);
 void registerNotificationsPlugin(PluginRegistry *registry);
 void registerPrintingPlugin(PluginRegistry *registry);
+void registerPackageInfoPlugin(PluginRegistry *registry);
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #include "app/features/sys/app_preferences_cubit.h"
 
 #include "app/lupradin_application.h"
+#include "engine/messenger.h"
+#include "engine/plugins/native_plugins.h"
 #include "shared/base/app_error_handler.h"
 
-#include <QCoreApplication>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -64,17 +66,20 @@ QCoro::Task<> AppPreferencesCubit::initDefaultValues()
     }
 }
 
-AppVersionInfo AppPreferencesCubit::initAppVersionInfo()
+QCoro::Task<AppVersionInfo> AppPreferencesCubit::initAppVersionInfo()
 {
+    const QString method = QStringLiteral("getAll");
+    const engine::MethodResponse answer
+            = co_await engine::Messenger::instance()->call(engine::channels::packageInfo, method);
     AppVersionInfo info;
-    const QString version = QCoreApplication::applicationVersion();
-    if (!version.isEmpty()) {
-        // "1.2.3+45": the build number follows the plus sign.
-        const qsizetype plus = version.indexOf(QLatin1Char('+'));
-        info.version = plus < 0 ? version : version.left(plus);
-        info.buildNumber = plus < 0 ? QString() : version.mid(plus + 1);
+    if (answer.isSuccess()) {
+        const QJsonObject record = answer.value.toObject();
+        const QString version = record.value(QLatin1String("version")).toString();
+        if (!version.isEmpty())
+            info.version = version;
+        info.buildNumber = record.value(QLatin1String("buildNumber")).toString();
     }
-    return info;
+    co_return info;
 }
 
 QCoro::Task<> AppPreferencesCubit::store(QString key,

@@ -26,7 +26,8 @@ public:
 
     QCoro::Task<> getCurrentUserData();
     QCoro::Task<> initDefaultValues();
-    static AppVersionInfo initAppVersionInfo();
+    // From the platform's package information; "Bilinmiyor" while it does not answer.
+    static QCoro::Task<AppVersionInfo> initAppVersionInfo();
 
     QCoro::Task<> setUzakYazici(bool value);
     QCoro::Task<> setYerelBluetoothYazici(bool value);

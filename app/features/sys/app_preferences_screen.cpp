@@ -128,9 +128,11 @@ QCoro::Task<> AppPreferencesScreen::afterFirstFrame()
 {
     QPointer<AppPreferencesScreen> self(this);
     AppErrorHandler::detach(cubit().initDefaultValues(), QStringLiteral("initDefaultValues"));
-    m_version = AppPreferencesCubit::initAppVersionInfo();
+    const AppVersionInfo version = co_await AppPreferencesCubit::initAppVersionInfo();
+    if (!self)
+        co_return;
+    m_version = version;
     buildBody();
-    co_return;
 }
 
 QCoro::Task<> AppPreferencesScreen::updateStateData(QPointer<QWidget> socketRow)

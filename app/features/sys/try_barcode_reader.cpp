@@ -40,7 +40,7 @@ TryBarcodeReader::TryBarcodeReader(QWidget *parent)
             [self](const QString &text) {
                 // Typing alone does not redraw.
                 if (self)
-                    self->m_textcontroller = text;
+                    self->_textcontroller = text;
             },
             {.autoFocus = true, .hint = QStringLiteral("Arama Yapınız"), .maxLines = 10});
     raw->setObjectName(QStringLiteral("rawDataField"));
@@ -108,7 +108,7 @@ MyBarcodeReader *TryBarcodeReader::barcodeReader()
                     [self](MyBarcodeReader *) {
                         if (!self)
                             return;
-                        self->m_textcontroller.clear();
+                        self->_textcontroller.clear();
                         if (auto *field = self->findChild<QPlainTextEdit *>())
                             field->clear();
                         self->redraw();
@@ -119,10 +119,10 @@ MyBarcodeReader *TryBarcodeReader::barcodeReader()
 
 void TryBarcodeReader::redraw()
 {
-    const bool hasRaw = !m_textcontroller.isEmpty();
+    const bool hasRaw = !_textcontroller.isEmpty();
     m_rawTitle->setVisible(hasRaw);
     m_rawValue->setVisible(hasRaw);
-    m_rawValue->setText(m_textcontroller);
+    m_rawValue->setText(_textcontroller);
     ++m_redraws;
     Q_EMIT redrawn();
 }

@@ -22,7 +22,7 @@ public:
 
     // The barcode field of the screen.
     MyBarcodeReader *barcodeReader();
-    const QString &rawText() const { return m_textcontroller; }
+    const QString &rawText() const { return _textcontroller; }
     CustomPage *page() const { return m_page; }
     int redrawCount() const { return m_redraws; }
 
@@ -33,7 +33,7 @@ private:
     void redraw();
 
     // The raw-data field's content and the key of the barcode field.
-    QString m_textcontroller;
+    QString _textcontroller;
     QPointer<MyBarcodeReader> _myBarcodeReaderStateKey;
     CustomPage *m_page = nullptr;
     QLabel *m_rawTitle = nullptr;

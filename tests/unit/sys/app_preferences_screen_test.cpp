@@ -311,7 +311,7 @@ TEST_F(AppPreferencesTest, WithoutPeriodAndWarehouseOnlyTheSignOutButton)
     saveScreenshot(fixture->root, QStringLiteral("settings_no_period"));
 }
 
-TEST_F(AppPreferencesTest, UpdateOpensTheInstallerDownloadAndTheReaderTestIsOneTapAway)
+TEST_F(AppPreferencesTest, VersionFromThePlatformUpdateDownloadAndTheReaderTest)
 {
     QStringList launched;
     engine::Messenger::instance()->setMethodCallHandler(
@@ -321,8 +321,18 @@ TEST_F(AppPreferencesTest, UpdateOpensTheInstallerDownloadAndTheReaderTestIsOneT
                 launched.append(call.arguments.toObject().value("url").toString());
                 result(engine::MethodResponse::success(true));
             });
+    engine::Messenger::instance()->setMethodCallHandler(
+            engine::channels::packageInfo,
+            &context,
+            [](const engine::MethodCall &, engine::MethodResult result) {
+                result(engine::MethodResponse::success(
+                        QJsonObject{{"version", "2.4.1"}, {"buildNumber", "57"}}));
+            });
     withSession(3, 5);
     AppPreferencesScreen *screen = open();
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return visibleTexts(screen).contains("2.4.1+57"); }));
+    engine::Messenger::instance()->removeMethodCallHandler(engine::channels::packageInfo);
+
     buttonCaptioned(screen, QStringLiteral("Programı Güncelle"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&launched] { return !launched.isEmpty(); }));
     EXPECT_EQ(launched, QStringList{AuthView::apkUrl()});
