@@ -85,9 +85,13 @@ MyBarcodeReader::MyBarcodeReader(MyBarcodeReaderOptions options, QWidget *parent
 MyBarcodeReader::~MyBarcodeReader()
 {
     m_field->removeEventFilter(this);
-    // Also when nothing was registered. (Losing the focus on the way out resumes the listener.)
-    if (RawKeyboardListenerForApp *scanner = listener())
-        scanner->unRegisterSubmitAction(m_keyName);
+    // Only our own registration: a field that took over the same key name keeps its own.
+    // (Losing the focus on the way out resumes the listener.)
+    if (RawKeyboardListenerForApp *scanner = listener()) {
+        const RawKeyboardHandler *handler = scanner->handler(m_keyName);
+        if (handler && (!handler->globalKey || handler->globalKey == this))
+            scanner->unRegisterSubmitAction(m_keyName);
+    }
 }
 
 RawKeyboardListenerForApp *MyBarcodeReader::listener()

@@ -109,6 +109,24 @@ TEST_F(BarcodeReaderTest, RegisteringWithTheListenerForcesTokenModeAndTakesToken
     scanner->unRegisterSubmitAction(QStringLiteral("sonraki"));
 }
 
+TEST_F(BarcodeReaderTest, ALeavingFieldKeepsTheRegistrationOfTheFieldThatTookItsName)
+{
+    // Leaving a screen and opening it again quickly: the new field registers under the same
+    // name before the old one is destroyed.
+    const MyBarcodeReaderOptions options{.useRawKeyboard = true,
+                                         .rawKeyboardKeyName = "okuyucuTesti"};
+    auto leaving = std::make_unique<MyBarcodeReader>(rec.options(options));
+    auto arriving = std::make_unique<MyBarcodeReader>(rec.options(options));
+    leaving.reset();
+
+    const RawKeyboardHandler *handler = scanner->handler(QStringLiteral("okuyucuTesti"));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->globalKey, arriving.get());
+
+    arriving.reset();
+    EXPECT_FALSE(scanner->handler(QStringLiteral("okuyucuTesti")));
+}
+
 TEST_F(BarcodeReaderTest, TokenArrivingOutsideTokenModeIsIgnoredAndUtilDoesNothingInTokenMode)
 {
     MyBarcodeReader field(rec.options({.useRawKeyboard = true, .startInTokenMode = false}));
