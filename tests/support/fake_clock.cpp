@@ -17,16 +17,18 @@ FakeClock::~FakeClock()
 
 void FakeClock::singleShot(qint64 ms, QObject *context, std::function<void()> fn)
 {
-    m_timers.push_back({m_now + qMax<qint64>(0, ms), m_order++, context, context != nullptr, std::move(fn)});
+    m_timers.push_back(
+            {m_now + qMax<qint64>(0, ms), m_order++, context, context != nullptr, std::move(fn)});
 }
 
 void FakeClock::advance(qint64 ms)
 {
     const qint64 target = m_now + ms;
     for (;;) {
-        auto next = std::min_element(m_timers.begin(), m_timers.end(), [](const Timer &a, const Timer &b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        auto next = std::min_element(
+                m_timers.begin(), m_timers.end(), [](const Timer &a, const Timer &b) {
+                    return a.due != b.due ? a.due < b.due : a.order < b.order;
+                });
         if (next == m_timers.end() || next->due > target)
             break;
         Timer timer = std::move(*next);

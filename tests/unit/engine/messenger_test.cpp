@@ -9,20 +9,22 @@
 
 #include <optional>
 
+using engine::Messenger;
 using engine::MethodCall;
 using engine::MethodResponse;
 using engine::MethodResult;
-using engine::Messenger;
 
 namespace {
 
-std::optional<MethodResponse> callAndWait(Messenger &messenger, const QString &channel,
-                                          const QString &method, const QJsonValue &args = {})
+std::optional<MethodResponse> callAndWait(Messenger &messenger,
+                                          const QString &channel,
+                                          const QString &method,
+                                          const QJsonValue &args = {})
 {
     std::optional<MethodResponse> reply;
     QObject context;
-    messenger.invokeMethod(channel, method, args, &context,
-                           [&reply](const MethodResponse &r) { reply = r; });
+    messenger.invokeMethod(
+            channel, method, args, &context, [&reply](const MethodResponse &r) { reply = r; });
     EXPECT_FALSE(reply.has_value()) << "replies must never arrive inside the caller's stack";
     (void)QTest::qWaitFor([&reply] { return reply.has_value(); }, 2000);
     return reply;
@@ -43,15 +45,14 @@ TEST(Messenger, HandlerGetsMethodAndArgumentsAndAnswersOnce)
     Messenger messenger;
     QObject owner;
     int calls = 0;
-    messenger.setMethodCallHandler(QStringLiteral("echo"), &owner,
-                                   [&calls](const MethodCall &call, MethodResult result) {
-                                       ++calls;
-                                       result(MethodResponse::success(
-                                               QJsonObject{{call.method, call.arguments}}));
-                                       result(MethodResponse::error(QStringLiteral("twice")));
-                                   });
-    const auto reply = callAndWait(messenger, QStringLiteral("echo"), QStringLiteral("ping"),
-                                   QJsonValue(7));
+    messenger.setMethodCallHandler(
+            QStringLiteral("echo"), &owner, [&calls](const MethodCall &call, MethodResult result) {
+                ++calls;
+                result(MethodResponse::success(QJsonObject{{call.method, call.arguments}}));
+                result(MethodResponse::error(QStringLiteral("twice")));
+            });
+    const auto reply
+            = callAndWait(messenger, QStringLiteral("echo"), QStringLiteral("ping"), QJsonValue(7));
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->isSuccess());
     EXPECT_EQ(reply->value.toObject().value(QStringLiteral("ping")).toInt(), 7);
@@ -63,10 +64,10 @@ TEST(Messenger, HandlerGoesWithItsContext)
 {
     Messenger messenger;
     auto owner = std::make_unique<QObject>();
-    messenger.setMethodCallHandler(QStringLiteral("gone"), owner.get(),
-                                   [](const MethodCall &, MethodResult result) {
-                                       result(MethodResponse::success());
-                                   });
+    messenger.setMethodCallHandler(
+            QStringLiteral("gone"), owner.get(), [](const MethodCall &, MethodResult result) {
+                result(MethodResponse::success());
+            });
     owner.reset();
     const auto reply = callAndWait(messenger, QStringLiteral("gone"), QStringLiteral("x"));
     ASSERT_TRUE(reply);
@@ -77,10 +78,10 @@ TEST(Messenger, AwaitableCallResumesWithTheReply)
 {
     Messenger messenger;
     QObject owner;
-    messenger.setMethodCallHandler(QStringLiteral("size"), &owner,
-                                   [](const MethodCall &, MethodResult result) {
-                                       result(MethodResponse::success(450));
-                                   });
+    messenger.setMethodCallHandler(
+            QStringLiteral("size"), &owner, [](const MethodCall &, MethodResult result) {
+                result(MethodResponse::success(450));
+            });
     std::optional<int> got;
     auto task = [](Messenger *m, std::optional<int> *out) -> QCoro::Task<> {
         const MethodResponse r = co_await m->call(QStringLiteral("size"), QStringLiteral("get"));
