@@ -2,6 +2,7 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
+#include "app/features/sys/session_widgets.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/login/bussiness_logic_for_login.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -97,13 +97,11 @@ AppExitScreen::AppExitScreen(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AppExitScreen"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = AppPreferencesView::build(this),
-                             .title = QStringLiteral("ÇIKIŞ"),
-                             .showAppBar = true,
-                             .showNavBar = false});
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::framePage(this,
+                                       {.body = AppPreferencesView::build(this),
+                                        .title = QStringLiteral("ÇIKIŞ"),
+                                        .showAppBar = true,
+                                        .showNavBar = false});
 }
 
 std::function<void(int)> &AppExitScreen::exitProcess()

@@ -4,6 +4,7 @@
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "app/features/sys/auth_view.h"
+#include "app/features/sys/session_widgets.h"
 #include "app/features/sys/try_barcode_reader.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
@@ -18,7 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,17 +87,11 @@ AppPreferencesScreen::AppPreferencesScreen(QWidget *parent)
     m_content = new QVBoxLayout(body);
     m_content->setContentsMargins(12, 12, 12, 12);
     m_content->setSpacing(8);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = scroll,
-                             .title = QStringLiteral("Ayarlar"),
-                             .showAppBar = true,
-                             .showNavBar = false});
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::scrollingPage(this,
+                                           {.body = body,
+                                            .title = QStringLiteral("Ayarlar"),
+                                            .showAppBar = true,
+                                            .showNavBar = false});
 
     connect(&cubit(), &CubitBase::changed, this, &AppPreferencesScreen::buildBody);
     connect(&KavrentoApplication::getApp(),

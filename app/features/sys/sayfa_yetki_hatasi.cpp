@@ -1,10 +1,9 @@
 #include "app/features/sys/sayfa_yetki_hatasi.h"
 
+#include "app/features/sys/session_widgets.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/widget_util_for_animation.h"
 #include "shared/ui/widget_util_for_text.h"
-
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,11 +39,9 @@ SayfaYetkiHatasi::SayfaYetkiHatasi(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SayfaYetkiHatasi"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = AppPreferencesView::build(this),
-                             .title = QStringLiteral("YETKİ HATASI"),
-                             .showAppBar = true,
-                             .showNavBar = false});
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::framePage(this,
+                                       {.body = AppPreferencesView::build(this),
+                                        .title = QStringLiteral("YETKİ HATASI"),
+                                        .showAppBar = true,
+                                        .showNavBar = false});
 }

@@ -1,5 +1,6 @@
 #include "app/features/sys/select_printer.h"
 
+#include "app/features/sys/session_widgets.h"
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
 #include "shared/application/kavrento_application.h"
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 SelectPrinter::SelectPrinter(QWidget *parent)
@@ -22,17 +22,11 @@ SelectPrinter::SelectPrinter(QWidget *parent)
     m_list = new QVBoxLayout(body);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = scroll,
-                             .title = QStringLiteral("Uzak Yazıcı Seçimi"),
-                             .showAppBar = true,
-                             .showNavBar = false});
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::scrollingPage(this,
+                                           {.body = body,
+                                            .title = QStringLiteral("Uzak Yazıcı Seçimi"),
+                                            .showAppBar = true,
+                                            .showNavBar = false});
     redraw();
 }
 

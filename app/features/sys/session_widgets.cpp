@@ -70,11 +70,26 @@ CustomPage *framePage(QWidget *owner, const QString &title, QWidget *body)
     CustomPageOptions options;
     options.title = title;
     options.body = body;
+    return framePage(owner, std::move(options));
+}
+
+CustomPage *framePage(QWidget *owner, CustomPageOptions options)
+{
     auto *page = new CustomPage(std::move(options));
     auto *layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
     return page;
+}
+
+CustomPage *scrollingPage(QWidget *owner, CustomPageOptions options)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(options.body);
+    options.body = scroll;
+    return framePage(owner, std::move(options));
 }
 
 void clear(QLayout *layout)

@@ -3,6 +3,8 @@
 #include <QString>
 
 class CustomPage;
+struct CustomPageOptions;
+
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -22,6 +24,9 @@ QLineEdit *input(const QString &placeholder);
 QVBoxLayout *addSection(QVBoxLayout *column, int spacing);
 // The page frame with an app bar over `body`, filling `owner`.
 CustomPage *framePage(QWidget *owner, const QString &title, QWidget *body);
+CustomPage *framePage(QWidget *owner, CustomPageOptions options);
+// framePage with `options.body` in an unstyled scroll area.
+CustomPage *scrollingPage(QWidget *owner, CustomPageOptions options);
 // Deletes every item and widget of the layout.
 void clear(QLayout *layout);
 

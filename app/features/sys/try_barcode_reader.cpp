@@ -1,5 +1,6 @@
 #include "app/features/sys/try_barcode_reader.h"
 
+#include "app/features/sys/session_widgets.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/raw_keyboard_listener_for_app.h"
@@ -7,7 +8,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,18 +55,12 @@ TryBarcodeReader::TryBarcodeReader(QWidget *parent)
     list->addWidget(m_rawValue);
     list->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = scroll,
-                             .title = QStringLiteral("Okuyucuyu Dene"),
-                             .showAppBar = true,
-                             .showNavBar = false,
-                             .unfocusOnTap = false});
-    layout->addWidget(m_page);
+    m_page = SessionWidgets::scrollingPage(this,
+                                           {.body = body,
+                                            .title = QStringLiteral("Okuyucuyu Dene"),
+                                            .showAppBar = true,
+                                            .showNavBar = false,
+                                            .unfocusOnTap = false});
     redraw();
     m_redraws = 0;
 }
