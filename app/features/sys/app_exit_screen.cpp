@@ -17,13 +17,6 @@
 
 namespace {
 
-QWidget *fixedSpace(int height)
-{
-    auto *space = new QWidget;
-    space->setFixedHeight(height);
-    return space;
-}
-
 // The exit body: what the user can do and the session data it would end.
 class AppPreferencesView
 {
@@ -44,7 +37,7 @@ public:
         };
         QPointer<AppExitScreen> guard(screen);
         const QList<QWidget *> children{
-                fixedSpace(20),
+                SessionWidgets::fixedSpace(20),
                 text(QStringLiteral("ÇIKIŞ"), TextTemplate::bigTextError),
                 text(QStringLiteral("Lütfen sadece giriş yaptığınız çıkış yapmak için butona "
                                     "basınız"),
@@ -68,7 +61,7 @@ public:
                                   AppErrorHandler::detach(guard->closeAndDeleteData(),
                                                           QStringLiteral("closeAndDeleteData"));
                           }),
-                fixedSpace(20),
+                SessionWidgets::fixedSpace(20),
                 text(QStringLiteral("Güncel verileriniz:"), TextTemplate::boldError),
                 text(QStringLiteral("Kullanıcı Adı : ") + data.userName.value_or(QString()),
                      TextTemplate::bold),
@@ -97,11 +90,8 @@ AppExitScreen::AppExitScreen(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AppExitScreen"));
-    m_page = SessionWidgets::framePage(this,
-                                       {.body = AppPreferencesView::build(this),
-                                        .title = QStringLiteral("ÇIKIŞ"),
-                                        .showAppBar = true,
-                                        .showNavBar = false});
+    m_page = SessionWidgets::framePage(
+            this, QStringLiteral("ÇIKIŞ"), AppPreferencesView::build(this));
 }
 
 std::function<void(int)> &AppExitScreen::exitProcess()

@@ -7,13 +7,6 @@
 
 namespace {
 
-QWidget *fixedSpace(int height)
-{
-    auto *space = new QWidget;
-    space->setFixedHeight(height);
-    return space;
-}
-
 // The authorisation-error body.
 class AppPreferencesView
 {
@@ -24,7 +17,7 @@ public:
             return WidgetUtilForText::text(screen, value, {.textTemplate = look});
         };
         return WidgetUtilForAnimation::listViewWithSlide(
-                {fixedSpace(20),
+                {SessionWidgets::fixedSpace(20),
                  text(QStringLiteral("YETKİ HATASI"), TextTemplate::bigTextError),
                  text(QStringLiteral("Bu sayfaya erişiminiz kısıtlanmıştır."), TextTemplate::bold),
                  text(QStringLiteral("Lütfen sistem yöneticisi ile irtibata geçiniz."),
@@ -39,9 +32,6 @@ SayfaYetkiHatasi::SayfaYetkiHatasi(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SayfaYetkiHatasi"));
-    m_page = SessionWidgets::framePage(this,
-                                       {.body = AppPreferencesView::build(this),
-                                        .title = QStringLiteral("YETKİ HATASI"),
-                                        .showAppBar = true,
-                                        .showNavBar = false});
+    m_page = SessionWidgets::framePage(
+            this, QStringLiteral("YETKİ HATASI"), AppPreferencesView::build(this));
 }

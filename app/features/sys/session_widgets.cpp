@@ -43,6 +43,13 @@ QLabel *heading(const QString &text)
     return label;
 }
 
+QWidget *fixedSpace(int height)
+{
+    auto *space = new QWidget;
+    space->setFixedHeight(height);
+    return space;
+}
+
 QLineEdit *input(const QString &placeholder)
 {
     auto *edit = new QLineEdit;

@@ -18,6 +18,8 @@ namespace SessionWidgets {
 // A scrolling column; `column` receives its layout.
 QScrollArea *scrollColumn(QVBoxLayout *&column);
 QLabel *heading(const QString &text);
+// An empty row `height` high.
+QWidget *fixedSpace(int height);
 // A text input in the screens' outlined style.
 QLineEdit *input(const QString &placeholder);
 // A column under `column` that a screen rebuilds from its state.
