@@ -133,27 +133,21 @@ bool MyNavigator::pushNamed(const QString &name,
                             const QVariant &arguments,
                             MyPageRoute::Finished onFinished)
 {
-    auto route = generate(name, arguments);
-    if (!route || !install(*route))
-        return false;
-    if (onFinished)
-        route->m_onFinished.push_back(std::move(onFinished));
-    QWidget *previous = topPage();
-    const MyPageRoute *previousRoute = topRoute();
-    m_routes.push_back(std::move(route));
-    const MyPageRoute *pushed = m_routes.back().get();
-    showTop(previous);
-    notify([&](MyRouteObserver *o) { o->didPush(pushed, previousRoute); });
-    return true;
+    return pushRoute(generate(name, arguments), std::move(onFinished));
 }
 
 bool MyNavigator::pushPage(QWidget *page, MyPageRoute::Finished onFinished)
 {
     if (!page)
         return false;
-    auto route
-            = std::make_unique<MyPageRoute>(MyRouteSettings{}, [page](QWidget *) { return page; });
-    if (!install(*route))
+    return pushRoute(
+            std::make_unique<MyPageRoute>(MyRouteSettings{}, [page](QWidget *) { return page; }),
+            std::move(onFinished));
+}
+
+bool MyNavigator::pushRoute(std::unique_ptr<MyPageRoute> route, MyPageRoute::Finished onFinished)
+{
+    if (!route || !install(*route))
         return false;
     if (onFinished)
         route->m_onFinished.push_back(std::move(onFinished));

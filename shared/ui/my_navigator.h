@@ -130,6 +130,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<MyPageRoute> generate(const QString &name, const QVariant &arguments);
     bool install(MyPageRoute &route);
+    bool pushRoute(std::unique_ptr<MyPageRoute> route, MyPageRoute::Finished onFinished);
     void showTop(QWidget *previouslyShown);
     std::unique_ptr<MyPageRoute> takeAt(int index);
     static void finish(std::unique_ptr<MyPageRoute> route, const QVariant &result);
