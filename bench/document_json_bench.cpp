@@ -95,5 +95,3 @@ void BM_RawBoostJsonParseSerialise(benchmark::State &state)
 BENCHMARK(BM_RawBoostJsonParseSerialise)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -4,7 +4,6 @@
 #include "shared/ui/kavrento_html_extension.h"
 #include "shared/ui/my_html_render_widget.h"
 
-#include <QApplication>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -93,15 +92,3 @@ void BM_QTextBrowserSetHtmlWithStyles(benchmark::State &state)
 BENCHMARK(BM_QTextBrowserSetHtmlWithStyles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "lupradin.*=false");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

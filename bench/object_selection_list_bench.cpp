@@ -3,7 +3,6 @@
 #include "shared/ui/listable_item_search_result.h"
 #include "shared/ui/object_selection_list_page.h"
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -38,15 +37,3 @@ void BM_OpenTenThousandRows(benchmark::State &state)
 BENCHMARK(BM_OpenTenThousandRows)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "lupradin.*=false");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -24,5 +24,3 @@ void BM_KeyPress(benchmark::State &state)
 BENCHMARK(BM_KeyPress);
 
 } // namespace
-
-BENCHMARK_MAIN();

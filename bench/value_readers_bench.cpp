@@ -41,5 +41,3 @@ void BM_WriteDocument(benchmark::State &state)
 BENCHMARK(BM_WriteDocument);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <boost/json.hpp>
 
 #include <string>
@@ -71,4 +73,10 @@ inline boost::json::string toJsonString(const QString &text)
 inline boost::json::value toJsonValue(const QString &text)
 {
     return boost::json::value(toJsonString(text));
+}
+
+// A text that may be absent: absent is JSON null.
+inline boost::json::value toJsonValue(const std::optional<QString> &text)
+{
+    return text ? toJsonValue(*text) : boost::json::value(nullptr);
 }

@@ -33,11 +33,6 @@ bool readText(const JsonMap &map, const char *key, std::optional<QString> &out)
     return true;
 }
 
-JsonValue textOrNull(const std::optional<QString> &text)
-{
-    return text ? JsonValue(text->toStdString()) : JsonValue(nullptr);
-}
-
 } // namespace
 
 std::optional<Period> Period::fromMap(const JsonMap &map)
@@ -55,11 +50,11 @@ JsonMap Period::toMap() const
 {
     JsonMap map;
     map["reference"] = reference ? JsonValue(*reference) : JsonValue(nullptr);
-    map["code"] = textOrNull(code);
-    map["from"] = textOrNull(from);
-    map["thru"] = textOrNull(thru);
-    map["entity_code"] = textOrNull(entityCode);
-    map["entity_desc"] = textOrNull(entityDesc);
+    map["code"] = toJsonValue(code);
+    map["from"] = toJsonValue(from);
+    map["thru"] = toJsonValue(thru);
+    map["entity_code"] = toJsonValue(entityCode);
+    map["entity_desc"] = toJsonValue(entityDesc);
     return map;
 }
 

@@ -4,17 +4,6 @@
 
 #include <QHash>
 
-namespace {
-
-JsonValue optionalText(const std::optional<QString> &text)
-{
-    if (!text)
-        return nullptr;
-    return toJsonValue(*text);
-}
-
-} // namespace
-
 SimpleListableItem::SimpleListableItem(std::optional<qint64> aReference,
                                        std::optional<QString> aCode,
                                        std::optional<QString> aDesc,
@@ -44,10 +33,10 @@ JsonMap SimpleListableItem::toMap() const
 {
     JsonMap map;
     map["reference"] = reference ? JsonValue(*reference) : JsonValue(nullptr);
-    map["code"] = optionalText(code);
-    map["desc"] = optionalText(desc);
-    map["displayName"] = optionalText(displayName);
-    map["url"] = optionalText(url);
+    map["code"] = toJsonValue(code);
+    map["desc"] = toJsonValue(desc);
+    map["displayName"] = toJsonValue(displayName);
+    map["url"] = toJsonValue(url);
     return map;
 }
 
