@@ -1,7 +1,5 @@
 #include "shared/ui/custom_alert_dialog.h"
 
-#include "shared/ui/page_navigator.h"
-
 namespace {
 
 QList<KitDialog::Button> alertButtons(CustomAlertDialog::Action onCancel,
@@ -19,12 +17,10 @@ QList<KitDialog::Button> alertButtons(CustomAlertDialog::Action onCancel,
             {QStringLiteral("Tamam"),
              [onOk](KitDialog *d) {
                  auto *dialog = static_cast<CustomAlertDialog *>(d);
-                 if (onOk) {
+                 if (onOk)
                      onOk(dialog);
-                 } else {
+                 else
                      dialog->closeWith();
-                     PageNavigator::instance().closeApplication();
-                 }
              },
              false,
              true},

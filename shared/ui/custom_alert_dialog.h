@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// A question with the buttons "İptal" and "Tamam". Without actions, "İptal" closes the dialog
-// without a result and "Tamam" asks the platform to close the application.
+// A question with the buttons "İptal" and "Tamam". Without actions, either button just closes the
+// dialog without a result: a caller that forgets its action must not end the program.
 class CustomAlertDialog : public KitDialog
 {
     Q_OBJECT

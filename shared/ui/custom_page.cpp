@@ -261,9 +261,13 @@ KitDialog *CustomPage::requestPop()
             navigator.pop(this);
             return nullptr;
         }
-        return CustomAlertDialog::show(
-                this,
-                {.title = QString::fromUtf8(exitTitle), .message = QString::fromUtf8(exitMessage)});
+        return CustomAlertDialog::show(this,
+                                       {.title = QString::fromUtf8(exitTitle),
+                                        .message = QString::fromUtf8(exitMessage),
+                                        .onOk = [](CustomAlertDialog *dialog) {
+                                            dialog->closeWith();
+                                            PageNavigator::instance().closeApplication();
+                                        }});
     }
     auto *dialog = CustomAlertDialog::show(this, *m_options.backDialog);
     QPointer<CustomPage> self(this);

@@ -3,6 +3,7 @@
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_icons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,33 +40,52 @@ private:
     QColor m_color;
 };
 
+QWidget *avatarFace(const QColor &color, const QString &title, const QString &subtitle)
+{
+    auto *face = new QWidget;
+    auto *row = new QHBoxLayout(face);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(16);
+    auto *avatar = new Avatar(color, face);
+    avatar->setObjectName(QStringLiteral("slidableAvatar"));
+    row->addWidget(avatar);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("slidableTitle"));
+    titleLabel->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    auto *subtitleLabel = new QLabel(subtitle);
+    subtitleLabel->setObjectName(QStringLiteral("slidableSubtitle"));
+    subtitleLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #5F6368;"));
+    texts->addWidget(titleLabel);
+    texts->addWidget(subtitleLabel);
+    row->addLayout(texts, 1);
+    return face;
+}
+
 } // namespace
 
-SlidableRow::SlidableRow(QWidget *context,
-                         QString key,
-                         QColor avatarColor,
-                         QString title,
-                         QString subtitle,
-                         SlidableHandler onAvatar,
-                         SlidableHandler onRow,
-                         QList<SlidableAction> startActions,
-                         QWidget *parent)
+SlidableRow::SlidableRow(QWidget *context, QString key, SlidableRowOptions options, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_key(std::move(key))
-    , m_onAvatar(std::move(onAvatar))
-    , m_onRow(std::move(onRow))
-    , m_actions(std::move(startActions))
+    , m_onRow(std::move(options.onRow))
+    , m_actions(std::move(options.actions))
+    , m_side(options.side)
+    , m_paneFraction(qBound(0.0, options.paneFraction, 1.0))
     , m_pane(new QWidget(this))
     , m_tile(new QWidget(this))
+    , m_content(options.content ? options.content : new QWidget)
     , m_anim(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("slidableRow"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *paneLayout = new QHBoxLayout(m_pane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->setSpacing(0);
     for (const SlidableAction &action : std::as_const(m_actions)) {
         auto *button = new QPushButton(action.label);
+        button->setObjectName(QStringLiteral("slidableAction_") + action.key);
         button->setIcon(KitIcons::icon(action.icon, Qt::white, 24));
         button->setIconSize(QSize(22, 22));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -88,30 +108,54 @@ SlidableRow::SlidableRow(QWidget *context,
     QPalette pal = m_tile->palette();
     pal.setColor(QPalette::Window, ThemeData::current().colorScheme.surface);
     m_tile->setPalette(pal);
-    auto *row = new QHBoxLayout(m_tile);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(16);
-    m_avatar = new Avatar(avatarColor, m_tile);
-    m_avatar->installEventFilter(this);
-    row->addWidget(m_avatar);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto *titleLabel = new QLabel(title);
-    titleLabel->setObjectName(QStringLiteral("slidableTitle"));
-    titleLabel->setStyleSheet(QStringLiteral("font-size: 16px;"));
-    auto *subtitleLabel = new QLabel(subtitle);
-    subtitleLabel->setObjectName(QStringLiteral("slidableSubtitle"));
-    subtitleLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #5F6368;"));
-    texts->addWidget(titleLabel);
-    texts->addWidget(subtitleLabel);
-    row->addLayout(texts, 1);
+    auto *tileLayout = new QVBoxLayout(m_tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(m_content);
     m_tile->installEventFilter(this);
+    watchFace(m_content);
 
     m_anim->setDuration(250);
     m_anim->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         setOffset(v.toInt());
     });
+}
+
+SlidableRow::SlidableRow(QWidget *context,
+                         QString key,
+                         QColor avatarColor,
+                         QString title,
+                         QString subtitle,
+                         SlidableHandler onAvatar,
+                         SlidableHandler onRow,
+                         QList<SlidableAction> startActions,
+                         QWidget *parent)
+    : SlidableRow(context,
+                  std::move(key),
+                  SlidableRowOptions{.content = avatarFace(avatarColor, title, subtitle),
+                                     .actions = std::move(startActions),
+                                     .onRow = std::move(onRow)},
+                  parent)
+{
+    m_avatar = m_content->findChild<QWidget *>(QStringLiteral("slidableAvatar"));
+    m_onAvatar = std::move(onAvatar);
+}
+
+void SlidableRow::watchFace(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+int SlidableRow::paneWidth() const
+{
+    return int(width() * m_paneFraction);
+}
+
+int SlidableRow::openOffset() const
+{
+    return m_side == SlidablePaneSide::start ? paneWidth() : -paneWidth();
 }
 
 QSize SlidableRow::sizeHint() const
@@ -122,15 +166,18 @@ QSize SlidableRow::sizeHint() const
 void SlidableRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_pane->setGeometry(0, 0, paneWidth(), height());
-    if (m_offset > 0)
-        m_offset = paneWidth();
+    const int x = m_side == SlidablePaneSide::start ? 0 : width() - paneWidth();
+    m_pane->setGeometry(x, 0, paneWidth(), height());
+    if (m_offset != 0)
+        m_offset = openOffset();
     setOffset(m_offset);
 }
 
 void SlidableRow::setOffset(int offset)
 {
-    m_offset = qBound(0, offset, canSlide() ? paneWidth() : 0);
+    const int reach = canSlide() ? paneWidth() : 0;
+    m_offset = m_side == SlidablePaneSide::start ? qBound(0, offset, reach)
+                                                 : qBound(-reach, offset, 0);
     m_tile->setGeometry(m_offset, 0, width(), height());
 }
 
@@ -145,7 +192,7 @@ void SlidableRow::slideTo(int offset)
 void SlidableRow::open()
 {
     if (canSlide())
-        slideTo(paneWidth());
+        slideTo(openOffset());
 }
 
 void SlidableRow::close()
@@ -155,10 +202,21 @@ void SlidableRow::close()
 
 bool SlidableRow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_tile && watched != m_avatar)
+    const bool face = watched == m_tile || watched == m_content || watched == m_avatar;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool inner = !face && widget && m_content->isAncestorOf(widget);
+    if (!face && !inner)
+        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    // A button of the face keeps its press and its tap; only a drag is taken from it.
+    auto *button = watched != m_tile && watched != m_avatar
+                           ? qobject_cast<QAbstractButton *>(widget)
+                           : nullptr;
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             break;
@@ -166,32 +224,41 @@ bool SlidableRow::eventFilter(QObject *watched, QEvent *event)
         m_dragging = false;
         m_pressPos = mouse->globalPosition().toPoint();
         m_pressOffset = m_offset;
-        return true;
+        return !button || isOpen();
     case QEvent::MouseMove:
         if (!m_pressed)
             break;
         {
             const int dx = mouse->globalPosition().toPoint().x() - m_pressPos.x();
             // A finger that moved is not a tap, even where nothing slides.
-            if (!m_dragging && qAbs(dx) >= QApplication::startDragDistance())
+            if (!m_dragging && qAbs(dx) >= QApplication::startDragDistance()) {
                 m_dragging = true;
+                if (button)
+                    button->setDown(false);
+            }
             if (m_dragging && canSlide())
                 setOffset(m_pressOffset + dx);
         }
-        return true;
+        return !button || m_dragging;
     case QEvent::MouseButtonRelease:
         if (!m_pressed || mouse->button() != Qt::LeftButton)
             break;
         m_pressed = false;
         if (m_dragging) {
             m_dragging = false;
-            if (m_offset > paneWidth() / 3)
+            if (qAbs(m_offset) > paneWidth() / 3)
                 open();
             else
                 close();
-        } else if (isOpen()) {
+            return true;
+        }
+        if (isOpen()) {
             close();
-        } else if (watched == m_avatar) {
+            return true;
+        }
+        if (button)
+            return false;
+        if (watched == m_avatar) {
             if (m_onAvatar)
                 m_onAvatar(m_context, m_key);
         } else if (m_onRow) {

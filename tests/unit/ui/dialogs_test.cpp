@@ -101,6 +101,23 @@ TEST_F(DialogTest, AlertAnswerIsAwaitable)
     EXPECT_EQ(navigator.closeRequests, 0); // an own action replaces closing the application
 }
 
+TEST_F(DialogTest, OkWithoutAnActionOnlyClosesTheQuestion)
+{
+    QPointer<KitDialog> dialog = CustomAlertDialog::show(page, {.title = QStringLiteral("Sil")});
+    std::optional<QVariant> answer;
+    auto task = [](KitDialog *d, std::optional<QVariant> *out) -> QCoro::Task<> {
+        *out = co_await KitDialog::answerOf(d);
+    }(dialog, &answer);
+    QTest::mouseClick(dialog->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 1000);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->isValid());
+    EXPECT_EQ(navigator.closeRequests, 0); // the program and its open document stay
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(DialogTest, AwaitedAnswerArrivesEvenWhenTheWindowTakesTheDialogAway)
 {
     auto host = std::make_unique<QWidget>();

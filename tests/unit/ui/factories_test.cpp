@@ -217,6 +217,71 @@ TEST_F(Factories, SlidableRowTapsAndPane)
     EXPECT_EQ(calls.last(), QStringLiteral("row:k2"));
 }
 
+TEST_F(Factories, SlidableRowWithAnyFaceAndAnEndPaneOfItsShare)
+{
+    struct Case
+    {
+        double fraction;
+        SlidablePaneSide side;
+    } cases[] = {{0.4, SlidablePaneSide::end},
+                 {0.7, SlidablePaneSide::end},
+                 {0.5, SlidablePaneSide::start}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fraction);
+        int faceTaps = 0;
+        QStringList calls;
+        auto *face = new QPushButton(QStringLiteral("A-01"));
+        QObject::connect(face, &QPushButton::clicked, face, [&faceTaps] { ++faceTaps; });
+        QList<SlidableAction> actions;
+        WidgetUtilForButtons::slidableAction(
+                actions,
+                QColor(0xFFF44336),
+                "delete_icon",
+                "Sil",
+                "sil",
+                [&calls](QWidget *, const QString &key) { calls << key; });
+        auto *row = new SlidableRow(
+                &window,
+                QStringLiteral("r"),
+                {.content = face, .actions = actions, .side = c.side, .paneFraction = c.fraction});
+        layout->insertWidget(0, row);
+        settleWidgets();
+        EXPECT_EQ(row->paneWidth(), int(row->width() * c.fraction));
+
+        QTest::mouseClick(face, Qt::LeftButton);
+        EXPECT_EQ(faceTaps, 1) << "the face's own button keeps its tap";
+        EXPECT_FALSE(row->isOpen());
+
+        // A drag over the face's button slides the row and is no tap.
+        const int dx = c.side == SlidablePaneSide::end ? -row->width() / 2 : row->width() / 2;
+        const QPoint from(row->width() / 2, 10);
+        QTest::mousePress(face, Qt::LeftButton, {}, from);
+        QTest::mouseMove(face, from + QPoint(dx / 2, 0));
+        QTest::mouseMove(face, from + QPoint(dx, 0));
+        QTest::mouseRelease(face, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        EXPECT_EQ(faceTaps, 1);
+        const int open = c.side == SlidablePaneSide::end ? -row->paneWidth() : row->paneWidth();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row->tile()->x() == open; }, 2000));
+        const QRect pane = row->pane()->geometry();
+        EXPECT_EQ(pane.width(), row->paneWidth());
+        EXPECT_EQ(pane.left(),
+                  c.side == SlidablePaneSide::end ? row->width() - row->paneWidth() : 0);
+        if (c.fraction == 0.4)
+            saveScreenshot(&window, QStringLiteral("slidable_row_end_pane"));
+
+        // A tap on the open face closes it without tapping the button.
+        QTest::mouseClick(face, Qt::LeftButton);
+        EXPECT_EQ(faceTaps, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row->isOpen(); }, 2000));
+        row->open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row->tile()->x() == open; }, 2000));
+        QTest::mouseClick(row->actionButtons().at(0), Qt::LeftButton);
+        EXPECT_EQ(calls, QStringList{"sil"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row->isOpen(); }, 2000));
+        delete row;
+    }
+}
+
 TEST_F(Factories, DateRowShowsTheDateAndReportsTheChoice)
 {
     EXPECT_EQ(WidgetUtilForForm::dateText(std::nullopt), QStringLiteral("-"));
