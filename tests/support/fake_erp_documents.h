@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/support/fake_erp_server.h"
+
+// A small document world for the document engine and its flows. Sales order 101 "S-101" has
+// line 12 (product 7, 2 in unit 1) and line 13 (product 7, 3 in unit 2); both units have factor
+// 1 and nothing is shipped. Product 8 is in no order. Lot 3, shelf place 55 "A-01", warehouse 4
+// (lines need a shelf place, "force_location") and picking 5, whose rows "Oku/siparis_satis/101"
+// hands back as "toplama_satirlari". "BilgiHtml/siparis_satis" answers both views of the order.
+class FakeErpDocuments
+{
+public:
+    explicit FakeErpDocuments(FakeErpServer &server);
+
+    static constexpr qint64 siparisRef = 101;
+    static constexpr auto siparisNo = "S-101";
+    static constexpr qint64 satir12 = 12;
+    static constexpr qint64 satir13 = 13;
+    static constexpr qint64 urun7 = 7;
+    static constexpr qint64 urun8 = 8;
+    static constexpr qint64 birim1 = 1;
+    static constexpr qint64 birim2 = 2;
+    static constexpr qint64 lot3 = 3;
+    static constexpr auto lot3Code = "L-2026-03";
+    static constexpr qint64 stokYeri55 = 55;
+    static constexpr auto stokYeri55Code = "A-01";
+    static constexpr qint64 ambar4 = 4;
+    static constexpr qint64 toplama5 = 5;
+    static constexpr auto bilgiHtml = "<p><b>S-101</b> Müşteri: Kuzey Market</p>";
+    static constexpr auto listHtml = "<table><tr><td>U-7</td><td>5 AD</td></tr></table>";
+
+    // The order's value as "Oku/siparis_satis/101" answers it.
+    static boost::json::object siparis101();
+    static boost::json::object urun(qint64 reference);
+    // The rows of picking 5 in the order the server lists them: two rows of product 7 that
+    // apply, then rows without a line, a product or a quantity.
+    static boost::json::array toplama5Rows();
+
+    // The rows "Oku/siparis_satis/101" hands back; tests may change them before a load.
+    boost::json::array toplamaRows = toplama5Rows();
+
+private:
+    FakeErpServer &m_server;
+};
