@@ -50,6 +50,11 @@ QCoro::Task<> startLupradinApp()
     // 4. The application object registers itself and starts reading its preference flags.
     // The one long-lived network manager of the process.
     auto *manager = new QNetworkAccessManager(QCoreApplication::instance());
+    // Its kept connections close on its own thread; closing an encrypted one looks up the
+    // application, which is gone by the time the manager dies with it. Close them while the
+    // engine's view goes, before the application.
+    QObject::connect(
+            view, &QObject::destroyed, manager, &QNetworkAccessManager::clearConnectionCache);
     MyHttpOptions http = MyHttpClient::defaultOptions();
     http.manager = manager;
     MyHttpClient::setDefaultOptions(http);

@@ -21,6 +21,9 @@ QApplication *Engine::createApplication(int &argc, char **argv)
 {
     if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
         return existing;
+    // Qt WebEngine comes with app.so, after the application exists; it can only share its
+    // GL contexts (and runs at all) when this is asked for before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return new QApplication(argc, argv);
 }
 
