@@ -3,7 +3,6 @@
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_string.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSettings>
 
@@ -32,19 +31,32 @@ void AppLocalData::setProtectedStore(std::shared_ptr<MyProtectedStore> store)
     m_protected = std::move(store);
 }
 
+std::unique_ptr<QSettings> AppLocalData::openSettings(const QString &settingsFile)
+{
+    // The place is named here, not taken from the application's organisation and name: the
+    // program sets neither, and Qt refuses a user-scope store without an organisation.
+    auto settings = settingsFile.isEmpty()
+                            ? std::make_unique<QSettings>(QSettings::IniFormat,
+                                                          QSettings::UserScope,
+                                                          QStringLiteral("lupradin"),
+                                                          QStringLiteral("lupradin"))
+                            : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    // A file that does not exist yet is fine (NoError, and writable once its folder can be
+    // made); an unreadable or malformed file, or a folder that cannot be made, is not.
+    if (settings->status() != QSettings::NoError || !settings->isWritable()) {
+        qCWarning(lcLocalData).noquote()
+                << "local store unavailable:" << settings->fileName() << int(settings->status());
+        return nullptr;
+    }
+    return settings;
+}
+
 QCoro::Task<bool> AppLocalData::ensureInit()
 {
     if (m_initialised && m_settings)
         co_return true;
     if (!m_settings) {
-        auto settings = m_settingsFile.isEmpty()
-                                ? std::make_unique<QSettings>(QSettings::IniFormat,
-                                                              QSettings::UserScope,
-                                                              QCoreApplication::organizationName(),
-                                                              QCoreApplication::applicationName())
-                                : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
-        if (settings->status() == QSettings::NoError)
-            m_settings = std::move(settings);
+        m_settings = openSettings(m_settingsFile);
         m_initialised = m_settings != nullptr;
     }
     co_return m_initialised;

@@ -17,7 +17,7 @@ class QSettings;
 class AppLocalData
 {
 public:
-    // `settingsFile` empty: the application's INI file under its config folder.
+    // `settingsFile` empty: lupradin/lupradin.ini under the user's config folder.
     explicit AppLocalData(std::shared_ptr<MyProtectedStore> protectedStore = nullptr,
                           QString settingsFile = QString());
     ~AppLocalData();
@@ -40,6 +40,8 @@ public:
     static bool isSecretKey(const QString &key);
 
 private:
+    static std::unique_ptr<QSettings> openSettings(const QString &settingsFile);
+
     bool m_initialised = false;
     QString m_settingsFile;
     std::unique_ptr<QSettings> m_settings;
