@@ -1,0 +1,142 @@
+#include "app/features/gorev_yonetimi/task_model.h"
+
+#include "shared/base/util_for_map.h"
+#include "shared/base/util_for_string.h"
+
+#include <QStringList>
+
+namespace {
+
+std::optional<TaskPersonnel> personAt(const JsonMap &json, const char *key)
+{
+    const JsonValue *value = json.if_contains(key);
+    return value ? TaskPersonnel::fromDynamic(*value) : std::nullopt;
+}
+
+JsonValue referenceOf(const std::optional<TaskPersonnel> &person)
+{
+    return person ? JsonValue(person->reference) : JsonValue(nullptr);
+}
+
+// An unset date-time is the empty text.
+QString dbDateTime(const std::optional<QDateTime> &dateTime)
+{
+    return UtilForString::getAsDbDateTime(dateTime);
+}
+
+template<typename T>
+size_t hashOptional(const std::optional<T> &value, size_t seed)
+{
+    return value ? qHashMulti(seed, true, *value) : qHash(false, seed);
+}
+
+} // namespace
+
+TaskModel TaskModel::fromJson(const JsonMap &json)
+{
+    TaskModel task;
+    task.reference = UtilForMap::getAsInt(json, "reference", 0);
+    task.description = UtilForMap::getAsString(json, "description");
+    task.assigner = personAt(json, "assigner");
+    task.assignedTo = personAt(json, "assignedTo");
+    task.startDate = UtilForMap::getAsDateTime(json, "startDate");
+    task.endDate = UtilForMap::getAsDateTime(json, "endDate");
+    task.taskStatus = int(UtilForMap::getAsInt(json, "taskStatus", 0));
+    task.priority = int(UtilForMap::getAsInt(json, "priority", 2));
+    task.impact = int(UtilForMap::getAsInt(json, "impact", 2));
+    task.pc = int(UtilForMap::getAsInt(json, "pc", 0));
+    task.flag = int(UtilForMap::getAsInt(json, "flag", 0));
+    task.reminderTime = UtilForMap::getAsDateTime(json, "reminderTime");
+    task.completionTime = UtilForMap::getAsDateTime(json, "completionTime");
+    task.lastModified = UtilForMap::getAsDateTime(json, "lastModified");
+    QList<TaskPersonnel> viewers;
+    if (const JsonValue *list = json.if_contains("viewers")) {
+        if (const JsonList *array = list->if_array()) {
+            viewers.reserve(qsizetype(array->size()));
+            for (const JsonValue &element : *array)
+                viewers.push_back(TaskPersonnel::fromDynamic(element).value_or(TaskPersonnel()));
+        }
+    }
+    task.viewers = std::move(viewers);
+    task.notes = UtilForMap::getAsString(json, "notes");
+    if (const JsonValue *form = json.if_contains("webform")) {
+        if (const JsonMap *object = form->if_object())
+            task.webform = WebFormModel::fromJson(*object);
+    }
+    if (const JsonValue *next = json.if_contains("nstates")) {
+        if (const JsonList *array = next->if_array()) {
+            QList<int> codes;
+            codes.reserve(qsizetype(array->size()));
+            // The codes as numbers; an element that is no number cannot be offered.
+            for (const JsonValue &element : *array) {
+                const bool numeric
+                        = element.is_number()
+                          || (element.is_string()
+                              && UtilForString::parseNumeric(toQString(element.get_string())));
+                if (numeric)
+                    codes.push_back(int(UtilForString::getAsInt(element, 0)));
+            }
+            task.nstates = std::move(codes);
+        }
+    }
+    return task;
+}
+
+JsonMap TaskModel::toJson() const
+{
+    JsonMap json;
+    json.reserve(13);
+    json.emplace("reference", reference);
+    json.emplace("description", toJsonValue(description));
+    json.emplace("assigner", referenceOf(assigner));
+    json.emplace("assignedTo", referenceOf(assignedTo));
+    json.emplace("startDate", toJsonValue(dbDateTime(startDate)));
+    json.emplace("priority", priority);
+    json.emplace("impact", impact);
+    json.emplace("pc", pc);
+    json.emplace("flag", flag);
+    // The standard text of a local date-time; the service reads the four letters as no reminder.
+    json.emplace("reminderTime",
+                 toJsonValue(reminderTime ? UtilForString::getAsDateFormated(
+                                     *reminderTime, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                          : QStringLiteral("null")));
+    json.emplace("endDate", toJsonValue(dbDateTime(completionTime)));
+    json.emplace("notes", toJsonValue(notes));
+    if (viewers) {
+        QStringList references;
+        references.reserve(viewers->size());
+        for (const TaskPersonnel &viewer : *viewers)
+            references.push_back(QString::number(viewer.reference));
+        json.emplace("viewers",
+                     toJsonValue(QString(u'[' + references.join(QStringLiteral(", ")) + u']')));
+    }
+    return json;
+}
+
+bool operator==(const TaskModel &a, const TaskModel &b)
+{
+    return a.reference == b.reference && a.description == b.description && a.assigner == b.assigner
+           && a.assignedTo == b.assignedTo && a.startDate == b.startDate && a.endDate == b.endDate
+           && a.taskStatus == b.taskStatus && a.priority == b.priority && a.impact == b.impact
+           && a.pc == b.pc && a.flag == b.flag && a.reminderTime == b.reminderTime
+           && a.completionTime == b.completionTime && a.lastModified == b.lastModified;
+}
+
+size_t qHash(const TaskModel &t, size_t seed) noexcept
+{
+    seed = qHashMulti(seed,
+                      QLatin1StringView("TaskModel"),
+                      t.reference,
+                      t.description,
+                      t.taskStatus,
+                      t.priority,
+                      t.impact,
+                      t.pc,
+                      t.flag);
+    seed = hashOptional(t.assigner, seed);
+    seed = hashOptional(t.assignedTo, seed);
+    for (const auto *date :
+         {&t.startDate, &t.endDate, &t.reminderTime, &t.completionTime, &t.lastModified})
+        seed = hashOptional(*date, seed);
+    return seed;
+}
