@@ -1,0 +1,289 @@
+// The product weight, barcode and picture editors against the fake ERP server: what they read,
+// what they send, and what a refused save leaves on screen.
+#include "app/features/common/view/urun_agirlik_guncelle_page.h"
+#include "app/features/common/view/urun_barkod_guncelle_page.h"
+#include "app/features/common/view/urun_resmi_guncelle_page.h"
+#include "shared/ui/custom_page.h"
+#include "shared/ui/my_html_render_widget.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/fake_erp_products.h"
+#include "tests/support/screenshot.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QPushButton *visibleButton(QWidget *root, const QString &caption)
+{
+    for (QPushButton *b : root->findChildren<QPushButton *>()) {
+        auto *label = b->findChild<QLabel *>(QStringLiteral("buttonCaption"));
+        if (label && label->text() == caption && b->isVisibleTo(root))
+            return b;
+    }
+    return nullptr;
+}
+
+QStringList shownTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+// A shown text or server HTML that holds `part`.
+bool anyTextContains(QWidget *root, const QString &part)
+{
+    for (const QString &text : shownTexts(root)) {
+        if (text.contains(part))
+            return true;
+    }
+    for (MyHtmlRenderWidget *view : root->findChildren<MyHtmlRenderWidget *>()) {
+        if (view->isVisibleTo(root) && view->renderedHtml().contains(part))
+            return true;
+    }
+    return false;
+}
+
+class ProductEditorsTest : public ::testing::Test
+{
+protected:
+    ProductEditorsTest()
+    {
+        EXPECT_TRUE(erp.start());
+        fixture.emplace();
+        app().apiClient.setApiUrl(erp.baseUrl());
+        app().apiClient.setAuthToken(QStringLiteral("tok-depo-51"));
+        fixture->root->show();
+    }
+
+    LupradinApplication &app() { return *fixture->app; }
+
+    std::shared_ptr<Urun> urun()
+    {
+        auto product = Urun::fromMap(FakeErpProducts::product());
+        product->baseUnit = std::make_shared<UrunBirimi>(UrunBirimi::Params{1, "ADET"});
+        return product;
+    }
+
+    template<typename Page>
+    Page *open(Page *page)
+    {
+        fixture->navigator()->pushPage(page);
+        settleWidgets();
+        return page;
+    }
+
+    // Waits for the n-th request to the endpoint and gives it.
+    FakeErpRequest waitFor(const QString &endpoint, int n)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return erp.countOf(endpoint) >= n; }, 5000))
+                << qPrintable(endpoint);
+        const auto requests = erp.requestsTo(endpoint);
+        return requests.size() >= size_t(n) ? requests.at(n - 1) : FakeErpRequest{};
+    }
+
+    static bool ready(const UrunBirimiEditor *editor)
+    {
+        return !editor->isBusy() && !editor->showsProgress();
+    }
+
+    FakeErpServer erp;
+    FakeErpProducts products{erp};
+    std::optional<AppFixture<>> fixture;
+};
+
+TEST_F(ProductEditorsTest, WeightEditorReadsSwitchesUnitsAndSavesTheTextsAsTyped)
+{
+    auto *editor = open(new UrunAgirlikGuncellePage(urun(), urun()->baseUnit, true));
+    const FakeErpRequest read = waitFor("Oku/Urun/7", 1);
+    EXPECT_EQ(read.fieldNames(), (QStringList{"template", "bearer"}));
+    EXPECT_EQ(read.field("template"), "agirlik");
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    EXPECT_EQ(editor->gonderiAgirligiField()->text(), "2,5");
+    EXPECT_EQ(editor->paketAgirligiField()->text(), "") << "a weight of 0 shows nothing";
+    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: ADET");
+
+    // Another unit: its values from the last read, no request, the title follows.
+    auto *units = editor->findChild<QComboBox *>("unitDropDown");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->count(), 2);
+    units->setCurrentIndex(1);
+    Q_EMIT units->activated(1);
+    settleWidgets();
+    EXPECT_EQ(editor->paketAgirligiField()->text(), "3");
+    EXPECT_EQ(editor->gonderiAgirligiField()->text(), "");
+    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: KOLI");
+    EXPECT_EQ(erp.countOf("Oku/Urun/7"), 1);
+
+    editor->paketAgirligiField()->setText("1,5");
+    editor->gonderiAgirligiField()->setText("2");
+    saveScreenshot(editor->window(), "weight_editor");
+    editor->gonderiAgirligiField()->clear();
+    QTest::mouseClick(visibleButton(editor, "KAYDET"), Qt::LeftButton);
+    const FakeErpRequest save = waitFor("Oku/urun/7", 1);
+    EXPECT_EQ(save.field("birim_reference"), "2");
+    EXPECT_EQ(save.field("paket_agirligi"), "1,5");
+    EXPECT_EQ(save.field("gonderi_agirligi"), "") << "an emptied field sends the empty text";
+    EXPECT_EQ(save.field("template"), "agirlik_guncelleme");
+    // The answer's HTML stands above the button and the units are read again.
+    waitFor("Oku/Urun/7", 2);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [editor] { return anyTextContains(editor, "KOLI ağırlıkları kaydedildi."); }, 5000));
+    EXPECT_EQ(editor->paketAgirligiField()->text(), "1,5");
+    EXPECT_EQ(editor->chosenUnit()->code, "KOLI");
+}
+
+TEST_F(ProductEditorsTest, RefusedWeightSaveShowsItsMessageAndKeepsTheInput)
+{
+    auto *editor = open(new UrunAgirlikGuncellePage(urun(), urun()->baseUnit, true));
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    erp.enqueue("Oku/urun/7",
+                FakeErpAnswer::failure(400, QStringLiteral("Paket ağırlığı sayı olmalıdır.")));
+    editor->paketAgirligiField()->setText("1,5");
+    QTest::mouseClick(visibleButton(editor, "KAYDET"), Qt::LeftButton);
+    waitFor("Oku/urun/7", 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [editor] { return anyTextContains(editor, "Paket ağırlığı sayı olmalıdır."); }, 5000));
+    settleWidgets();
+    EXPECT_EQ(editor->paketAgirligiField()->text(), "1,5");
+    EXPECT_EQ(editor->gonderiAgirligiField()->text(), "2,5");
+    EXPECT_EQ(erp.countOf("Oku/Urun/7"), 1) << "no read puts the old values back";
+    EXPECT_TRUE(ready(editor));
+    saveScreenshot(editor->window(), "weight_editor_refused");
+
+    // An accepted save after it reads again as usual.
+    QTest::mouseClick(visibleButton(editor, "KAYDET"), Qt::LeftButton);
+    waitFor("Oku/Urun/7", 2);
+}
+
+TEST_F(ProductEditorsTest, BarcodeEditorSendsAllThreeBarcodesEveryTime)
+{
+    auto *editor = open(new UrunBarkodGuncellePage(urun(), urun()->baseUnit, true));
+    EXPECT_EQ(waitFor("Oku/Urun/7", 1).field("template"), "barkod");
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    const QList<QLineEdit *> fields = editor->fields();
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0]->text(), "8690001");
+    EXPECT_EQ(fields[1]->text(), "");
+    fields[1]->setText("8690009");
+    QTest::mouseClick(visibleButton(editor, "KAYDET"), Qt::LeftButton);
+    const FakeErpRequest save = waitFor("Oku/urun/7", 1);
+    EXPECT_EQ(
+            save.fieldNames(),
+            (QStringList{
+                    "birim_reference", "barcode1", "barcode2", "barcode3", "template", "bearer"}));
+    EXPECT_EQ(save.field("birim_reference"), "1");
+    EXPECT_EQ(save.field("barcode1"), "8690001");
+    EXPECT_EQ(save.field("barcode2"), "8690009");
+    EXPECT_EQ(save.field("barcode3"), "");
+    EXPECT_EQ(save.field("template"), "barkod_guncelleme");
+    waitFor("Oku/Urun/7", 2);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    EXPECT_EQ(fields[1]->text(), "8690009");
+}
+
+TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
+{
+    struct Case
+    {
+        const char *name;
+        FakeErpAnswer answer;
+        std::shared_ptr<UrunBirimi> unit;
+    };
+    Case cases[] = {
+            {"refused", FakeErpAnswer::failure(500, "Hata"), urun()->baseUnit},
+            {"no envelope", FakeErpAnswer::raw(200, "<html>bakım</html>"), urun()->baseUnit},
+            {"unit not listed",
+             FakeErpAnswer::envelope({{"value", {{"units", products.unitRows()}}}}),
+             std::make_shared<UrunBirimi>(UrunBirimi::Params{42, "PALET"})},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        erp.clearRequests();
+        erp.enqueue("Oku/Urun/7", c.answer);
+        auto *editor = open(new UrunAgirlikGuncellePage(urun(), c.unit, true));
+        waitFor("Oku/Urun/7", 1);
+        QTest::qWait(50);
+        EXPECT_TRUE(editor->isBusy());
+        EXPECT_TRUE(editor->showsProgress());
+        EXPECT_TRUE(editor->page()->isBusyOverlayShown());
+        EXPECT_EQ(visibleButton(editor, "KAYDET"), nullptr);
+        fixture->navigator()->pop();
+    }
+}
+
+TEST_F(ProductEditorsTest, EmbeddedEditorShowsItsUnitLineAndHasNoFrame)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    auto *editor = new UrunBarkodGuncellePage(urun(), urun()->baseUnit, false);
+    layout->addWidget(editor);
+    open(holder);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    EXPECT_EQ(editor->page(), nullptr);
+    EXPECT_EQ(editor->findChild<CustomPage *>(), nullptr);
+    EXPECT_TRUE(shownTexts(editor).contains("Güncellenecek Birim: ADET"));
+    EXPECT_TRUE(shownTexts(editor).contains("Ürün Tanımı"));
+}
+
+TEST_F(ProductEditorsTest, PictureUploadsThePickedFileOncePerTap)
+{
+    const QString picture = fixture->dir.filePath("urun7.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(0xFF2855AE));
+    ASSERT_TRUE(image.save(picture));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString base64 = QString::fromLatin1(file.readAll().toBase64());
+
+    auto *editor = open(new UrunResmiGuncellePage(urun(), true));
+    EXPECT_EQ(editor->page()->options().title, "Ürün Resmini Güncelle");
+    EXPECT_EQ(visibleButton(editor, " Resimi Kaydet"), nullptr);
+    EXPECT_FALSE(editor->preview()->isVisibleTo(editor));
+
+    QTest::mouseClick(visibleButton(editor, "Galeriden Resim Seç"), Qt::LeftButton);
+    QFileDialog *picker = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&picker] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (auto *d = qobject_cast<QFileDialog *>(w);
+                        d && d->objectName() == "galleryPicker" && d->isVisible())
+                        picker = d;
+                }
+                return picker != nullptr;
+            },
+            5000));
+    picker->selectFile(picture);
+    QMetaObject::invokeMethod(picker, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->pickedFile().has_value(); }, 5000));
+    settleWidgets();
+    EXPECT_TRUE(editor->preview()->isVisibleTo(editor));
+    EXPECT_EQ(erp.countOf("Oku/urun/7"), 0) << "picking alone uploads nothing";
+
+    for (int tap = 1; tap <= 2; ++tap) {
+        QTest::mouseClick(visibleButton(editor, " Resimi Kaydet"), Qt::LeftButton);
+        const FakeErpRequest upload = waitFor("Oku/urun/7", tap);
+        EXPECT_EQ(upload.field("resim_base64"), base64);
+        EXPECT_EQ(upload.field("template"), "resim_guncelleme");
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+            [editor] { return anyTextContains(editor, "Ürün resmi kaydedildi."); }, 5000));
+    EXPECT_EQ(erp.countOf("Oku/urun/7"), 2);
+}
+
+} // namespace
