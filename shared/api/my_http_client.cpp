@@ -68,6 +68,7 @@ public:
     MyHttpFailure failure = MyHttpFailure::none;
     QString description;
     int status = 0;
+    QString reasonPhrase;
     QByteArray body;
     QString contentType;
 
@@ -138,6 +139,7 @@ private:
             return;
         QNetworkReply *reply = m_reply;
         status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
         body = reply->readAll();
         const QNetworkReply::NetworkError error = reply->error();
@@ -368,6 +370,36 @@ QCoro::Task<MyHttpOutcome> MyHttpClient::exchange(MyUrl url, bool useCache, MyHt
     if (useCache && result.isOk)
         MemoryCache::setCached(cacheKey, result);
     co_return outcome;
+}
+
+QCoro::Task<MyHttpBodyAnswer> MyHttpClient::postBody(QUrl url,
+                                                     QByteArray body,
+                                                     MyHttpHeaders headers,
+                                                     MyHttpOptions options)
+{
+    MyHttpBodyAnswer answer;
+    if (!url.isValid() || url.host().isEmpty() || !options.manager) {
+        answer.failure = MyHttpFailure::notSent;
+        answer.description = options.manager ? QStringLiteral("Geçersiz adres.")
+                                             : QStringLiteral("Ağ bağlantısı hazır değil.");
+        co_return answer;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = options.manager->post(request, body);
+    const bool overTls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    std::unique_ptr<HttpExchange, DeleteLater> running(new HttpExchange(reply, options, overTls));
+    if (!running->done())
+        co_await qCoro(running.get(), &HttpExchange::completed);
+    answer.failure = running->failure;
+    answer.description = running->description;
+    answer.status = running->status;
+    answer.reasonPhrase = running->reasonPhrase;
+    answer.body = running->body;
+    answer.contentType = running->contentType;
+    co_return answer;
 }
 
 void MyHttpClient::parseQuarnoApiResult(MyHttpResult &result)

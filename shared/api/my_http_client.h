@@ -3,7 +3,10 @@
 #include "shared/api/my_http_result.h"
 #include "shared/api/my_url.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QPointer>
+#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -37,6 +40,19 @@ struct MyHttpOutcome
     MyHttpFailure failure = MyHttpFailure::none;
 };
 
+// An answer as it came, whatever its status: for services whose error answers carry a body.
+struct MyHttpBodyAnswer
+{
+    MyHttpFailure failure = MyHttpFailure::none;
+    QString description; // why it failed, for the log; empty on success
+    int status = 0;      // 0: no answer
+    QString reasonPhrase;
+    QByteArray body;
+    QString contentType;
+};
+
+using MyHttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
 // One HTTP exchange: a GET, or a POST with a multipart form. The client owns the reply,
 // applies the time-outs itself and completes its own awaitable result; it never throws.
 class MyHttpClient
@@ -47,6 +63,12 @@ public:
                                                                bool useCache,
                                                                MyHttpOptions options);
     static QCoro::Task<MyHttpOutcome> exchange(MyUrl url, bool useCache, MyHttpOptions options);
+    // A POST of `body` as it is, with exactly these headers, on the same reply ownership and
+    // time-outs; the answer's body is kept for every status.
+    static QCoro::Task<MyHttpBodyAnswer> postBody(QUrl url,
+                                                  QByteArray body,
+                                                  MyHttpHeaders headers,
+                                                  MyHttpOptions options);
 
     // Reads the second answer form; does nothing for any other result.
     static void parseQuarnoApiResult(MyHttpResult &result);

@@ -147,6 +147,23 @@ FakeErpAnswer FakeErpAnswer::raw(int status, const QByteArray &body, const QByte
     return answer;
 }
 
+void FakeErpAnswer::sendTo(const std::shared_ptr<QHttpServerResponder> &responder,
+                           QObject *context) const
+{
+    const auto send
+            = [responder, answer = *this, socket = QPointer<QTcpSocket>(responder->socket())] {
+                  if (!socket)
+                      return;
+                  responder->write(answer.body,
+                                   answer.contentType,
+                                   static_cast<QHttpServerResponder::StatusCode>(answer.status));
+              };
+    if (delayMs > 0)
+        MyClock::after(delayMs, context, send);
+    else
+        send();
+}
+
 FakeErpAnswer FakeErpAnswer::silent()
 {
     FakeErpAnswer answer;
@@ -320,17 +337,7 @@ void FakeErpServer::handle(const QHttpServerRequest &request,
         m_held.push_back(held);
         return;
     }
-    const auto send = [held, answer, socket = QPointer<QTcpSocket>(held->socket())] {
-        if (!socket)
-            return;
-        held->write(answer.body,
-                    answer.contentType,
-                    static_cast<QHttpServerResponder::StatusCode>(answer.status));
-    };
-    if (answer.delayMs > 0)
-        MyClock::after(answer.delayMs, this, send);
-    else
-        send();
+    answer.sendTo(held, this);
 }
 
 FakeErpAnswer FakeErpServer::answerFor(const FakeErpRequest &request)

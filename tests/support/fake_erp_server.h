@@ -54,6 +54,9 @@ struct FakeErpAnswer
                              const QByteArray &contentType = "text/html");
     static FakeErpAnswer silent();
 
+    // Writes the answer (after its delay, while `context` lives); a closed socket gets nothing.
+    void sendTo(const std::shared_ptr<QHttpServerResponder> &responder, QObject *context) const;
+
     FakeErpAnswer &after(qint64 ms)
     {
         delayMs = ms;
