@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,7 +63,70 @@ void runAndTerminate(int signalNumber)
     EXPECT_TRUE(err.contains(QStringLiteral("closing the window"))) << qPrintable(err);
 }
 
+// Runs the program on `home` until its window shows, ends it, and gives its standard error.
+QString runOnHome(const QString &home)
+{
+    QProcessEnvironment env = offscreen();
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char *variable :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(variable));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(buildDir + QStringLiteral("/lupradin"), {});
+    if (!process.waitForStarted(30000))
+        return QStringLiteral("<not started>");
+    QString err;
+    // The server choice is the page of a store without a server; the flags are read by then.
+    waitForStderr(process, QStringLiteral("redirectToPage => /ApiUrlView"), err);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(30000);
+    return err + QString::fromUtf8(process.readAllStandardError());
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
 } // namespace
+
+// The program keeps its store in the user's config folder although it sets no organisation
+// name, reads it at the next start, writes nothing else outside its cache, and says nothing
+// of ours on standard error.
+TEST(LupradinProcess, KeepsItsStoreUnderTheConfigFolderAndStartsQuietly)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        QSettings store(home.filePath(QStringLiteral(".config/lupradin/lupradin.ini")),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("rawKeboardListener"), QStringLiteral("true"));
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const QString err = runOnHome(home.path());
+        EXPECT_TRUE(
+                err.contains(QStringLiteral("AppLocalData.getValue => rawKeboardListener as true")))
+                << qPrintable(err);
+        for (const char *fault : {"local store unavailable",
+                                  "AA_ShareOpenGLContexts",
+                                  "QObject::connect",
+                                  "Warning",
+                                  "Error"})
+            EXPECT_FALSE(err.contains(QLatin1String(fault))) << fault << "\n" << qPrintable(err);
+    }
+    for (const QString &file : filesUnder(home.path())) {
+        EXPECT_TRUE(file == QLatin1String(".config/lupradin/lupradin.ini")
+                    || file.startsWith(QLatin1String(".cache/lupradin/")))
+                << qPrintable(file);
+    }
+}
 
 TEST(LupradinProcess, LoadsTheApplicationShowsTheWindowAndEndsCleanlyOnTerminate)
 {

@@ -1,0 +1,196 @@
+#pragma once
+
+// The real application (app.so through the engine, offscreen) against the fake ERP server.
+// Each test program runs on its own home (the tests' main), where the program keeps its store
+// and caches. The pages of the application's library are not classes of the test program: they
+// are found by object name and by the Qt classes they are made of.
+#include "engine/engine.h"
+#include "engine/view_controller.h"
+#include "shared/ui/snack_bar_card.h"
+#include "tests/support/fake_erp_session.h"
+#include "tests/support/screenshot.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class ProgramRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    void startApp()
+    {
+        controller = std::make_unique<engine::ViewController>(
+                450,
+                700,
+                engine::EngineProject::fromDataFolder(QStringLiteral(LUPRADIN_BUILD_DIR "/data")));
+        ASSERT_NE(controller->engine(), nullptr) << qPrintable(controller->errorString());
+        view = controller->view();
+        view->resize(450, 700);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator() != nullptr; }, 5000));
+    }
+
+    QStackedWidget *navigator() const
+    {
+        QWidget *root = view ? view->rootWidget() : nullptr;
+        return root ? root->findChild<QStackedWidget *>("rootNavigator") : nullptr;
+    }
+    QWidget *top() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    QString topName() const { return top() ? top()->objectName() : QString(); }
+    bool waitForTop(const QString &name, int ms = 8000)
+    {
+        return QTest::qWaitFor([&] { return topName() == name; }, ms);
+    }
+    template<typename T>
+    T *onTop(const QString &name) const
+    {
+        return top() ? top()->findChild<T *>(name) : nullptr;
+    }
+    QStringList texts(const QString &labelName = QString()) const
+    {
+        QStringList list;
+        if (!top())
+            return list;
+        for (QLabel *label : top()->findChildren<QLabel *>(labelName)) {
+            if (label->isVisibleTo(top()))
+                list << label->text();
+        }
+        return list;
+    }
+    // The texts of the top cards laid over the window.
+    QStringList cardTexts() const
+    {
+        QStringList list;
+        for (QWidget *widget : view->window()->findChildren<QWidget *>()) {
+            if (qstrcmp(widget->metaObject()->className(), "SnackBarCard") == 0)
+                list << static_cast<SnackBarCard *>(widget)->text(); // same class, other copy
+        }
+        return list;
+    }
+    // What the user sees once the top cards have gone.
+    void shoot(const QString &name)
+    {
+        (void)QTest::qWaitFor([this] { return cardTexts().isEmpty(); }, 4000);
+        saveScreenshot(view, name);
+    }
+    void typeAndEnter(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QWidget *rowWithText(const QString &rowName, const QString &text) const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *row : top()->findChildren<QWidget *>(rowName)) {
+            if (!row->isVisibleTo(top()))
+                continue;
+            for (QLabel *label : row->findChildren<QLabel *>()) {
+                if (label->text().contains(text))
+                    return row;
+            }
+        }
+        return nullptr;
+    }
+    void tap(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 40, 12));
+    }
+    QLineEdit *addressField() const
+    {
+        QWidget *reader = onTop<QWidget>("addressField");
+        return reader ? reader->findChild<QLineEdit *>() : nullptr;
+    }
+    bool busy() const
+    {
+        QWidget *layer = onTop<QWidget>("busyLayer");
+        return layer && layer->isVisible();
+    }
+    QStringList endpoints() const
+    {
+        QStringList list;
+        for (const auto &request : server.requests())
+            list << request.endpoint;
+        return list;
+    }
+    void signInAs(const QString &user, const QString &password)
+    {
+        QLineEdit *name = onTop<QLineEdit>("userName");
+        QLineEdit *pass = onTop<QLineEdit>("password");
+        ASSERT_TRUE(name && pass);
+        name->setText(user);
+        typeAndEnter(pass, password);
+    }
+
+    // Server choice, sign-in, period and warehouse, up to the home menu.
+    void walkToTheHomeMenu()
+    {
+        ASSERT_TRUE(waitForTop("ApiUrlScreen")) << qPrintable(topName());
+        typeAndEnter(addressField(), "127.0.0.1:" + QString::number(server.port()) + "/api");
+        const QString url = server.baseUrl();
+        ASSERT_TRUE(
+                QTest::qWaitFor([&] { return rowWithText("serverRow", url) != nullptr; }, 8000));
+        tap(rowWithText("serverRow", url));
+        ASSERT_TRUE(waitForTop("AuthView"));
+        signInAs(FakeErpSession::userName, FakeErpSession::password);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowWithText("choiceRow", "2024-01-01"); }, 8000));
+        tap(rowWithText("choiceRow", "2024-01-01"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowWithText("choiceRow", "mrk-02"); }, 8000));
+        tap(rowWithText("choiceRow", "mrk-02"));
+        ASSERT_TRUE(waitForTop("HomePageScreen"));
+        // What the home menu does after its first frame, as before any user's next tap.
+        QCoreApplication::processEvents();
+    }
+    void openSettings()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowWithText("menuTile", "Ayarlar"); }, 3000));
+        tap(rowWithText("menuTile", "Ayarlar"));
+        ASSERT_TRUE(waitForTop("AppPreferencesScreen"));
+    }
+    QCheckBox *settingsSwitch(const QString &label) const
+    {
+        auto *row = onTop<QWidget>(label);
+        return row ? row->findChild<QCheckBox *>() : nullptr;
+    }
+    QPushButton *buttonCaptioned(const QString &caption) const
+    {
+        if (!top())
+            return nullptr;
+        for (QPushButton *button : top()->findChildren<QPushButton *>()) {
+            const auto *label = button->findChild<QLabel *>(QStringLiteral("buttonCaption"));
+            if (button->isVisibleTo(top())
+                && ((label && label->text() == caption) || button->text() == caption))
+                return button;
+        }
+        return nullptr;
+    }
+    // The store as the program keeps it, read as another program would.
+    QString stored(const QString &key) const
+    {
+        return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                 + "/lupradin/lupradin.ini",
+                         QSettings::IniFormat)
+                .value(key)
+                .toString();
+    }
+
+    FakeErpServer server;
+    FakeErpSession session{server};
+    std::unique_ptr<engine::ViewController> controller;
+    QPointer<engine::View> view;
+};
