@@ -42,13 +42,17 @@ KitDialog::KitDialog(
     const ColorScheme &theme = ThemeData::current().colorScheme;
 
     m_card->setObjectName(QStringLiteral("dialogCard"));
-    m_card->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: %1px; }"
+    const QString sheetCorners
+            = look.sheetHeight > 0 ? QStringLiteral(
+                      " border-bottom-left-radius: 0; border-bottom-right-radius: 0;")
+                                   : QString();
+    m_card->setStyleSheet(QStringLiteral("#dialogCard { background: white; border-radius: %1px;%3 }"
                                          "QPushButton { background: transparent; color: %2;"
                                          " border: none; border-radius: 8px; padding: 10px 16px;"
                                          " font-size: 15px; font-weight: 600; }"
                                          "QPushButton:pressed { background: rgba(40,85,174,30); }")
                                   .arg(look.cornerRadius)
-                                  .arg(theme.primary.name()));
+                                  .arg(theme.primary.name(), sheetCorners));
     auto *layout = new QVBoxLayout(m_card);
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(12);
@@ -98,13 +102,17 @@ KitDialog::KitDialog(
     }
     layout->addSpacing(4);
     layout->addLayout(row);
+    if (look.sheetHeight > 0) {
+        layout->addStretch(1);
+        m_trailingItems = 3;
+    }
     m_cardLayout = layout;
 }
 
 void KitDialog::setContent(QWidget *content)
 {
     // Before the spacing and the button row.
-    m_cardLayout->insertWidget(m_cardLayout->count() - 2, content);
+    m_cardLayout->insertWidget(m_cardLayout->count() - m_trailingItems, content);
     if (isVisible())
         placeCard();
 }
@@ -158,6 +166,13 @@ void KitDialog::reject()
 
 void KitDialog::placeCard()
 {
+    if (m_look.sheetHeight > 0) {
+        const int h = qMin(m_look.sheetHeight, height());
+        m_card->setFixedWidth(width());
+        m_card->setFixedHeight(h);
+        m_card->move(0, height() - h);
+        return;
+    }
     const int margin = 28;
     const int w = qMin(width() - 2 * margin, 380);
     m_card->setFixedWidth(qMax(200, w));

@@ -34,6 +34,9 @@ public:
         // Buttons stacked full width under the text (an action sheet) instead of a row.
         bool stacked = false;
         int cornerRadius = 20;
+        // Above 0: a bottom sheet instead of a card, the window's full width and this many
+        // pixels high (at most the window's height), its content at the top.
+        int sheetHeight = 0;
     };
 
     KitDialog(QWidget *context, QString title, QString message, QList<Button> buttons, Look look);
@@ -74,5 +77,7 @@ private:
     QFrame *m_card;
     QList<QPushButton *> m_buttons;
     class QVBoxLayout *m_cardLayout = nullptr;
+    // Items after the content: the spacing and the button row (and a sheet's stretch).
+    int m_trailingItems = 2;
     bool m_closing = false;
 };

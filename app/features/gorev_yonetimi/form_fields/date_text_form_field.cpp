@@ -1,0 +1,132 @@
+#include "app/features/gorev_yonetimi/form_fields/date_text_form_field.h"
+
+#include "app/features/gorev_yonetimi/form_fields/custom_date_time_picker.h"
+#include "app/features/gorev_yonetimi/form_fields/date_editing_controller.h"
+#include "app/features/gorev_yonetimi/form_fields/date_util.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/my_date.h"
+#include "shared/base/util_for_string.h"
+#include "shared/extensions/theme_data.h"
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/widget_util_for_form.h"
+
+#include <QMenu>
+#include <QRegularExpression>
+#include <QToolButton>
+
+DateTextFormField::DateTextFormField(Params params, QWidget *parent)
+    : TypedTextFormField(params.labelText, params.readOnly, parent)
+    , m_kind(params.kind)
+    , m_controller(params.controller ? params.controller : new DateEditingController({}, this))
+{
+    setObjectName(QStringLiteral("dateTextFormField"));
+    if (!isReadOnly()) {
+        const QColor color = ThemeData::current().colorScheme.primary;
+        m_calendar = KitIcons::iconButton(QStringLiteral("calendar"), color, 24, 40);
+        m_calendar->setObjectName(QStringLiteral("calendarButton"));
+        connect(m_calendar, &QToolButton::clicked, this, &DateTextFormField::openPicker);
+        addTrailing(m_calendar);
+
+        m_menu = KitIcons::iconButton(
+                QStringLiteral("more_vert"), color, 24, 40, QStringLiteral("Tarih Seçimi"));
+        m_menu->setObjectName(QStringLiteral("dateMenuButton"));
+        m_menu->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(m_menu);
+        menu->addAction(QStringLiteral("Bugün"), this, [this] { choose(MyDate::now()); });
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Temizle"), this, [this] { choose(std::nullopt); });
+        m_menu->setMenu(menu);
+        // No drop-down arrow over the icon.
+        m_menu->setStyleSheet(m_menu->styleSheet()
+                              + QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        addTrailing(m_menu);
+    }
+    connect(m_controller, &DateEditingController::changed, this, &DateTextFormField::holderChanged);
+    start();
+}
+
+std::optional<QDateTime> DateTextFormField::parse(const QString &text, DateEditingType kind)
+{
+    static const QRegularExpression dateOnly(QStringLiteral(R"(^(\d{2})\.(\d{2})\.(\d{4})$)"));
+    static const QRegularExpression withTime(
+            QStringLiteral(R"(^(\d{2})\.(\d{2})\.(\d{4}) (\d{2}):(\d{2})$)"));
+    const bool timed = kind == DateEditingType::datetime;
+    const QRegularExpressionMatch m = (timed ? withTime : dateOnly).match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QTime time = timed ? QTime(m.captured(4).toInt(), m.captured(5).toInt()) : QTime(0, 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime dateTime(date, time);
+    // A local time that a clock change skips does not exist.
+    if (!dateTime.isValid() || dateTime.time() != time)
+        return std::nullopt;
+    return dateTime;
+}
+
+void DateTextFormField::parseIntoSelected(const QString &text)
+{
+    m_selected = parse(text, m_kind);
+}
+
+bool DateTextFormField::selectedMatchesHolder() const
+{
+    const std::optional<QDateTime> held = m_controller ? m_controller->value() : std::nullopt;
+    return m_kind == DateEditingType::datetime ? DateUtil::datetimeEquals(m_selected, held)
+                                               : DateUtil::dateEquals(m_selected, held);
+}
+
+void DateTextFormField::writeSelectedToHolder()
+{
+    if (m_controller)
+        m_controller->setValue(m_selected);
+}
+
+QString DateTextFormField::holderText() const
+{
+    return m_controller ? UtilForString::getAsDateFormated(m_controller->value(),
+                                                           EditingTypes::pattern(m_kind))
+                        : QString();
+}
+
+bool DateTextFormField::textParses(const QString &text) const
+{
+    return text.isEmpty() || parse(text, m_kind).has_value();
+}
+
+QString DateTextFormField::invalidMessage() const
+{
+    return QStringLiteral("Tarih geçerli bir biçimde girilmemiştir.");
+}
+
+void DateTextFormField::choose(const std::optional<QDateTime> &value)
+{
+    if (!m_controller)
+        return;
+    m_controller->setValue(value);
+    // The text follows even when the holder already had the value.
+    holderChanged();
+}
+
+void DateTextFormField::openPicker()
+{
+    QPointer<DateTextFormField> self(this);
+    if (m_kind == DateEditingType::datetime) {
+        CustomDateTimePicker::Chosen chosen = [self](QDateTime moment) {
+            if (self)
+                self->choose(moment);
+        };
+        AppErrorHandler::detach(
+                CustomDateTimePicker::showCustomDateTimePickerWithHour(this, chosen),
+                QStringLiteral("DateTextFormField"));
+        return;
+    }
+    const std::optional<QDate> start = m_controller && m_controller->value()
+                                               ? m_controller->value()->date()
+                                               : MyDate::now().date();
+    WidgetUtilForForm::openDateChooser(this, start, [self](std::optional<QDate> day) {
+        if (self && day)
+            self->choose(QDateTime(*day, QTime(0, 0)));
+    });
+}
