@@ -2,15 +2,7 @@
 
 #include <windows.h>
 
-namespace {
-
-bool IsAbsolutePath(const std::wstring &path)
-{
-    return (path.size() >= 2 && path[1] == L':')
-           || (!path.empty() && (path[0] == L'\\' || path[0] == L'/'));
-}
-
-} // namespace
+#include <shlwapi.h>
 
 std::wstring ProgramFolder()
 {
@@ -32,8 +24,14 @@ std::wstring ProgramFolder()
 
 EngineProject EngineProject::FromDataFolder(const std::wstring &dataFolder)
 {
-    const std::wstring data
-            = IsAbsolutePath(dataFolder) ? dataFolder : ProgramFolder() + dataFolder;
+    std::wstring data = dataFolder;
+    if (PathIsRelativeW(dataFolder.c_str())) {
+        const std::wstring folder = ProgramFolder();
+        // Without the program's folder nothing is found, rather than what the working folder holds.
+        if (folder.empty())
+            return {};
+        data = folder + dataFolder;
+    }
     EngineProject project;
     project.assetsFolder = data + L"\\assets";
     project.icuDataFile = data + L"\\icudtl.dat";
