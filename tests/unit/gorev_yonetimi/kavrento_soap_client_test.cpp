@@ -166,7 +166,7 @@ protected:
 
     LogCapture logs;
     FakeClock clock{nextStart()};
-    FakeTaskService service;
+    FakeTaskService service{QStringLiteral("/gorev/")};
     QNetworkAccessManager manager;
     QTemporaryDir dir;
     std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
@@ -430,10 +430,11 @@ TEST_F(TaskClientTest, CallsAndLostSessions)
         const TaskResult result
                 = call(QStringLiteral("list"), row.throws ? throwing : asText, row.timesOut);
         EXPECT_EQ(result.value, row.value);
-        if (row.value)
+        if (row.value) {
             EXPECT_FALSE(result.fault.has_value());
-        else
+        } else {
             EXPECT_EQ(faultText(result), row.fault);
+        }
         if (row.detail) {
             ASSERT_TRUE(result.fault && result.fault->detail);
             EXPECT_EQ(result.fault->detail->exception, row.detail);
