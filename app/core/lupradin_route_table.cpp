@@ -1,5 +1,7 @@
 #include "app/core/lupradin_route_table.h"
 
+#include "app/features/chat/chat_details.h"
+#include "app/features/chat/chat_users.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
 #include "app/features/sys/app_preferences_screen.h"
@@ -109,10 +111,13 @@ std::vector<LupradinRouteRow> makeRows()
                 "Sayım İşlemleri",
                 kNotBuiltYet),                         // SayfaSayimAnaSayfa
                                                        // Tasks and chat (subsystem 8)
-            row({"/Chat/AnaSayfa"}, "", kNotBuiltYet), // ChatUsers
+            row({"/Chat/AnaSayfa"}, "", screen<ChatUsers>),
+            // The conversation sets chatDetailsKey to itself.
             row({"/Chat"},
                 "",
-                kNotBuiltYet), // ChatDetails(textArgument(settings)), key chatDetailsKey
+                [](S settings) {
+                    return new ChatDetails(LupradinRouteTable::textArgument(settings));
+                }),
             row({"/Gorev/AnaSayfa"},
                 "",
                 kNotBuiltYet), // GorevYonetimiMainPage, key TaskAlertDialogs::key

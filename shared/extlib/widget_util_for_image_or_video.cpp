@@ -12,8 +12,25 @@
 
 Q_LOGGING_CATEGORY(lcPictures, "lupradin.extlib.pictures")
 
+namespace {
+
+WidgetUtilForImageOrVideo::CameraSource &cameraSource()
+{
+    static WidgetUtilForImageOrVideo::CameraSource source;
+    return source;
+}
+
+} // namespace
+
+void WidgetUtilForImageOrVideo::setCameraSource(CameraSource source)
+{
+    cameraSource() = std::move(source);
+}
+
 QCoro::Task<MyImageFile> WidgetUtilForImageOrVideo::getImageFromCamera()
 {
+    if (const CameraSource source = cameraSource())
+        co_return co_await source();
     UtilForApp::log(QStringLiteral("getImageFromCamera failed ")
                             + QStringLiteral("no camera picker on this platform"),
                     {.category = &lcPictures()});
