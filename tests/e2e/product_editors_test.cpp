@@ -1,12 +1,14 @@
 // The product weight, barcode and picture editors against the fake ERP server: what they read,
 // what they send, and what a refused save leaves on screen.
+#include "app/features/common/view/raf_bilgisi_guncelle_page.h"
 #include "app/features/common/view/urun_agirlik_guncelle_page.h"
 #include "app/features/common/view/urun_barkod_guncelle_page.h"
+#include "app/features/common/view/urun_info_ekrani.h"
 #include "app/features/common/view/urun_resmi_guncelle_page.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "tests/support/app_fixture.h"
-#include "tests/support/fake_erp_products.h"
+#include "tests/support/fake_erp_documents.h"
 #include "tests/support/screenshot.h"
 
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -74,8 +77,8 @@ protected:
 
     std::shared_ptr<Urun> urun()
     {
-        auto product = Urun::fromMap(FakeErpProducts::product());
-        product->baseUnit = std::make_shared<UrunBirimi>(UrunBirimi::Params{1, "ADET"});
+        auto product = Urun::fromMap(FakeErpDocuments::urun(7));
+        product->baseUnit = std::make_shared<UrunBirimi>(UrunBirimi::Params{1, "AD"});
         return product;
     }
 
@@ -102,7 +105,7 @@ protected:
     }
 
     FakeErpServer erp;
-    FakeErpProducts products{erp};
+    FakeErpDocuments documents{erp};
     std::optional<AppFixture<>> fixture;
 };
 
@@ -115,7 +118,7 @@ TEST_F(ProductEditorsTest, WeightEditorReadsSwitchesUnitsAndSavesTheTextsAsTyped
     ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
     EXPECT_EQ(editor->gonderiAgirligiField()->text(), "2,5");
     EXPECT_EQ(editor->paketAgirligiField()->text(), "") << "a weight of 0 shows nothing";
-    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: ADET");
+    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: AD");
 
     // Another unit: its values from the last read, no request, the title follows.
     auto *units = editor->findChild<QComboBox *>("unitDropDown");
@@ -126,7 +129,7 @@ TEST_F(ProductEditorsTest, WeightEditorReadsSwitchesUnitsAndSavesTheTextsAsTyped
     settleWidgets();
     EXPECT_EQ(editor->paketAgirligiField()->text(), "3");
     EXPECT_EQ(editor->gonderiAgirligiField()->text(), "");
-    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: KOLI");
+    EXPECT_EQ(editor->page()->options().title, "Güncellenecek Birim: KL");
     EXPECT_EQ(erp.countOf("Oku/Urun/7"), 1);
 
     editor->paketAgirligiField()->setText("1,5");
@@ -143,9 +146,9 @@ TEST_F(ProductEditorsTest, WeightEditorReadsSwitchesUnitsAndSavesTheTextsAsTyped
     waitFor("Oku/Urun/7", 2);
     ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
-            [editor] { return anyTextContains(editor, "KOLI ağırlıkları kaydedildi."); }, 5000));
+            [editor] { return anyTextContains(editor, "KL ağırlıkları kaydedildi."); }, 5000));
     EXPECT_EQ(editor->paketAgirligiField()->text(), "1,5");
-    EXPECT_EQ(editor->chosenUnit()->code, "KOLI");
+    EXPECT_EQ(editor->chosenUnit()->code, "KL");
 }
 
 TEST_F(ProductEditorsTest, RefusedWeightSaveShowsItsMessageAndKeepsTheInput)
@@ -209,7 +212,7 @@ TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
             {"refused", FakeErpAnswer::failure(500, "Hata"), urun()->baseUnit},
             {"no envelope", FakeErpAnswer::raw(200, "<html>bakım</html>"), urun()->baseUnit},
             {"unit not listed",
-             FakeErpAnswer::envelope({{"value", {{"units", products.unitRows()}}}}),
+             FakeErpAnswer::envelope({{"value", {{"units", documents.unitRows()}}}}),
              std::make_shared<UrunBirimi>(UrunBirimi::Params{42, "PALET"})},
     };
     for (Case &c : cases) {
@@ -237,7 +240,7 @@ TEST_F(ProductEditorsTest, EmbeddedEditorShowsItsUnitLineAndHasNoFrame)
     ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
     EXPECT_EQ(editor->page(), nullptr);
     EXPECT_EQ(editor->findChild<CustomPage *>(), nullptr);
-    EXPECT_TRUE(shownTexts(editor).contains("Güncellenecek Birim: ADET"));
+    EXPECT_TRUE(shownTexts(editor).contains("Güncellenecek Birim: AD"));
     EXPECT_TRUE(shownTexts(editor).contains("Ürün Tanımı"));
 }
 
@@ -284,6 +287,92 @@ TEST_F(ProductEditorsTest, PictureUploadsThePickedFileOncePerTap)
     ASSERT_TRUE(QTest::qWaitFor(
             [editor] { return anyTextContains(editor, "Ürün resmi kaydedildi."); }, 5000));
     EXPECT_EQ(erp.countOf("Oku/urun/7"), 2);
+}
+
+TEST_F(ProductEditorsTest, UpdateButtonsFollowTheRightsAndFrameTheShelfPage)
+{
+    const auto grant = [this](const QStringList &codes) {
+        JsonMapList list;
+        for (const QString &code : codes)
+            list.push_back({{"code", code.toStdString()}, {"level", 1}});
+        app().permissionManager.loadFromList(list);
+    };
+    const auto captions = [](QWidget *root) {
+        QStringList list;
+        for (QPushButton *b : root->findChildren<QPushButton *>()) {
+            if (b->property("right").isValid() && !b->property("deleted").toBool())
+                list << b->findChild<QLabel *>("buttonCaption")->text();
+        }
+        return list;
+    };
+    QStringList calls;
+    auto *screen = new QWidget;
+    auto *layout = new QVBoxLayout(screen);
+    auto *buttons = new UrunInfoEkrani(
+            {.urun = urun(),
+             .ambarRef = 4,
+             .onRafPageOpen
+             = [&] { calls << QString("open:%1").arg(fixture->navigator()->depth()); },
+             .onRafPageClose =
+                     [&] {
+                         calls << "close";
+                     }});
+    layout->addWidget(buttons);
+    layout->addStretch();
+    grant({"stok.resim"});
+    buttons->redraw();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open(screen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(captions(buttons), QStringList{"Ürün Resmi Güncelle"});
+    // Each of the first three places keeps its gap.
+    int gaps = 0;
+    for (int i = 0; i < buttons->layout()->count(); ++i)
+        gaps += buttons->layout()->itemAt(i)->spacerItem() ? 1 : 0;
+    EXPECT_EQ(gaps, 3);
+
+    grant({"stok.raf", "stok.barkod", "stok.resim", "stok.agirlik"});
+    buttons->redraw();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(captions(buttons),
+              (QStringList{"Raf Bilgisi Güncelle",
+                           "Ürün Barkod Güncelle",
+                           "Ürün Resmi Güncelle",
+                           "Ağırlık Bilgisi Güncelle"}));
+    const int depth = fixture->navigator()->depth();
+
+    // However the shelf page closes, the close runs once after the open.
+    const std::function<void(QWidget *)> closings[] = {
+            [this](QWidget *) { fixture->navigator()->pop(); },
+            [](QWidget *page) {
+                QTest::mouseClick(page->findChild<CustomPage *>()->backButton(), Qt::LeftButton);
+            },
+            [](QWidget *page) { QTest::keyClick(page->findChild<CustomPage *>(), Qt::Key_Escape); },
+    };
+    for (const auto &closePage : closings) {
+        calls.clear();
+        settleWidgets();
+        QPushButton *shelf = visibleButton(buttons, "Raf Bilgisi Güncelle");
+        ASSERT_NE(shelf, nullptr) << calls.size();
+        QTest::mouseClick(shelf, Qt::LeftButton);
+        QWidget *top = fixture->navigator()->topPage();
+        ASSERT_NE(qobject_cast<RafBilgisiGuncellePage *>(top), nullptr);
+        EXPECT_EQ(calls, QStringList{QString("open:%1").arg(depth)}) << "before the push";
+        settleWidgets();
+        closePage(top);
+        settleWidgets();
+        EXPECT_EQ(calls, (QStringList{QString("open:%1").arg(depth), "close"}));
+        EXPECT_EQ(fixture->navigator()->depth(), depth);
+    }
+
+    calls.clear();
+    settleWidgets();
+    QPushButton *weights = visibleButton(buttons, "Ağırlık Bilgisi Güncelle");
+    ASSERT_NE(weights, nullptr);
+    QTest::mouseClick(weights, Qt::LeftButton);
+    EXPECT_NE(qobject_cast<UrunAgirlikGuncellePage *>(fixture->navigator()->topPage()), nullptr);
+    fixture->navigator()->pop();
+    EXPECT_TRUE(calls.isEmpty()) << "only the shelf page is framed by the callbacks";
 }
 
 } // namespace

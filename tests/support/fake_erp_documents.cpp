@@ -31,21 +31,78 @@ qint64 number(const QString &text)
     return ok ? value : -1;
 }
 
+// The server reads a weight typed with a decimal comma.
+double weight(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+FakeErpAnswer html(const QString &text)
+{
+    return FakeErpAnswer::envelope({{"value", {{"html", text.toStdString()}}}});
+}
+
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+// Rows of a list whose code or description holds the search text.
+boost::json::array matching(const boost::json::array &rows, const QString &text)
+{
+    boost::json::array lines;
+    for (const auto &row : rows) {
+        const auto &o = row.as_object();
+        const QString code = QString::fromUtf8(o.at("code").as_string().c_str());
+        const QString desc = QString::fromUtf8(o.at("desc").as_string().c_str());
+        if (code.contains(text, Qt::CaseInsensitive) || desc.contains(text, Qt::CaseInsensitive))
+            lines.push_back(row);
+    }
+    return lines;
+}
+
 } // namespace
 
 FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     : m_server(server)
 {
+    units = {{birim1, QStringLiteral("AD"), 0, 2.5, {QStringLiteral("8690001"), {}, {}}},
+             {birim2,
+              QStringLiteral("KL"),
+              3,
+              0,
+              {QStringLiteral("8690002"), QStringLiteral("8690003"), QStringLiteral("8690004")}}};
+    places = {{3, QStringLiteral("A-03"), ambar4},
+              {5, QStringLiteral("C-05"), ambar4},
+              {9, QStringLiteral("B-09"), ambar4},
+              {stokYeri55, QString::fromUtf8(stokYeri55Code), ambar4},
+              {56, QStringLiteral("A-02"), ambar4},
+              {61, QStringLiteral("Z-01"), 6}};
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
     });
-    for (const qint64 reference : {urun7, urun8}) {
-        m_server.setHandler(QStringLiteral("Oku/Urun/") + QString::number(reference),
-                            [reference](const FakeErpRequest &) {
-                                return FakeErpAnswer::envelope({{"value", urun(reference)}});
-                            });
-    }
+    m_server.setHandler(QStringLiteral("Oku/Urun/8"), [](const FakeErpRequest &) {
+        return FakeErpAnswer::envelope({{"value", urun(urun8)}});
+    });
+    m_server.setHandler(QStringLiteral("Oku/Urun/7"),
+                        [this](const FakeErpRequest &r) { return readUrun7(r); });
+    m_server.setHandler(QStringLiteral("Oku/urun/7"),
+                        [this](const FakeErpRequest &r) { return writeUrun7(r); });
+    m_server.setHandler(QStringLiteral("Listele/RafAdresleri"),
+                        [this](const FakeErpRequest &r) { return shelfPlaces(r); });
+    m_server.setHandler(QStringLiteral("Listele/Cari"), [](const FakeErpRequest &request) {
+        const boost::json::array carriers{
+                {{"reference", 31}, {"code", "K-31"}, {"desc", "Hızlı Kargo"}},
+                {{"reference", 32}, {"code", "K-32"}, {"desc", "Yurtiçi Taşıma"}}};
+        const boost::json::array customers{
+                {{"reference", 21}, {"code", "C-21"}, {"desc", "Kuzey Market"}},
+                {{"reference", 22}, {"code", "C-22"}, {"desc", "Güney Gıda"}}};
+        const bool kargo = request.field(QStringLiteral("tip")) == QLatin1String("kargo");
+        return FakeErpAnswer::envelope({{"lines",
+                                         matching(kargo ? carriers : customers,
+                                                  request.field(QStringLiteral("searchtext")))}});
+    });
     m_server.setHandler(QStringLiteral("Oku/UrunLot/3"), [](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", {{"reference", lot3}, {"code", "LOT3"}, {"lot__code2", lot3Code}}}});
@@ -58,6 +115,18 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     });
     m_server.setHandler(QStringLiteral("Listele/Ambar"), [](const FakeErpRequest &request) {
         boost::json::array lines;
+        if (!request.hasField(QStringLiteral("reference"))) {
+            const boost::json::array all{{{"reference", ambar4},
+                                          {"code", "D-04"},
+                                          {"desc", "Raflı Depo"},
+                                          {"attributes", {{"force_location", true}}}},
+                                         {{"reference", 6},
+                                          {"code", "D-06"},
+                                          {"desc", "Sevkiyat Deposu"},
+                                          {"attributes", {{"force_location", false}}}}};
+            return FakeErpAnswer::envelope(
+                    {{"lines", matching(all, request.field(QStringLiteral("searchtext")))}});
+        }
         if (number(request.field(QStringLiteral("reference"))) == ambar4) {
             lines.push_back({{"reference", ambar4},
                              {"code", "D-04"},
@@ -117,4 +186,115 @@ boost::json::array FakeErpDocuments::toplama5Rows()
             {{"satir_reference", satir12}, {"urun_reference", 0}, {"miktar", 1}},
             {{"satir_reference", satir12}, {"urun_reference", urun7}, {"miktar", 0}},
     };
+}
+
+boost::json::array FakeErpDocuments::unitRows() const
+{
+    boost::json::array rows;
+    for (const Unit &u : units) {
+        boost::json::object row = unit(u.reference, "");
+        row["code"] = s(u.code);
+        row["paket_agirligi"] = u.paket;
+        row["gonderi_agirligi"] = u.gonderi;
+        for (int i = 0; i < 3; ++i)
+            row["barcode" + std::to_string(i + 1)] = s(u.barcodes[i]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+const FakeErpDocuments::Place *FakeErpDocuments::place(qint64 reference) const
+{
+    for (const Place &p : places) {
+        if (p.reference == reference)
+            return &p;
+    }
+    return nullptr;
+}
+
+FakeErpAnswer FakeErpDocuments::readUrun7(const FakeErpRequest &request)
+{
+    const QString templ = request.field(QStringLiteral("template"));
+    if (templ == QLatin1String("agirlik") || templ == QLatin1String("barkod")) {
+        boost::json::object value = urun(urun7);
+        value["units"] = unitRows();
+        return FakeErpAnswer::envelope({{"value", value}});
+    }
+    const qint64 ref = number(request.field(QStringLiteral("stokyeri_reference")));
+    const Place *p = place(ref);
+    if (templ == QLatin1String("stokyeri_guncelleme")) {
+        if (!p)
+            return FakeErpAnswer::failure(404, QStringLiteral("Raf yeri bulunamadı."));
+        if (std::find(productPlaces.begin(), productPlaces.end(), ref) == productPlaces.end())
+            productPlaces.push_back(ref);
+        const bool makeDefault
+                = request.field(QStringLiteral("varsayilan")) == QLatin1String("true");
+        if (makeDefault)
+            defaultPlace = ref;
+        return html(QStringLiteral("<p><b>%1</b> %2</p>")
+                            .arg(p->code,
+                                 makeDefault ? QStringLiteral("varsayılan raf yapıldı.")
+                                             : QStringLiteral("rafı ürüne eklendi.")));
+    }
+    if (templ == QLatin1String("stokyeri_silme")) {
+        std::erase(productPlaces, ref);
+        if (defaultPlace == ref)
+            defaultPlace = 0;
+        return html(QStringLiteral("<p><b>%1</b> rafı silindi.</p>").arg(p ? p->code : QString()));
+    }
+    return FakeErpAnswer::envelope({{"value", urun(urun7)}});
+}
+
+FakeErpAnswer FakeErpDocuments::writeUrun7(const FakeErpRequest &request)
+{
+    const QString templ = request.field(QStringLiteral("template"));
+    const qint64 unitRef = number(request.field(QStringLiteral("birim_reference")));
+    Unit *unit = nullptr;
+    for (Unit &u : units) {
+        if (u.reference == unitRef)
+            unit = &u;
+    }
+    if (templ == QLatin1String("agirlik_guncelleme") && unit) {
+        unit->paket = weight(request.field(QStringLiteral("paket_agirligi")));
+        unit->gonderi = weight(request.field(QStringLiteral("gonderi_agirligi")));
+        return html(QStringLiteral("<p>%1 ağırlıkları kaydedildi.</p>").arg(unit->code));
+    }
+    if (templ == QLatin1String("barkod_guncelleme") && unit) {
+        for (int i = 0; i < 3; ++i)
+            unit->barcodes[i] = request.field(QStringLiteral("barcode%1").arg(i + 1));
+        return html(QStringLiteral("<p>%1 barkodları kaydedildi.</p>").arg(unit->code));
+    }
+    if (templ == QLatin1String("resim_guncelleme")) {
+        if (request.field(QStringLiteral("resim_base64")).isEmpty())
+            return FakeErpAnswer::failure(400, QStringLiteral("Resim boş."));
+        return html(QStringLiteral("<p>Ürün resmi kaydedildi.</p>"));
+    }
+    return FakeErpAnswer::failure(400, QStringLiteral("Geçersiz istek."));
+}
+
+FakeErpAnswer FakeErpDocuments::shelfPlaces(const FakeErpRequest &request) const
+{
+    boost::json::array lines;
+    const auto row = [](const Place &p) {
+        return boost::json::object{{"reference", p.reference}, {"code", s(p.code)}};
+    };
+    if (request.hasField(QStringLiteral("filter_urun"))) {
+        if (number(request.field(QStringLiteral("filter_urun"))) != urun7)
+            return FakeErpAnswer::envelope({{"lines", lines}});
+        for (qint64 ref : productPlaces) {
+            if (const Place *p = place(ref))
+                lines.push_back(row(*p));
+        }
+        boost::json::object value;
+        if (defaultPlace)
+            value["reference"] = s(QString::number(defaultPlace));
+        return FakeErpAnswer::envelope({{"lines", lines}, {"value", value}});
+    }
+    const qint64 ambar = number(request.field(QStringLiteral("filter_ambar")));
+    const QString text = request.field(QStringLiteral("searchtext"));
+    for (const Place &p : places) {
+        if (p.ambar == ambar && p.code.contains(text, Qt::CaseInsensitive))
+            lines.push_back(row(p));
+    }
+    return FakeErpAnswer::envelope({{"lines", lines}});
 }

@@ -2,14 +2,39 @@
 
 #include "tests/support/fake_erp_server.h"
 
+#include <QString>
+
+#include <vector>
+
 // A small document world for the document engine and its flows. Sales order 101 "S-101" has
 // line 12 (product 7, 2 in unit 1) and line 13 (product 7, 3 in unit 2); both units have factor
 // 1 and nothing is shipped. Product 8 is in no order. Lot 3, shelf place 55 "A-01", warehouse 4
 // (lines need a shelf place, "force_location") and picking 5, whose rows "Oku/siparis_satis/101"
 // hands back as "toplama_satirlari". "BilgiHtml/siparis_satis" answers both views of the order.
+//
+// Product 7's master data: reads go to "Oku/Urun/7", writes to "Oku/urun/7" (the server's own
+// letter case), both by their "template"; a save changes what the next read gives. The shelf
+// places of warehouses 4 and 6 ("Listele/RafAdresleri", a search by "filter_ambar", or a
+// product's places by "filter_urun"), and the warehouse and customer lists ("Listele/Ambar",
+// "Listele/Cari"; carriers with "tip" "kargo").
 class FakeErpDocuments
 {
 public:
+    struct Unit
+    {
+        qint64 reference;
+        QString code;
+        double paket;
+        double gonderi;
+        QString barcodes[3];
+    };
+    struct Place
+    {
+        qint64 reference;
+        QString code;
+        qint64 ambar;
+    };
+
     explicit FakeErpDocuments(FakeErpServer &server);
 
     static constexpr qint64 siparisRef = 101;
@@ -39,6 +64,21 @@ public:
     // The rows "Oku/siparis_satis/101" hands back; tests may change them before a load.
     boost::json::array toplamaRows = toplama5Rows();
 
+    // Product 7's units as the editors read them: 1 "AD" (package 0, shipping 2.5) and 2 "KL"
+    // (package 3, shipping 0).
+    std::vector<Unit> units;
+    boost::json::array unitRows() const;
+    // Every shelf place; a search lists those of its "filter_ambar".
+    std::vector<Place> places;
+    // The places product 7 has, in the server's order, and its default place (0: none).
+    std::vector<qint64> productPlaces{3, 9, 5};
+    qint64 defaultPlace = 9;
+
 private:
+    FakeErpAnswer readUrun7(const FakeErpRequest &request);
+    FakeErpAnswer writeUrun7(const FakeErpRequest &request);
+    FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;
+    const Place *place(qint64 reference) const;
+
     FakeErpServer &m_server;
 };

@@ -1,0 +1,252 @@
+#include "app/features/common/view/raf_bilgisi_guncelle_page.h"
+
+#include "app/core/kavrento_lupradin.h"
+#include "app/features/common/view/urun_editor_parts.h"
+#include "app/features/sys/session_widgets.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/ui/custom_page.h"
+#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/slidable_row.h"
+#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_progress.h"
+
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+void clearBox(QVBoxLayout *box)
+{
+    while (QLayoutItem *item = box->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
+} // namespace
+
+RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("rafBilgisiGuncellePage"));
+    if (!m_options.urun)
+        m_options.urun = std::make_shared<Urun>();
+    QVBoxLayout *column = nullptr;
+    QScrollArea *scroll = SessionWidgets::scrollColumn(column);
+    column->setContentsMargins(0, 0, 4, 8);
+    column->setSpacing(8);
+    UrunEditorParts::addProductLines(column, *m_options.urun);
+    m_placeBox = new QVBoxLayout;
+    m_placeBox->setSpacing(6);
+    column->addLayout(m_placeBox);
+    QPointer<RafBilgisiGuncellePage> self(this);
+    m_reader = new MyBarcodeReader({
+            .hintText = QStringLiteral("Raf Arama Anahtarı"),
+            .showCameraButton = false,
+            .autoFocus = false,
+            .clearOnSubmit = true,
+            .useRawKeyboard = false,
+            .rawKeyboardKeyName = QStringLiteral("barkodRafGuncelleme"),
+            .onSubmit =
+                    [self](const QString &text, MyBarcodeReader *) {
+                        if (self)
+                            AppErrorHandler::detach(self->search(text),
+                                                    QStringLiteral("shelf search"));
+                    },
+            .onClear =
+                    [self](MyBarcodeReader *) {
+                        if (!self)
+                            return;
+                        self->m_result.setAsDisabled();
+                        self->redraw();
+                    },
+    });
+    m_reader->setObjectName(QStringLiteral("barkodRafGuncelleme"));
+    column->addWidget(m_reader);
+    m_answerBox = new QVBoxLayout;
+    column->addLayout(m_answerBox);
+    m_searchBox = new QVBoxLayout;
+    m_searchBox->setSpacing(6);
+    column->addLayout(m_searchBox);
+    column->addStretch(1);
+
+    QWidget *body = scroll;
+    if (m_options.noScroll) {
+        // The embedding screen scrolls: the column stands as it is.
+        QWidget *content = scroll->takeWidget();
+        scroll->deleteLater();
+        body = content;
+    }
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(body);
+    m_stack->addWidget(WidgetUtilForProgress::simple(this, {.size = 60}));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_options.asPage) {
+        m_page = new CustomPage(
+                {.body = m_stack, .title = QStringLiteral("Raf Bilgisi Güncelleme")});
+        layout->addWidget(m_page);
+    } else {
+        layout->addWidget(m_stack);
+    }
+    redraw();
+}
+
+bool RafBilgisiGuncellePage::showsProgress() const
+{
+    return m_stack->currentIndex() == 1;
+}
+
+void RafBilgisiGuncellePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    QPointer<RafBilgisiGuncellePage> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            AppErrorHandler::detach(self->loadPlaces(), QStringLiteral("shelf places"));
+    });
+}
+
+QCoro::Task<> RafBilgisiGuncellePage::loadPlaces()
+{
+    QPointer<RafBilgisiGuncellePage> self(this);
+    m_places.clear();
+    m_busy = true;
+    redraw();
+    RafBilgisiParts::PlaceList list = co_await RafBilgisiParts::loadPlaces(
+            m_options.filterAmbar, m_options.urun->reference, m_defaultRef);
+    if (!self)
+        co_return;
+    m_places = std::move(list.rows);
+    m_defaultRef = list.defaultRef;
+    m_busy = false;
+    redraw();
+}
+
+QCoro::Task<> RafBilgisiGuncellePage::search(QString text)
+{
+    QPointer<RafBilgisiGuncellePage> self(this);
+    m_result.setAsLoading();
+    m_busy = true;
+    redraw();
+    JsonMap params;
+    params["searchtext"] = text.toStdString();
+    params["pagesize"] = 100;
+    params["filter_ambar"] = m_options.filterAmbar;
+    KavrentoSearchOptions options;
+    options.params = params;
+    ListableItemSearchResult result = co_await KavrentoLupradin::getListAsSearchResult(
+            QStringLiteral("RafAdresleri"), std::move(options));
+    if (!self)
+        co_return;
+    m_result = std::move(result);
+    m_busy = false;
+    redraw();
+}
+
+QCoro::Task<> RafBilgisiGuncellePage::act(JsonMap body)
+{
+    QPointer<RafBilgisiGuncellePage> self(this);
+    m_busy = true;
+    redraw();
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+            QStringLiteral("Oku/Urun/") + QString::number(m_options.urun->reference), body);
+    if (!self)
+        co_return;
+    m_answerHtml = answer.getValueAsMapKeyValue("html");
+    m_hasAnswer = true;
+    clearBox(m_answerBox);
+    m_answer = MyHtmlRenderer::smart(m_answerHtml);
+    m_answerBox->addWidget(m_answer);
+    co_await loadPlaces();
+    if (!self)
+        co_return;
+    m_busy = false;
+    redraw();
+}
+
+QCoro::Task<> RafBilgisiGuncellePage::update(qint64 stokYeriRef, bool varsayilan)
+{
+    JsonMap body;
+    body["template"] = "stokyeri_guncelleme";
+    body["stokyeri_reference"] = stokYeriRef;
+    body["varsayilan"] = varsayilan;
+    co_await act(std::move(body));
+}
+
+QCoro::Task<> RafBilgisiGuncellePage::remove(qint64 stokYeriRef)
+{
+    JsonMap body;
+    body["template"] = "stokyeri_silme";
+    body["stokyeri_reference"] = stokYeriRef;
+    co_await act(std::move(body));
+}
+
+void RafBilgisiGuncellePage::redraw()
+{
+    if (m_page)
+        m_page->setShowBusyOverlay(m_busy);
+    m_stack->setCurrentIndex(!m_options.asPage && m_busy ? 1 : 0);
+
+    clearBox(m_placeBox);
+    m_rows.clear();
+    QPointer<RafBilgisiGuncellePage> self(this);
+    for (const SimpleListableItem &place : std::as_const(m_places)) {
+        const qint64 ref = place.reference.value_or(0);
+        const bool isDefault = ref != 0 && ref == m_defaultRef;
+        QList<SlidableAction> actions;
+        WidgetUtilForButtons::slidableAction(
+                actions,
+                QColor(0xFFD32F2F),
+                QStringLiteral("delete_icon"),
+                QStringLiteral("Sil"),
+                QStringLiteral("sil"),
+                [self, ref](QWidget *, const QString &) {
+                    if (self)
+                        AppErrorHandler::detach(self->remove(ref), QStringLiteral("shelf delete"));
+                });
+        if (!isDefault) {
+            WidgetUtilForButtons::slidableAction(actions,
+                                                 QColor(0xFF2E7D32),
+                                                 QStringLiteral("update"),
+                                                 QStringLiteral("Varsayılan"),
+                                                 QStringLiteral("varsayilan"),
+                                                 [self, ref](QWidget *, const QString &) {
+                                                     if (self)
+                                                         AppErrorHandler::detach(
+                                                                 self->update(ref, true),
+                                                                 QStringLiteral("shelf default"));
+                                                 });
+        }
+        auto *row = new SlidableRow(this,
+                                    QString::number(ref),
+                                    {.content = RafBilgisiParts::placeButton(
+                                             this, place.code.value_or(QString()), isDefault),
+                                     .actions = actions,
+                                     .side = SlidablePaneSide::end,
+                                     .paneFraction = isDefault ? 0.4 : 0.7});
+        m_rows.push_back(row);
+        m_placeBox->addWidget(row);
+    }
+
+    clearBox(m_searchBox);
+    for (const SimpleListableItem &row : std::as_const(m_result.itemList)) {
+        const qint64 ref = row.reference.value_or(0);
+        m_searchBox->addWidget(
+                RafBilgisiParts::searchRowButton(this, row.code.value_or(QString()), [self, ref] {
+                    if (self)
+                        AppErrorHandler::detach(self->update(ref, false),
+                                                QStringLiteral("shelf add"));
+                }));
+    }
+}
