@@ -118,15 +118,27 @@ TEST_F(ScanToLineTest, AnInvoiceLotLineKeepsItsQuantityAndTheScanGetsALine)
     auto lotLine = productLine(Docs::birim1, 4);
     lotLine->setLot(Docs::lot3, QString::fromUtf8(Docs::lot3Code));
     fis().satirlar = {lotLine};
+    // A box of 12: the new line's base quantity follows its unit.
+    boost::json::object product = Docs::urun(Docs::urun7);
+    product["units"].as_array()[1].as_object()["multiplier"] = 12;
+    erp.enqueue("Oku/Urun/7", FakeErpAnswer::envelope({{"value", product}}));
+    erp.enqueue("Oku/Urun/7", FakeErpAnswer::envelope({{"value", product}}));
 
-    scan(Docs::urun7, Docs::birim2, {}, 2);
-    ASSERT_EQ(holder->getSatirSayisi(), 2);
-    EXPECT_EQ(lotLine->miktar, 4);
-    const auto added = fis().satirlar.last();
-    EXPECT_EQ(holder->getSatirForEdit(), added);
-    EXPECT_EQ(added->miktar, 1);
-    EXPECT_EQ(added->birim->reference, Docs::birim2);
-    EXPECT_EQ(added->getUrunLotRef(), 0);
+    for (const std::optional<double> miktar : {std::optional<double>(), std::optional<double>(2)}) {
+        SCOPED_TRACE(miktar.value_or(0));
+        MemoryCache::autoClean();
+        scan(Docs::urun7, Docs::birim2, {.miktar = miktar}, 2);
+        EXPECT_EQ(lotLine->miktar, 4);
+        const auto added = fis().satirlar.last();
+        EXPECT_NE(added, lotLine);
+        EXPECT_EQ(holder->getSatirForEdit(), added);
+        EXPECT_EQ(added->miktar, miktar.value_or(1));
+        EXPECT_EQ(added->bazMiktar, 12 * miktar.value_or(1));
+        EXPECT_EQ(added->birim->reference, Docs::birim2);
+        EXPECT_EQ(added->getUrunLotRef(), 0);
+        holder->clearSatirDuzenleme();
+    }
+    EXPECT_EQ(holder->getSatirSayisi(), 3);
 }
 
 TEST_F(ScanToLineTest, APurchaseWaybillNeverMerges)
