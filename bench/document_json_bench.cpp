@@ -1,5 +1,6 @@
 // Reading a 5 000-line document answer into TemelLojistikFisi and writing it back as JSON,
 // beside a raw boost::json parse and serialise of the same bytes.
+#include "shared/base/util_for_json.h"
 #include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
 
 #include <benchmark/benchmark.h>
@@ -71,10 +72,10 @@ void BM_TemelLojistikFisiReadWrite(benchmark::State &state)
 {
     const std::string &bytes = answerBytes();
     for (auto _ : state) {
-        const boost::json::value parsed = boost::json::parse(bytes);
+        std::optional<JsonValue> parsed = UtilForJson::parseIntoBlock(bytes);
         TemelLojistikFisi fis;
         fis.fisTuru = TemelFisTurleri::satisIrsaliyesi;
-        fis.loadFromMap(parsed.as_object());
+        fis.loadFromMap(std::move(parsed->as_object()));
         const QString text = fis.toJsonString();
         benchmark::DoNotOptimize(text.constData());
     }

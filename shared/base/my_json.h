@@ -6,6 +6,8 @@
 
 #include <boost/json.hpp>
 
+#include <initializer_list>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,9 @@ private:
 };
 
 using JsonKeys = std::vector<JsonKey>;
+// Alternative keys written in place ({"code", "kod"}): no vector, no copied key. A braced list
+// of literals picks the readers' overloads taking this.
+using JsonKeyList = std::initializer_list<std::string_view>;
 
 // boost::json texts to QString and back (UTF-8).
 inline QString toQString(const boost::json::string &text)
@@ -65,11 +70,7 @@ inline QString toQString(const char *text)
 {
     return QString::fromUtf8(text);
 }
-inline boost::json::string toJsonString(const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return boost::json::string(std::string_view(utf8.constData(), size_t(utf8.size())));
-}
+boost::json::string toJsonString(const QString &text);
 inline boost::json::value toJsonValue(const QString &text)
 {
     return boost::json::value(toJsonString(text));

@@ -2,7 +2,14 @@
 
 #include "shared/base/util_for_json.h"
 
+void MyJsonSerializableObject::writeJson(std::string &out) const
+{
+    UtilForJson::appendJson(out, toMap());
+}
+
 QString MyJsonSerializableObject::toJsonString() const
 {
-    return UtilForJson::toJsonText(toJson());
+    std::string out;
+    writeJson(out);
+    return toQString(out);
 }

@@ -94,6 +94,34 @@ QString UtilForMap::getAsStringWithKeys(const JsonMap &map,
     return defaultValue;
 }
 
+qint64 UtilForMap::getAsIntWithKeys(const JsonMap &map, JsonKeyList keys)
+{
+    const JsonValue *v = findFirst(map, keys);
+    return v ? UtilForString::getAsInt(*v, 0) : 0;
+}
+
+double UtilForMap::getAsDoubleWithKeys(const JsonMap *map, JsonKeyList keys, double defaultValue)
+{
+    const JsonValue *v = map ? findFirst(*map, keys) : nullptr;
+    return v ? UtilForString::getAsDouble(*v, defaultValue) : defaultValue;
+}
+
+QString UtilForMap::getAsStringWithKeys(const JsonMap &map,
+                                        JsonKeyList keys,
+                                        const QString &defaultValue)
+{
+    const JsonValue *v = findFirst(map, keys);
+    return v ? UtilForString::getAsString(*v, defaultValue) : defaultValue;
+}
+
+const JsonValue *UtilForMap::findFirst(const JsonMap &map, JsonKeyList keys)
+{
+    for (const std::string_view key : keys)
+        if (const JsonValue *v = map.if_contains(key))
+            return v;
+    return nullptr;
+}
+
 JsonMap UtilForMap::getAsDynamicMap(const JsonMap *map,
                                     const std::optional<JsonKey> &key,
                                     const std::optional<JsonKeys> &exclude)
@@ -129,6 +157,33 @@ JsonMap UtilForMap::getAsDynamicMapWithMultiKeys(const JsonMap &map, const JsonK
             return positionMap(*list, 0);
     }
     return JsonMap();
+}
+
+JsonMap UtilForMap::getAsDynamicMapWithMultiKeys(const JsonMap &map, JsonKeyList keys)
+{
+    JsonMap storage;
+    const JsonMap &found = dynamicMapWithMultiKeys(map, keys, storage);
+    if (&found == &storage)
+        return storage;
+    return found;
+}
+
+const JsonMap &UtilForMap::dynamicMapWithMultiKeys(const JsonMap &map,
+                                                   JsonKeyList keys,
+                                                   JsonMap &storage)
+{
+    for (const std::string_view key : keys) {
+        const JsonValue *v = map.if_contains(key);
+        if (!v)
+            continue;
+        if (const JsonMap *object = v->if_object())
+            return *object;
+        if (const JsonList *list = v->if_array()) {
+            storage = positionMap(*list, 0);
+            return storage;
+        }
+    }
+    return storage;
 }
 
 JsonMap UtilForMap::getAsDynamicMapFromString(const QString &text)
@@ -167,6 +222,14 @@ JsonMapList UtilForMap::getAsListOfDynamicMapWithMultiKeys(const JsonMap &map, c
     for (const auto &key : keys)
         if (hasKey(&map, key))
             return getAsListOfDynamicMap(&map, key);
+    return JsonMapList();
+}
+
+JsonMapList UtilForMap::getAsListOfDynamicMapWithMultiKeys(const JsonMap &map, JsonKeyList keys)
+{
+    for (const std::string_view key : keys)
+        if (map.contains(key))
+            return getAsListOfDynamicMap(&map, JsonKey(key));
     return JsonMapList();
 }
 

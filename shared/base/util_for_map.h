@@ -89,6 +89,18 @@ public:
                                        const JsonKeys &keys,
                                        const QString &defaultValue = QString());
 
+    static qint64 getAsIntWithKeys(const JsonMap &map, JsonKeyList keys);
+    static double getAsDoubleWithKeys(const JsonMap *map, JsonKeyList keys, double defaultValue);
+    static double getAsDoubleWithKeys(const JsonMap &map, JsonKeyList keys, double defaultValue)
+    {
+        return getAsDoubleWithKeys(&map, keys, defaultValue);
+    }
+    static QString getAsStringWithKeys(const JsonMap &map,
+                                       JsonKeyList keys,
+                                       const QString &defaultValue = QString());
+    // The value under the first key the map has, or nullptr.
+    static const JsonValue *findFirst(const JsonMap &map, JsonKeyList keys);
+
     // Sub-maps (always new maps; values are copies).
     // exclude given and key absent: map without the excluded keys; key holds an object: a copy
     // (without the excluded keys); key holds a list: keys "0", "1", ...; else empty.
@@ -109,6 +121,12 @@ public:
     }
     // The first key holding an object (a copy) or a list (keys "0", "1", ...); others skipped.
     static JsonMap getAsDynamicMapWithMultiKeys(const JsonMap &map, const JsonKeys &keys);
+    static JsonMap getAsDynamicMapWithMultiKeys(const JsonMap &map, JsonKeyList keys);
+    // The same map without a copy: the object inside map itself, else storage (given empty; left
+    // empty, or filled from a list). Valid while map and storage live.
+    static const JsonMap &dynamicMapWithMultiKeys(const JsonMap &map,
+                                                  JsonKeyList keys,
+                                                  JsonMap &storage);
     static JsonMap getAsDynamicMapFromString(const QString &text);
     // An object itself, a text decoded, a list with keys "1", "2", ...; else empty.
     static JsonMap getAsDynamicMapFromDynamic(const JsonValue &value);
@@ -124,6 +142,23 @@ public:
         return getAsListOfDynamicMap(map.if_object(), key);
     }
     static JsonMapList getAsListOfDynamicMapWithMultiKeys(const JsonMap &map, const JsonKeys &keys);
+    static JsonMapList getAsListOfDynamicMapWithMultiKeys(const JsonMap &map, JsonKeyList keys);
+    // The items that getAsListOfDynamicMap would copy, one at a time without a copy: objects
+    // themselves, other items converted into a scratch map.
+    template<typename Visit>
+    static void forEachDynamicMap(const JsonValue *list, Visit visit)
+    {
+        if (!list || !list->is_array())
+            return;
+        for (const auto &item : list->get_array()) {
+            if (const JsonMap *object = item.if_object()) {
+                visit(*object);
+            } else {
+                const JsonMap converted = getAsDynamicMapFromDynamic(item);
+                visit(converted);
+            }
+        }
+    }
     // Only the items that are objects.
     static JsonMapList convertToDynamicMapList(const JsonValue &value);
 

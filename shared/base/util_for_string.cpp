@@ -5,6 +5,7 @@
 #include "shared/base/util_for_math.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QUuid>
@@ -13,21 +14,133 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
 
-// The text form of a value on the way to a number: texts as they are, numbers in their
-// text form, truth values as words (which are not numeric).
-std::optional<QString> numberSource(const JsonValue &value)
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// parseNumeric for a text of ASCII characters only, without going through a QString: the
+// same grammar, the same trimming (for ASCII, QString trims exactly these spaces) and the
+// same results.
+std::optional<double> parseAsciiNumeric(std::string_view text)
+{
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text == "NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity")
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    size_t i = 0;
+    const size_t n = text.size();
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++intDigits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++fracDigits;
+        }
+    }
+    if (intDigits + fracDigits == 0)
+        return std::nullopt;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    // from_chars wants a digit before the point.
+    char buffer[64];
+    std::string owned;
+    const char *begin = text.data();
+    size_t size = n;
+    if (text.front() == '.') {
+        if (n + 1 <= sizeof buffer) {
+            buffer[0] = '0';
+            std::memcpy(buffer + 1, text.data(), n);
+            begin = buffer;
+        } else {
+            owned = "0" + std::string(text);
+            begin = owned.data();
+        }
+        ++size;
+    }
+    double result = 0;
+    const auto res = std::from_chars(begin, begin + size, result);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow gives infinity, underflow zero, as decimal readers usually do.
+        const std::string_view digits(begin, size);
+        const size_t e = digits.find_first_of("eE");
+        const bool tiny
+                = e != std::string_view::npos && digits.find('-', e) != std::string_view::npos;
+        result = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (res.ec != std::errc() || res.ptr != begin + size) {
+        return std::nullopt;
+    }
+    return negative ? -result : result;
+}
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// A value read as a real number. Numbers are taken as they are: the text form they would
+// otherwise go through ("5.0", the digits of a whole number) reads back to the same double,
+// a whole number rounded to the nearest real as the decimal reader rounds it. Truth values,
+// lists and maps have no numeric text form.
+std::optional<double> numberOf(const JsonValue &value)
 {
     switch (value.kind()) {
-    case boost::json::kind::null:
-        return std::nullopt;
-    case boost::json::kind::string:
-        return toQString(value.get_string());
+    case boost::json::kind::int64:
+        return static_cast<double>(value.get_int64());
+    case boost::json::kind::uint64:
+        return static_cast<double>(value.get_uint64());
+    case boost::json::kind::double_:
+        return value.get_double();
+    case boost::json::kind::string: {
+        const boost::json::string &text = value.get_string();
+        const std::string_view view(text.data(), text.size());
+        if (isAscii(view))
+            return parseAsciiNumeric(view);
+        return UtilForString::parseNumeric(toQString(text));
+    }
     default:
-        return UtilForString::getAsString(value);
+        return std::nullopt;
     }
 }
 
@@ -85,10 +198,7 @@ bool UtilForString::getAsBool(const char *text, bool defaultValue)
 
 double UtilForString::getAsDouble(const JsonValue &value, double defaultValue)
 {
-    const auto source = numberSource(value);
-    if (!source)
-        return defaultValue;
-    return parseNumeric(*source).value_or(defaultValue);
+    return numberOf(value).value_or(defaultValue);
 }
 
 double UtilForString::getAsDouble(const QString &text, double defaultValue)
@@ -103,10 +213,7 @@ double UtilForString::getAsDouble(const char *text, double defaultValue)
 
 qint64 UtilForString::getAsInt(const JsonValue &value, qint64 defaultValue)
 {
-    const auto source = numberSource(value);
-    if (!source)
-        return defaultValue;
-    return truncated(parseNumeric(*source)).value_or(defaultValue);
+    return truncated(numberOf(value)).value_or(defaultValue);
 }
 
 qint64 UtilForString::getAsInt(const QString &text, qint64 defaultValue)
@@ -165,48 +272,68 @@ QString UtilForString::toStr(const JsonValue &value)
 
 std::string UtilForString::realToStdString(double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0)
-        return std::signbit(value) ? "-0.0" : "0.0";
+    std::string out;
+    appendReal(out, value);
+    return out;
+}
 
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const std::string sci(buf, res.ptr);
-    // sci is "[-]d[.ddd]e[+-]xx": split into sign, significant digits and exponent.
-    const size_t ePos = sci.find('e');
-    std::string mantissa = sci.substr(0, ePos);
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    std::string sign;
-    if (!mantissa.empty() && mantissa[0] == '-') {
-        sign = "-";
-        mantissa.erase(0, 1);
+void UtilForString::appendReal(std::string &out, double value)
+{
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
     }
-    std::string digits;
-    for (const char c : mantissa)
-        if (c != '.')
-            digits.push_back(c);
-    const int k = int(digits.size());
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    if (value == 0) {
+        out += std::signbit(value) ? "-0.0" : "0.0";
+        return;
+    }
+
+    // The shortest round-trip form "[-]d[.ddd]e[+-]xx", split into sign, significant digits
+    // and exponent.
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    const char *p = sci;
+    if (*p == '-') {
+        out.push_back('-');
+        ++p;
+    }
+    char digits[32];
+    int k = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[k++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, exponent);
     const int point = exponent + 1; // digits before the decimal point
 
-    std::string out = sign;
     if (point > 21 || point <= -6) {
-        out += digits.substr(0, 1);
-        if (k > 1)
-            out += "." + digits.substr(1);
-        out += "e";
-        out += (point - 1 >= 0) ? "+" : "-";
-        out += std::to_string(std::abs(point - 1));
+        out.push_back(digits[0]);
+        if (k > 1) {
+            out.push_back('.');
+            out.append(digits + 1, size_t(k - 1));
+        }
+        out.push_back('e');
+        out.push_back(point - 1 >= 0 ? '+' : '-');
+        char exp[8];
+        const auto e = std::to_chars(exp, exp + sizeof exp, std::abs(point - 1));
+        out.append(exp, e.ptr);
     } else if (point >= k) {
-        out += digits + std::string(size_t(point - k), '0') + ".0";
+        out.append(digits, size_t(k));
+        out.append(size_t(point - k), '0');
+        out += ".0";
     } else if (point > 0) {
-        out += digits.substr(0, size_t(point)) + "." + digits.substr(size_t(point));
+        out.append(digits, size_t(point));
+        out.push_back('.');
+        out.append(digits + point, size_t(k - point));
     } else {
-        out += "0." + std::string(size_t(-point), '0') + digits;
+        out += "0.";
+        out.append(size_t(-point), '0');
+        out.append(digits, size_t(k));
     }
-    return out;
 }
 
 QString UtilForString::realToString(double value)
@@ -370,7 +497,19 @@ int UtilForString::getNewLineCount(const QString &text)
 
 QString UtilForString::getGuid()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    // A random (version 4) UUID as QUuid::createUuid makes it, from the securely seeded
+    // generator: createUuid asks the system source for every call, which costs about a
+    // microsecond, and a document reads thousands of lines.
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    QUuid uuid;
+    std::memcpy(&uuid.data1, &words[0], sizeof uuid.data1);
+    std::memcpy(&uuid.data2, &words[1], sizeof uuid.data2);
+    std::memcpy(&uuid.data3, reinterpret_cast<const char *>(&words[1]) + 2, sizeof uuid.data3);
+    std::memcpy(uuid.data4, &words[2], sizeof uuid.data4);
+    uuid.data4[0] = (uuid.data4[0] & 0x3F) | 0x80; // the variant
+    uuid.data3 = (uuid.data3 & 0x0FFF) | 0x4000;   // the version: random
+    return uuid.toString(QUuid::WithoutBraces).toLower();
 }
 
 QString UtilForString::base64Encode(const QString &text)

@@ -41,6 +41,7 @@ public:
     // from 1e21 up and below 1e-6; "NaN", "Infinity", "-Infinity".
     static QString realToString(double value);
     static std::string realToStdString(double value);
+    static void appendReal(std::string &out, double value);
     // The value of a numeric text (spaces around it allowed), nothing otherwise.
     static std::optional<double> parseNumeric(QStringView text);
 

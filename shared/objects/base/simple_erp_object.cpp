@@ -1,5 +1,6 @@
 #include "simple_erp_object.h"
 
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 
 #include <functional>
@@ -24,6 +25,13 @@ JsonMap SimpleErpObject::toMap() const
     map["reference"] = reference;
     map["code"] = toJsonValue(code);
     return map;
+}
+
+void SimpleErpObject::writeReferenceAndCode(std::string &out) const
+{
+    JsonObjectWriter writer(out);
+    writer.integer("reference", reference);
+    writer.text("code", code);
 }
 
 void SimpleErpObject::clear()

@@ -32,6 +32,8 @@ public:
     virtual std::size_t hashCode() const;
 
 protected:
+    // toMap()'s text, for heirs that keep its form and write it without the map.
+    void writeReferenceAndCode(std::string &out) const;
     // Value equality of the heirs that compare by reference: same class, same reference.
     bool sameClassAndReference(const SimpleErpObject &other) const;
     std::size_t classAndReferenceHash() const;

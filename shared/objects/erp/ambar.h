@@ -9,6 +9,8 @@
 class Ambar : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     struct Params
     {
         qint64 reference = 0;

@@ -1,9 +1,12 @@
 #include "fis_satiri.h"
 
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_math.h"
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -109,16 +112,71 @@ JsonMap FisSatiri::toMap() const
     return map;
 }
 
+// toMap's entries, written straight.
+void FisSatiri::writeJson(std::string &out) const
+{
+    const auto objectOrNull = [&out](const MyJsonSerializableObject *object) {
+        if (object)
+            object->writeJson(out);
+        else
+            out += "null";
+    };
+    JsonObjectWriter writer(out);
+    writer.integer("reference", reference);
+    writer.text("code", code);
+    urun->writeJson(writer.key("urun"));
+    birim->writeJson(writer.key("birim"));
+    writer.real("miktar", miktar);
+    writer.key("karsilama");
+    objectOrNull(karsilama.get());
+    writer.real("bazMiktar", bazMiktar);
+    writer.text("aciklama", aciklama);
+    stokYeri->writeJson(writer.key("stokyeri"));
+    lot->writeJson(writer.key("lot"));
+    karsilananStokYeri->writeJson(writer.key("karsilananStokYeri"));
+    yerlestirmeStokYeri->writeJson(writer.key("yerlestirilenStokYeri"));
+    writer.key("masraf_merkezi");
+    objectOrNull(masrafMerkezi.get());
+    writer.key("proje");
+    objectOrNull(projeHesabi.get());
+}
+
 void FisSatiri::loadFromMap(const JsonMap &map)
 {
     attributes = std::make_shared<JsonMap>(UtilForMap::filterKeys(map, lineFieldKeys()));
+    loadFields(map);
+}
+
+void FisSatiri::loadFromMap(JsonMap &&map)
+{
+    loadFields(map);
+    // The members left over are moved, not copied: they share the map's memory resource.
+    auto leftOver = std::make_shared<JsonMap>(map.storage());
+    leftOver->reserve(map.size());
+    const JsonKeys &fieldKeys = lineFieldKeys();
+    for (auto &entry : map) {
+        const std::string_view key = entry.key();
+        if (std::none_of(fieldKeys.begin(), fieldKeys.end(), [key](const JsonKey &fieldKey) {
+                return fieldKey.view() == key;
+            }))
+            leftOver->emplace(key, std::move(entry.value()));
+    }
+    attributes = std::move(leftOver);
+}
+
+void FisSatiri::loadFields(const JsonMap &map)
+{
+    JsonMap storage;
     reference = UtilForMap::getAsInt(map, "reference", 0);
     code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
-    urun = Urun::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"urun", "item"}));
+    urun = Urun::fromMap(UtilForMap::dynamicMapWithMultiKeys(map, {"urun", "item"}, storage));
+    storage.clear();
     birim = UrunBirimi::fromMap(
-            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"unit", "itemUnit"}));
+            UtilForMap::dynamicMapWithMultiKeys(map, {"unit", "itemUnit"}, storage));
+    storage.clear();
     bazBirim = UrunBirimi::fromMap(
-            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseUnit", "itemBaseUnit"}));
+            UtilForMap::dynamicMapWithMultiKeys(map, {"baseUnit", "itemBaseUnit"}, storage));
+    storage.clear();
     isyeriAmbar = IsyeriAmbar::fromMap(map);
     miktar = UtilForMap::getAsDoubleWithKeys(map, {"miktar", "quantity"}, 0);
     bazMiktar = UtilForMap::getAsDoubleWithKeys(
@@ -126,8 +184,9 @@ void FisSatiri::loadFromMap(const JsonMap &map)
     aciklama = UtilForMap::getAsStringWithKeys(map, {"satirAciklamasi", "description"}, QString());
     sortIndex = int(UtilForMap::getAsInt(map, "sortIndex", -1) + 1);
 
-    const auto readPlace = [&map](const JsonKeys &keys, std::shared_ptr<StokYeri> &target) {
-        const JsonMap placeMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, keys);
+    const auto readPlace = [&map](JsonKeyList keys, std::shared_ptr<StokYeri> &target) {
+        JsonMap placeStorage;
+        const JsonMap &placeMap = UtilForMap::dynamicMapWithMultiKeys(map, keys, placeStorage);
         if (!placeMap.empty())
             target = StokYeri::fromMap(placeMap);
     };
@@ -135,6 +194,13 @@ void FisSatiri::loadFromMap(const JsonMap &map)
     readPlace({"varsayilan_stokyeri"}, varsayilanStokYeri);
     readPlace({"karsilananStokYeri", "karsilananstokyeri"}, karsilananStokYeri);
     readPlace({"yerlestirmeStokYeri", "yerlestirmestokyeri"}, yerlestirmeStokYeri);
+    // Lines made for loading leave the places that the map does not name to here.
+    if (!stokYeri)
+        stokYeri = std::make_shared<StokYeri>();
+    if (!karsilananStokYeri)
+        karsilananStokYeri = std::make_shared<StokYeri>();
+    if (!yerlestirmeStokYeri)
+        yerlestirmeStokYeri = std::make_shared<StokYeri>();
 
     for (const auto &entry : map) {
         const std::string_view key = entry.key();
@@ -144,6 +210,17 @@ void FisSatiri::loadFromMap(const JsonMap &map)
             extraAttributes = std::make_shared<JsonMap>();
         (*extraAttributes)[key.substr(2)] = entry.value();
     }
+}
+
+std::shared_ptr<FisSatiri> FisSatiri::forLoading()
+{
+    return std::make_shared<FisSatiri>(ForLoading{});
+}
+
+FisSatiri::FisSatiri(ForLoading)
+    : lot(std::make_shared<UrunLotu>())
+{
+    getGuid();
 }
 
 QString FisSatiri::getGuid()

@@ -71,8 +71,14 @@ public:
     // A new line with copies of the objects, no quantities and the given code.
     std::shared_ptr<FisSatiri> copyWith(const QString &newCode) const;
     JsonMap toMap() const override;
+    void writeJson(std::string &out) const override;
     // Reads the server's line form (not the written form key for key).
     void loadFromMap(const JsonMap &map) override;
+    // The same, taking the map's members instead of copying them.
+    void loadFromMap(JsonMap &&map);
+    // An empty line to be read by loadFromMap at once: it skips the default objects that
+    // reading replaces.
+    static std::shared_ptr<FisSatiri> forLoading();
 
     QString getGuid();
 
@@ -126,5 +132,14 @@ public:
     void clearKarsilamaDuzenleme();
 
 private:
+    struct ForLoading
+    {
+    };
+
+public:
+    explicit FisSatiri(ForLoading);
+
+private:
+    void loadFields(const JsonMap &map);
     bool birlestirmeIcinUygunMu(const FisSatiri &subLine) const;
 };

@@ -8,6 +8,8 @@
 class Isyeri : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     explicit Isyeri(qint64 aReference = 0, QString aCode = {});
 
     QString desc;

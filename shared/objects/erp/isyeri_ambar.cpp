@@ -1,5 +1,6 @@
 #include "isyeri_ambar.h"
 
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 
 IsyeriAmbar::IsyeriAmbar(std::shared_ptr<Isyeri> aIsyeri, std::shared_ptr<Ambar> aAmbar)
@@ -15,21 +16,34 @@ void IsyeriAmbar::clear()
 
 std::shared_ptr<IsyeriAmbar> IsyeriAmbar::fromMap(const JsonMap &map)
 {
-    return makeLoadedFromMap<IsyeriAmbar>(map);
+    auto [isyeri, ambar] = read(map);
+    return std::make_shared<IsyeriAmbar>(std::move(isyeri), std::move(ambar));
 }
 
 void IsyeriAmbar::loadFromMap(const JsonMap &map)
 {
-    clear();
-    const JsonMap pack = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"facPack", "facpack"});
-    JsonMap isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"});
-    JsonMap ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(map, {"ambar", "facility"});
-    if (isyeriMap.empty() && ambarMap.empty()) {
-        isyeriMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"bizUnit", "isyeri"});
-        ambarMap = UtilForMap::getAsDynamicMapWithMultiKeys(pack, {"facility", "ambar"});
+    std::tie(isyeri, ambar) = read(map);
+}
+
+std::pair<std::shared_ptr<Isyeri>, std::shared_ptr<Ambar>> IsyeriAmbar::read(const JsonMap &map)
+{
+    JsonMap packStorage;
+    JsonMap isyeriStorage;
+    JsonMap ambarStorage;
+    const JsonMap &pack
+            = UtilForMap::dynamicMapWithMultiKeys(map, {"facPack", "facpack"}, packStorage);
+    const JsonMap *isyeriMap
+            = &UtilForMap::dynamicMapWithMultiKeys(map, {"isyeri", "bizUnit"}, isyeriStorage);
+    const JsonMap *ambarMap
+            = &UtilForMap::dynamicMapWithMultiKeys(map, {"ambar", "facility"}, ambarStorage);
+    if (isyeriMap->empty() && ambarMap->empty()) {
+        isyeriStorage.clear();
+        ambarStorage.clear();
+        isyeriMap
+                = &UtilForMap::dynamicMapWithMultiKeys(pack, {"bizUnit", "isyeri"}, isyeriStorage);
+        ambarMap = &UtilForMap::dynamicMapWithMultiKeys(pack, {"facility", "ambar"}, ambarStorage);
     }
-    isyeri = Isyeri::fromMap(isyeriMap);
-    ambar = Ambar::fromMap(ambarMap);
+    return {Isyeri::fromMap(*isyeriMap), Ambar::fromMap(*ambarMap)};
 }
 
 JsonMap IsyeriAmbar::toMap() const
@@ -38,6 +52,13 @@ JsonMap IsyeriAmbar::toMap() const
     map["isyeri"] = isyeri->toJson();
     map["ambar"] = ambar->toJson();
     return map;
+}
+
+void IsyeriAmbar::writeJson(std::string &out) const
+{
+    JsonObjectWriter writer(out);
+    isyeri->writeJson(writer.key("isyeri"));
+    ambar->writeJson(writer.key("ambar"));
 }
 
 std::shared_ptr<IsyeriAmbar> IsyeriAmbar::copyWith() const

@@ -5,6 +5,7 @@
 #include "shared/objects/erp/isyeri.h"
 
 #include <memory>
+#include <utility>
 
 // A workplace with one of its warehouses; both are always set.
 class IsyeriAmbar : public MyJsonSerializableObject
@@ -20,5 +21,9 @@ public:
     static std::shared_ptr<IsyeriAmbar> fromMap(const JsonMap &map);
     void loadFromMap(const JsonMap &map);
     JsonMap toMap() const override;
+    void writeJson(std::string &out) const override;
     std::shared_ptr<IsyeriAmbar> copyWith() const;
+
+private:
+    static std::pair<std::shared_ptr<Isyeri>, std::shared_ptr<Ambar>> read(const JsonMap &map);
 };

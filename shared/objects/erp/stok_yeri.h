@@ -8,6 +8,8 @@
 class StokYeri : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     explicit StokYeri(qint64 aReference = 0, QString aCode = {});
 
     // The sub-places as the server writes them.

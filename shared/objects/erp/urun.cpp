@@ -30,8 +30,9 @@ void Urun::loadFromMap(const JsonMap &map)
     desc = UtilForMap::getAsStringWithKeys(map, {"desc", "description"}, QString());
     img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
     displayName = UtilForMap::getAsStringWithKeys(map, {"displayName", "displayname"}, QString());
+    JsonMap storage;
     baseUnit = UrunBirimi::fromMap(
-            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"baseunit", "unit"}));
+            UtilForMap::dynamicMapWithMultiKeys(map, {"baseunit", "unit"}, storage));
     attributes = std::make_shared<JsonMap>(UtilForMap::getAsDynamicMap(map, "attributes"));
 
     izlemeYontemi
@@ -47,12 +48,11 @@ void Urun::loadFromMap(const JsonMap &map)
 
     if (UtilForMap::hasKey(map, "units")) {
         units->clear();
-        for (const JsonMap &unitMap : UtilForMap::getAsListOfDynamicMap(map, "units")) {
-            auto unit = std::make_shared<UrunBirimi>();
-            unit->loadFromMap(unitMap);
+        UtilForMap::forEachDynamicMap(map.if_contains("units"), [this](const JsonMap &unitMap) {
+            auto unit = UrunBirimi::fromMap(unitMap);
             if (unit->reference > 0)
                 units->append(std::move(unit));
-        }
+        });
     }
 }
 

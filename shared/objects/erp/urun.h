@@ -15,6 +15,8 @@ using UrunBirimiList = QList<std::shared_ptr<UrunBirimi>>;
 class Urun : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     struct Params
     {
         qint64 reference = 0;

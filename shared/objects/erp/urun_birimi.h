@@ -8,6 +8,8 @@
 class UrunBirimi : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     struct Params
     {
         qint64 reference = 0;

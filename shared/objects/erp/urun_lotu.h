@@ -8,6 +8,8 @@
 class UrunLotu : public SimpleErpObject
 {
 public:
+    // SimpleErpObject::toMap written straight.
+    void writeJson(std::string &out) const override { writeReferenceAndCode(out); }
     explicit UrunLotu(qint64 aReference = 0, QString aCode = {})
         : SimpleErpObject(aReference, std::move(aCode))
     {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -104,6 +105,57 @@ TEST(UtilForStringTest, GetAsDoubleReadsTextFormsOnly)
     EXPECT_DOUBLE_EQ(UtilForString::getAsDouble(parse("null"), -1), -1);
     EXPECT_TRUE(std::isinf(UtilForString::getAsDouble(parse(R"("-Infinity")"), 0)));
     EXPECT_TRUE(std::isnan(UtilForString::getAsDouble(QStringLiteral("NaN"), 0)));
+}
+
+// Numbers are read from their own kind, texts of ASCII without a QString: both must give what
+// the value's text form gives through the QString reader, bit for bit.
+TEST(UtilForStringTest, NumbersReadAsTheirTextFormReads)
+{
+    const auto same = [](double a, double b) {
+        return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const std::vector<JsonValue> values{JsonValue(std::int64_t(9007199254740993)),
+                                        JsonValue(std::int64_t(-9223372036854775807)),
+                                        JsonValue(std::numeric_limits<std::int64_t>::max()),
+                                        JsonValue(std::numeric_limits<std::uint64_t>::max()),
+                                        JsonValue(std::uint64_t(1) << 63),
+                                        JsonValue(-0.0),
+                                        JsonValue(0.1),
+                                        JsonValue(2.0),
+                                        JsonValue(1e21),
+                                        JsonValue(1e-7),
+                                        JsonValue(5e-324),
+                                        JsonValue(1.7976931348623157e308),
+                                        JsonValue(-9.2233720368547758e18),
+                                        JsonValue(123456789.125),
+                                        JsonValue(true),
+                                        JsonValue(nullptr),
+                                        parse("[1]"),
+                                        parse(R"({"a":1})"),
+                                        JsonValue("3.9"),
+                                        JsonValue(" \t12\n"),
+                                        JsonValue("-.5e1"),
+                                        JsonValue("+Infinity"),
+                                        JsonValue("-NaN"),
+                                        JsonValue("1e400"),
+                                        JsonValue("1e-400"),
+                                        JsonValue("1."),
+                                        JsonValue("."),
+                                        JsonValue("1e"),
+                                        JsonValue("0x10"),
+                                        JsonValue(""),
+                                        JsonValue("\u00a012\u00a0"),
+                                        JsonValue("١٢"),
+                                        JsonValue("12ş")};
+    for (const JsonValue &value : values) {
+        const QString text = value.is_string() ? UtilForString::getAsString(value)
+                                               : UtilForString::getAsString(value, "-");
+        const std::string json = boost::json::serialize(value);
+        EXPECT_TRUE(
+                same(UtilForString::getAsDouble(value, -7), UtilForString::getAsDouble(text, -7)))
+                << json;
+        EXPECT_EQ(UtilForString::getAsInt(value, -7), UtilForString::getAsInt(text, -7)) << json;
+    }
 }
 
 TEST(UtilForStringTest, GetAsStringKeepsTheRealTextForm)

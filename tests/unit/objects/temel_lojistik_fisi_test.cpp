@@ -272,6 +272,44 @@ TEST(TemelLojistikFisi, serverAnswerWritesTheExpectedJson)
     EXPECT_EQ(fis.toJsonString().toUtf8(), objectsTestData("siparis_satis_written.json"));
 }
 
+// A kept map is copied, a handed-over one taken apart, one parsed into a block shares it: all
+// three read the same document, and the text written straight is toMap()'s.
+TEST(TemelLojistikFisi, everyReadingPathGivesTheSameDocument)
+{
+    const JsonMap answer = objectsTestMap("siparis_satis_answer.json");
+    const QByteArray bytes = objectsTestData("siparis_satis_answer.json");
+    const auto read = [](auto &&map) {
+        auto fis = std::make_unique<TemelLojistikFisi>();
+        fis->fisTuru = TemelFisTurleri::satisSiparisi;
+        fis->loadFromMap(std::forward<decltype(map)>(map));
+        fis->guid = QStringLiteral("00000000-0000-4000-8000-000000000000");
+        return fis;
+    };
+    std::optional<JsonValue> block = UtilForJson::parseIntoBlock(
+            std::string_view(bytes.constData(), size_t(bytes.size())));
+    ASSERT_TRUE(block);
+    JsonMap moved = answer;
+    const auto kept = read(answer);
+    std::vector<std::unique_ptr<TemelLojistikFisi>> others;
+    others.push_back(read(std::move(moved)));
+    others.push_back(read(std::move(block->as_object())));
+    EXPECT_EQ(kept->toJsonString(), UtilForJson::toJsonText(kept->toMap()));
+    for (const auto &other : others) {
+        EXPECT_EQ(other->toJsonString(), kept->toJsonString());
+        EXPECT_EQ(other->attributes, kept->attributes);
+        ASSERT_EQ(other->satirlar.size(), kept->satirlar.size());
+        for (qsizetype i = 0; i < kept->satirlar.size(); ++i) {
+            EXPECT_EQ(*other->satirlar[i]->attributes, *kept->satirlar[i]->attributes) << i;
+            const auto &extra = other->satirlar[i]->extraAttributes;
+            const auto &keptExtra = kept->satirlar[i]->extraAttributes;
+            ASSERT_EQ(bool(extra), bool(keptExtra));
+            if (extra) {
+                EXPECT_EQ(*extra, *keptExtra);
+            }
+        }
+    }
+}
+
 TEST(TemelLojistikFisi, presentButNullLineListGivesNoLines)
 {
     TemelLojistikFisi fis;

@@ -1,5 +1,6 @@
 #include "temel_lojistik_fisi.h"
 
+#include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 
@@ -75,38 +76,112 @@ JsonMap TemelLojistikFisi::toMap() const
     return map;
 }
 
+// toMap's entries, written straight.
+void TemelLojistikFisi::writeJson(std::string &out) const
+{
+    JsonObjectWriter writer(out);
+    writer.text("fis_turu", getFisTuruAsString());
+    writer.text("fis_turu_alt", fisTuruAlt);
+    writer.integer("reference", reference);
+    writer.text("voucherNo", voucherNo);
+    writer.text("description", description);
+    writer.text("voucherTime", UtilForString::getAsDbDate(voucherTime));
+    writer.text("guid", guid);
+    cari->writeJson(writer.key("cari"));
+    nereden->writeJson(writer.key("nereden"));
+    nereye->writeJson(writer.key("nereye"));
+    sevkAdresi->writeJson(writer.key("sevkAdresi"));
+    std::string &lines = writer.key("satirlar");
+    // A line's text takes some 700 bytes: one growth of the text for the lines.
+    lines.reserve(lines.size() + size_t(satirlar.size()) * 800 + 1024);
+    lines.push_back('[');
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        if (i > 0)
+            lines.push_back(',');
+        satirlar[i]->writeJson(lines);
+    }
+    lines.push_back(']');
+    tasiyici->writeJson(writer.key("tasiyici"));
+    writer.text("plakaNo", plakaNo);
+    writer.text("ettn", ettn);
+    writer.integer("fis_default_stokyeri_ref", getDefaultStokyeriRef());
+    JsonObjectWriter attributesWriter(writer.key("attributes"));
+    for (const auto &entry : attributes) {
+        if (entry.key() != "cache_info" && entry.key() != "cache_list")
+            attributesWriter.value(entry.key(), entry.value());
+    }
+}
+
 void TemelLojistikFisi::loadFromMap(const JsonMap &map)
 {
-    clear();
-    reference = UtilForMap::getAsInt(map, "reference", 0);
-    voucherNo = UtilForMap::getAsString(map, "voucherNo", QString());
-    tasiyici = CariHesap::fromMap(
-            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"tasiyici", "tasiyici_info"}));
-    cari = CariHesap::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"cari", "party"}));
-    if (isSatis()) {
-        nereden = IsyeriAmbar::fromMap(
-                UtilForMap::getAsDynamicMapWithMultiKeys(map, {"nereden", "facPack", "from"}));
-        nereye = IsyeriAmbar::fromMap(UtilForMap::getAsDynamicMapWithMultiKeys(map, {"nereye"}));
-    }
-    sevkAdresi = CariHesapSevkAdresi::fromMap(
-            UtilForMap::getAsDynamicMapWithMultiKeys(map, {"sevkAdresi"}));
-
-    const JsonMapList lineMaps
-            = UtilForMap::getAsListOfDynamicMapWithMultiKeys(map, {"satirlar", "lines"});
-    satirlar.reserve(qsizetype(lineMaps.size()));
-    for (const JsonMap &lineMap : lineMaps) {
-        auto line = std::make_shared<FisSatiri>();
-        line->loadFromMap(lineMap);
-        if (line->sortIndex < 1)
-            line->sortIndex = int(satirlar.size()) + 1;
-        satirlar.append(std::move(line));
-    }
-
+    loadFields(map);
+    UtilForMap::forEachDynamicMap(UtilForMap::findFirst(map, {"satirlar", "lines"}),
+                                  [this](const JsonMap &lineMap) {
+                                      auto line = FisSatiri::forLoading();
+                                      line->loadFromMap(lineMap);
+                                      appendLoadedLine(std::move(line));
+                                  });
     for (const auto &entry : map) {
         if (entry.value().is_null() || isHeaderFieldKey(entry.key()))
             continue;
         attributes[entry.key()] = entry.value();
     }
+}
+
+void TemelLojistikFisi::loadFromMap(JsonMap &&map)
+{
+    loadFields(map);
+    JsonValue *lines = map.if_contains("satirlar");
+    if (!lines)
+        lines = map.if_contains("lines");
+    if (lines && lines->is_array()) {
+        for (JsonValue &item : lines->get_array()) {
+            auto line = FisSatiri::forLoading();
+            if (JsonMap *lineMap = item.if_object())
+                line->loadFromMap(std::move(*lineMap));
+            else
+                line->loadFromMap(UtilForMap::getAsDynamicMapFromDynamic(item));
+            appendLoadedLine(std::move(line));
+        }
+    }
+    for (auto &entry : map) {
+        if (entry.value().is_null() || isHeaderFieldKey(entry.key()))
+            continue;
+        attributes[entry.key()] = std::move(entry.value());
+    }
+}
+
+void TemelLojistikFisi::loadFields(const JsonMap &map)
+{
+    clear();
+    JsonMap storage;
+    reference = UtilForMap::getAsInt(map, "reference", 0);
+    voucherNo = UtilForMap::getAsString(map, "voucherNo", QString());
+    tasiyici = CariHesap::fromMap(
+            UtilForMap::dynamicMapWithMultiKeys(map, {"tasiyici", "tasiyici_info"}, storage));
+    storage.clear();
+    cari = CariHesap::fromMap(UtilForMap::dynamicMapWithMultiKeys(map, {"cari", "party"}, storage));
+    storage.clear();
+    if (isSatis()) {
+        nereden = IsyeriAmbar::fromMap(
+                UtilForMap::dynamicMapWithMultiKeys(map, {"nereden", "facPack", "from"}, storage));
+        storage.clear();
+        nereye = IsyeriAmbar::fromMap(
+                UtilForMap::dynamicMapWithMultiKeys(map, {"nereye"}, storage));
+        storage.clear();
+    }
+    sevkAdresi = CariHesapSevkAdresi::fromMap(
+            UtilForMap::dynamicMapWithMultiKeys(map, {"sevkAdresi"}, storage));
+    if (const JsonValue *lines = UtilForMap::findFirst(map, {"satirlar", "lines"});
+        lines && lines->is_array())
+        satirlar.reserve(qsizetype(lines->get_array().size()));
+}
+
+void TemelLojistikFisi::appendLoadedLine(std::shared_ptr<FisSatiri> line)
+{
+    if (line->sortIndex < 1)
+        line->sortIndex = int(satirlar.size()) + 1;
+    satirlar.append(std::move(line));
 }
 
 void TemelLojistikFisi::clear()

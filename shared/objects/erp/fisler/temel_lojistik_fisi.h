@@ -45,8 +45,11 @@ public:
     QString ettn;
 
     JsonMap toMap() const override;
+    void writeJson(std::string &out) const override;
     // Set fisTuru first: only sales kinds read their source and target warehouses.
     void loadFromMap(const JsonMap &map);
+    // The same, taking the map's members instead of copying them.
+    void loadFromMap(JsonMap &&map);
     void clear();
 
     QString getFisTuruAsString() const;
@@ -76,4 +79,9 @@ public:
 
     bool operator==(const TemelLojistikFisi &other) const;
     std::size_t hashCode() const;
+
+private:
+    // Everything but the lines and the attributes.
+    void loadFields(const JsonMap &map);
+    void appendLoadedLine(std::shared_ptr<FisSatiri> line);
 };
