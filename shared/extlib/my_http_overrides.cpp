@@ -8,8 +8,10 @@ bool g_installed = false;
 
 QSslConfiguration MyHttpOverrides::configuration()
 {
+    // The default configuration already trusts the system's roots, looked up at the handshake
+    // as a server's chain needs them. Setting or adding CA certificates would switch that
+    // lookup off, and reading every system root up front costs about 100 ms of start-up.
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setCaCertificates(QSslConfiguration::systemCaCertificates());
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return config;
 }

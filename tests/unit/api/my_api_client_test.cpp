@@ -3,6 +3,7 @@
 #include "shared/api/kavrento_api_client.h"
 #include "shared/api/memory_cache.h"
 #include "shared/base/util_for_string.h"
+#include "shared/extlib/my_http_overrides.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/run_task.h"
@@ -505,6 +506,21 @@ TEST_F(ApiClientTest, SelfSignedCertificateIsRefused)
               (Messages{{QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı."), "danger"},
                         {failedText, "danger"},
                         {noAnswerText, "danger"}}));
+    EXPECT_EQ(server.countOf("TestApi"), 0);
+}
+
+TEST_F(ApiClientTest, SelfSignedCertificateIsRefusedUnderTheProcessSettings)
+{
+    ASSERT_TRUE(server.startHttps());
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    MyHttpOverrides::install();
+    QNetworkAccessManager freshManager;
+    client.setNetworkAccessManager(&freshManager);
+    client.setApiUrl(server.httpsBaseUrl());
+    const auto outcome = runTask(client.callApi(QStringLiteral("TestApi")));
+    QSslConfiguration::setDefaultConfiguration(saved);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->failure, MyHttpFailure::certificate);
     EXPECT_EQ(server.countOf("TestApi"), 0);
 }
 
