@@ -5,7 +5,6 @@
 #include "app/features/gorev_yonetimi/form_fields/date_util.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_date.h"
-#include "shared/base/util_for_string.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/widget_util_for_form.h"
@@ -15,9 +14,14 @@
 #include <QToolButton>
 
 DateTextFormField::DateTextFormField(Params params, QWidget *parent)
-    : TypedTextFormField(params.labelText, params.readOnly, parent)
+    : DateValueTextFormField(params.labelText,
+                             params.readOnly,
+                             params.controller,
+                             EditingTypes::pattern(params.kind),
+                             params.kind == DateEditingType::datetime ? &DateUtil::datetimeEquals
+                                                                      : &DateUtil::dateEquals,
+                             parent)
     , m_kind(params.kind)
-    , m_controller(params.controller ? params.controller : new DateEditingController({}, this))
 {
     setObjectName(QStringLiteral("dateTextFormField"));
     if (!isReadOnly()) {
@@ -41,7 +45,6 @@ DateTextFormField::DateTextFormField(Params params, QWidget *parent)
                               + QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         addTrailing(m_menu);
     }
-    connect(m_controller, &DateEditingController::changed, this, &DateTextFormField::holderChanged);
     start();
 }
 
@@ -65,48 +68,9 @@ std::optional<QDateTime> DateTextFormField::parse(const QString &text, DateEditi
     return dateTime;
 }
 
-void DateTextFormField::parseIntoSelected(const QString &text)
-{
-    m_selected = parse(text, m_kind);
-}
-
-bool DateTextFormField::selectedMatchesHolder() const
-{
-    const std::optional<QDateTime> held = m_controller ? m_controller->value() : std::nullopt;
-    return m_kind == DateEditingType::datetime ? DateUtil::datetimeEquals(m_selected, held)
-                                               : DateUtil::dateEquals(m_selected, held);
-}
-
-void DateTextFormField::writeSelectedToHolder()
-{
-    if (m_controller)
-        m_controller->setValue(m_selected);
-}
-
-QString DateTextFormField::holderText() const
-{
-    return m_controller ? UtilForString::getAsDateFormated(m_controller->value(),
-                                                           EditingTypes::pattern(m_kind))
-                        : QString();
-}
-
-bool DateTextFormField::textParses(const QString &text) const
-{
-    return text.isEmpty() || parse(text, m_kind).has_value();
-}
-
 QString DateTextFormField::invalidMessage() const
 {
     return QStringLiteral("Tarih geçerli bir biçimde girilmemiştir.");
-}
-
-void DateTextFormField::choose(const std::optional<QDateTime> &value)
-{
-    if (!m_controller)
-        return;
-    m_controller->setValue(value);
-    // The text follows even when the holder already had the value.
-    holderChanged();
 }
 
 void DateTextFormField::openPicker()
@@ -122,9 +86,8 @@ void DateTextFormField::openPicker()
                 QStringLiteral("DateTextFormField"));
         return;
     }
-    const std::optional<QDate> start = m_controller && m_controller->value()
-                                               ? m_controller->value()->date()
-                                               : MyDate::now().date();
+    const std::optional<QDateTime> value = held();
+    const QDate start = value ? value->date() : MyDate::now().date();
     WidgetUtilForForm::openDateChooser(this, start, [self](std::optional<QDate> day) {
         if (self && day)
             self->choose(QDateTime(*day, QTime(0, 0)));

@@ -4,7 +4,6 @@
 #include "app/features/gorev_yonetimi/form_fields/date_util.h"
 #include "app/features/gorev_yonetimi/form_fields/time_chooser.h"
 #include "shared/base/my_date.h"
-#include "shared/base/util_for_string.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/kit_icons.h"
@@ -13,9 +12,14 @@
 #include <QToolButton>
 
 TimeTextFormField::TimeTextFormField(Params params, QWidget *parent)
-    : TypedTextFormField(params.labelText, params.readOnly, parent)
+    : DateValueTextFormField(params.labelText,
+                             params.readOnly,
+                             params.controller,
+                             EditingTypes::pattern(params.kind),
+                             params.kind == TimeEditingType::seconds ? &DateUtil::timeEqualsSeconds
+                                                                     : &DateUtil::timeEquals,
+                             parent)
     , m_kind(params.kind)
-    , m_controller(params.controller ? params.controller : new DateEditingController({}, this))
 {
     setObjectName(QStringLiteral("timeTextFormField"));
     if (!isReadOnly()) {
@@ -25,7 +29,6 @@ TimeTextFormField::TimeTextFormField(Params params, QWidget *parent)
         connect(m_clock, &QToolButton::clicked, this, &TimeTextFormField::openPicker);
         addTrailing(m_clock);
     }
-    connect(m_controller, &DateEditingController::changed, this, &TimeTextFormField::holderChanged);
     start();
 }
 
@@ -46,40 +49,14 @@ std::optional<QTime> TimeTextFormField::parse(const QString &text, TimeEditingTy
 
 QDateTime TimeTextFormField::onHeldDay(QTime time) const
 {
-    const QDate day = m_controller && m_controller->value() ? m_controller->value()->date()
-                                                            : MyDate::now().date();
-    return QDateTime(day, time);
+    const std::optional<QDateTime> value = held();
+    return QDateTime(value ? value->date() : MyDate::now().date(), time);
 }
 
-void TimeTextFormField::parseIntoSelected(const QString &text)
+std::optional<QDateTime> TimeTextFormField::parseText(const QString &text) const
 {
     const std::optional<QTime> time = parse(text, m_kind);
-    m_selected = time ? std::optional<QDateTime>(onHeldDay(*time)) : std::nullopt;
-}
-
-bool TimeTextFormField::selectedMatchesHolder() const
-{
-    const std::optional<QDateTime> held = m_controller ? m_controller->value() : std::nullopt;
-    return m_kind == TimeEditingType::seconds ? DateUtil::timeEqualsSeconds(m_selected, held)
-                                              : DateUtil::timeEquals(m_selected, held);
-}
-
-void TimeTextFormField::writeSelectedToHolder()
-{
-    if (m_controller)
-        m_controller->setValue(m_selected);
-}
-
-QString TimeTextFormField::holderText() const
-{
-    return m_controller ? UtilForString::getAsDateFormated(m_controller->value(),
-                                                           EditingTypes::pattern(m_kind))
-                        : QString();
-}
-
-bool TimeTextFormField::textParses(const QString &text) const
-{
-    return text.isEmpty() || parse(text, m_kind).has_value();
+    return time ? std::optional<QDateTime>(onHeldDay(*time)) : std::nullopt;
 }
 
 QString TimeTextFormField::invalidMessage() const
@@ -89,13 +66,11 @@ QString TimeTextFormField::invalidMessage() const
 
 void TimeTextFormField::openPicker()
 {
-    const QTime start = m_controller && m_controller->value() ? m_controller->value()->time()
-                                                              : MyDate::now().time();
+    const std::optional<QDateTime> value = held();
+    const QTime start = value ? value->time() : MyDate::now().time();
     KitDialog *dialog = TimeChooser::open(this, start, m_kind == TimeEditingType::seconds);
     connect(dialog, &KitDialog::answered, this, [this](const QVariant &answer) {
-        if (answer.typeId() != QMetaType::QTime || !m_controller)
-            return;
-        m_controller->setValue(onHeldDay(answer.toTime()));
-        holderChanged();
+        if (answer.typeId() == QMetaType::QTime)
+            choose(onHeldDay(answer.toTime()));
     });
 }
