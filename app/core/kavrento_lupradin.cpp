@@ -140,7 +140,7 @@ QCoro::Task<bool> KavrentoLupradin::logout(std::function<void()> onSuccess)
     if (!self)
         co_return false;
     if (!stored) {
-        UtilForApp::error(QStringLiteral("Çıkış yapılamadı: oturum bilgisi diske yazılamadı."));
+        UtilForApp::error(logoutFailedMessage());
         co_return false;
     }
     if (onSuccess)
@@ -156,9 +156,7 @@ QCoro::Task<bool> KavrentoLupradin::logoutToAuthView()
     auto &app = KavrentoApplication::getApp();
     if (!done) {
         WidgetUtilForSnackBar::showMessage(
-                app.getCurrentContext(),
-                QStringLiteral("Çıkış yapılamadı: oturum bilgisi kaydedilemedi."),
-                MessageTypes::error);
+                app.getCurrentContext(), logoutFailedMessage(), MessageTypes::error);
         co_return false;
     }
     // The task service's session belongs to the user who leaves.

@@ -60,6 +60,11 @@ public:
             JsonMap extraData = {});
     // Signs the user out; false when the emptied login data could not be stored.
     static QCoro::Task<bool> logout(std::function<void()> onSuccess = {});
+    // What a sign-out tells the user when the emptied session could not be stored.
+    static QString logoutFailedMessage()
+    {
+        return QStringLiteral("Çıkış yapılamadı: oturum bilgisi diske yazılamadı.");
+    }
     // Signs out and, when that worked, leaves "/AuthView" as the only page. A failed sign-out
     // is reported to the user and the pages stay.
     static QCoro::Task<bool> logoutToAuthView();

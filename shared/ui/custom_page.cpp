@@ -311,6 +311,8 @@ void CustomPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     updateLeading();
+    // Shown by a push that then removes the pages below: ask again once it is done.
+    QMetaObject::invokeMethod(this, &CustomPage::updateLeading, Qt::QueuedConnection);
     if (m_titleBar)
         m_titleBar->setFixedHeight(toolbarHeight());
 }

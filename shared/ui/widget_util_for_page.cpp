@@ -4,6 +4,7 @@
 #include "shared/extensions/empty_widget.h"
 #include "shared/extensions/number_extension.h"
 #include "shared/extensions/theme_data.h"
+#include "shared/ui/simple_scaffold.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,18 +31,10 @@ QWidget *column(const QList<QWidget *> &children, const QString &name)
 
 QWidget *WidgetUtilForPage::simpleScaffold(const QList<QWidget *> &children, const QString &title)
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("simpleScaffold"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar(title));
-    layout->addWidget(listView(children));
-    layout->addStretch(1);
-    return page;
+    return new SimpleScaffold(children, title);
 }
 
-QWidget *WidgetUtilForPage::appBar(const QString &title)
+QWidget *WidgetUtilForPage::appBar(const QString &title, QWidget *leading)
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("appBar"));
@@ -50,7 +43,11 @@ QWidget *WidgetUtilForPage::appBar(const QString &title)
                                .arg(ThemeData::current().colorScheme.primary.name()));
     bar->setFixedHeight(56);
     auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(16, 0, 16, 0);
+    layout->setContentsMargins(leading ? 8 : 16, 0, 16, 0);
+    if (leading) {
+        layout->addWidget(leading);
+        layout->addSpacing(8);
+    }
     auto *label = new QLabel(title);
     label->setObjectName(QStringLiteral("appBarTitle"));
     label->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 500;"));

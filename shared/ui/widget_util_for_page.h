@@ -8,9 +8,11 @@ class QWidget;
 class WidgetUtilForPage
 {
 public:
-    // A plain screen: `appBar` over `listView` of the children.
+    // A plain screen: `appBar` over `listView` of the children, with a back arrow and the back
+    // key whenever the navigator can pop it (SimpleScaffold).
     static QWidget *simpleScaffold(const QList<QWidget *> &children, const QString &title);
-    static QWidget *appBar(const QString &title);
+    // The title in the theme's primary colour, after `leading` when one is given.
+    static QWidget *appBar(const QString &title, QWidget *leading = nullptr);
     // An empty container for no children; else the present ones in a column padded by 20.
     static QWidget *listView(const QList<QWidget *> &children);
     static QList<QWidget *> getAsWidgetList(const QList<QWidget *> &children);

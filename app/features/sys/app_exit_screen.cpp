@@ -10,6 +10,7 @@
 #include "shared/ui/widget_util_for_animation.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_images.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,10 @@ QCoro::Task<> AppExitScreen::signOut()
         if (self && app.isMounted(self) && app.navigator())
             app.navigator()->pushNamedAndRemoveUntil(QStringLiteral("/AuthView"),
                                                      [](const MyPageRoute &) { return false; });
+    } else if (self) {
+        // The user stays here: say why.
+        WidgetUtilForSnackBar::showMessage(
+                self, KavrentoLupradin::logoutFailedMessage(), MessageTypes::error);
     }
 }
 

@@ -342,8 +342,13 @@ QCoro::Task<> AppPreferencesScreen::signOut()
 {
     QPointer<AppPreferencesScreen> self(this);
     const bool stored = co_await KavrentoLupradin::logout();
-    if (!stored)
+    if (!stored) {
+        // The user stays here: say why.
+        if (self)
+            WidgetUtilForSnackBar::showMessage(
+                    self, KavrentoLupradin::logoutFailedMessage(), MessageTypes::error);
         co_return;
+    }
     dropTaskServiceSession();
     if (self && KavrentoApplication::getApp().isMounted(self))
         leaveToAuthView();

@@ -6,15 +6,18 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_loop.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -182,6 +185,55 @@ TEST_F(ShellTest, UnknownNamesAndLetterCaseOpenTheRouteErrorPage)
         EXPECT_TRUE(texts.contains("SAYFA BULUNAMADI"));
         EXPECT_EQ(app->routeHistory.last(), c.name);
     }
+}
+
+// The error page is a way back, by its arrow and by the back keys; at the bottom of the
+// history there is nowhere to go back to, and no arrow.
+TEST_F(ShellTest, TheErrorPageLeadsBackByItsArrowAndTheBackKeys)
+{
+    root->show();
+    nav->pushNamed("/Cikis");
+    for (const char *how : {"arrow", "Escape", "Back"}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(nav->pushNamed("/None/None"));
+        auto *page = qobject_cast<SayfaRouteError *>(nav->topPage());
+        ASSERT_NE(page, nullptr);
+        auto *arrow = page->findChild<QToolButton *>("backButton");
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([arrow] { return arrow->isVisible(); }));
+        if (qstrcmp(how, "arrow") == 0) {
+            arrow->click();
+        } else {
+            // The keys reach the page where the user is, with nothing focused inside it.
+            QWidget *focused = page->window()->focusWidget();
+            ASSERT_TRUE(focused && (focused == page || page->isAncestorOf(focused)));
+            QTest::keyClick(focused, qstrcmp(how, "Escape") == 0 ? Qt::Key_Escape : Qt::Key_Back);
+        }
+        EXPECT_EQ(nav->routeNames().last(), "/Cikis");
+    }
+
+    // The other plain pages have the arrow too, and still read right with it.
+    for (const char *route :
+         {"/Settings/SelectWarehouse", "/Settings/SelectPeriod", "/None/None"}) {
+        SCOPED_TRACE(route);
+        ASSERT_TRUE(nav->pushNamed(route));
+        auto *arrow = nav->topPage()->findChild<QToolButton *>("backButton");
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([arrow] { return arrow->isVisible(); }));
+        saveScreenshot(root,
+                       QStringLiteral("plain_page_") + QString(route).mid(1).replace('/', '_'));
+        arrow->click();
+        EXPECT_EQ(nav->routeNames().last(), "/Cikis");
+    }
+
+    nav->pushNamedAndRemoveUntil("/None/None", [](const MyPageRoute &) { return false; });
+    QPointer<SayfaRouteError> alone = qobject_cast<SayfaRouteError *>(nav->topPage());
+    ASSERT_NE(alone, nullptr);
+    QTest::qWait(0);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(alone->findChild<QToolButton *>("backButton")->isVisible());
+    QTest::keyClick(alone, Qt::Key_Escape);
+    EXPECT_EQ(nav->routeNames(), QStringList{"/None/None"});
 }
 
 TEST_F(ShellTest, HistoryFollowsPushPopAndReplace)

@@ -1,5 +1,6 @@
 // The settings screen: its switches in the local store, the theme, the session socket row,
 // the period and warehouse of "UserInfo", and the two sign-outs.
+#include "app/core/kavrento_lupradin.h"
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "app/features/sys/app_preferences_screen.h"
@@ -361,8 +362,16 @@ TEST_F(UnwritableSettingsTest, SignOutWithoutASessionLeavesEvenWhenStoringFails)
 {
     withSession(3, 5);
     AppPreferencesScreen *screen = open();
+    // Past any card that earlier tests showed on their clocks.
+    FakeClock clock(QDateTime::currentMSecsSinceEpoch() + 2'000'000'000);
     buttonCaptioned(screen, QStringLiteral("Çıkış yap"))->click();
-    QTest::qWait(300);
+    // The user is told why and stays.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return !snacks.isEmpty();
+    }));
+    EXPECT_EQ(snacks.first(),
+              std::make_pair(KavrentoLupradin::logoutFailedMessage(), MessageTypes::error));
     EXPECT_EQ(app().currentRoute, "/AyarlarAnaSayfa") << "a sign-out that was not stored stays";
 
     nav()->pop();

@@ -1,4 +1,5 @@
 // The exit, authorisation-error, printer choice and reader test screens.
+#include "app/core/kavrento_lupradin.h"
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "app/features/sys/app_exit_screen.h"
@@ -10,6 +11,7 @@
 #include "shared/login/bussiness_logic_for_login.h"
 #include "shared/ui/custom_check_box.h"
 #include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/run_task.h"
 #include "tests/support/screenshot.h"
@@ -159,8 +161,19 @@ TEST_F(UnwritableStoreTest, AFailedSignOutStaysAndCloseAndDeleteStillEnds)
 {
     signedIn(3, 5);
     nav()->pushNamed(QStringLiteral("/Cikis"));
+    QList<std::pair<QString, MessageTypes>> shown;
+    QObject context;
+    QObject::connect(WidgetUtilForSnackBar::events(),
+                     &SnackBarEvents::messageShown,
+                     &context,
+                     [&shown](const QString &text, MessageTypes type, int) {
+                         shown.append({text, type});
+                     });
     buttonCaptioned(top(), QStringLiteral("Hesaptan Çıkış Yap "))->click();
-    QTest::qWait(200);
+    // The user is told why and stays.
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown.first(),
+              std::make_pair(KavrentoLupradin::logoutFailedMessage(), MessageTypes::error));
     EXPECT_EQ(app().currentRoute, "/Cikis");
     EXPECT_EQ(KavrentoSoapClient::getInstance().sessionId, QStringLiteral("oturum-1"));
 
