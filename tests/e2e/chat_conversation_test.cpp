@@ -63,8 +63,10 @@ TEST_F(ChatConversationTest, TheFirstPageNamesThePartnerAndShowsTheNewestAtTheBo
         boost::json::object attributes;
         const char *header;
     };
+    const std::string avatar = serve("avatar.png", pngBytes(QColor(0xFFEF6C00))).toStdString();
     const Case cases[] = {
-            {{{"name", "Mehmet"}, {"surname", "Kaya"}, {"userName", "mehmet"}}, "Mehmet Kaya"},
+            {{{"name", "Mehmet"}, {"surname", "Kaya"}, {"userName", "mehmet"}, {"avatar", avatar}},
+             "Mehmet Kaya"},
             {{{"name", ""}, {"surname", ""}, {"userName", "mehmet"}}, "mehmet"},
             {{{"name", "Mehmet"}, {"userName", "mehmet"}}, "Mehmet "},
     };
@@ -81,6 +83,8 @@ TEST_F(ChatConversationTest, TheFirstPageNamesThePartnerAndShowsTheNewestAtTheBo
         EXPECT_EQ(request.field("order"), "desc");
         EXPECT_EQ(request.field("page"), "1");
         EXPECT_THAT(visibleTexts(screen, "partnerName"), ElementsAre(c.header));
+        EXPECT_EQ(screen->findChild<QWidget *>("partnerAvatar") != nullptr,
+                  c.attributes.contains("avatar"));
         EXPECT_EQ(screen->state()->pageCounter, 1);
         const QStringList texts = bubbleTexts(screen);
         ASSERT_EQ(texts.size(), 15);

@@ -1,8 +1,11 @@
 // The chat user list against the fake ERP server: what it posts, how it reads the people, its
 // cancel and its reloads (pull to refresh, F5), and the tap that opens a conversation.
+#include "shared/ui/build_cached_network_image.h"
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/screenshot.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QScroller>
 
 #include <gmock/gmock.h>
@@ -45,8 +48,16 @@ protected:
 
 TEST_F(ChatUsersTest, ListsThePeopleWithAReferenceByTheirNameAndOnlineState)
 {
+    QImage face(64, 64, QImage::Format_RGB32);
+    face.fill(QColor(0xFF6A1B9A));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    erp.script("files/ayse.png", FakeErpAnswer::raw(200, png, "image/png"));
     chat.setUsers({
             {{"reference", 1},
+             {"avatar", QString(erp.baseUrl() + "files/ayse.png").toStdString()},
              {"nameSurname", "Ayşe Yılmaz"},
              {"userName", "ayse"},
              {"isOnline", 1},
@@ -63,6 +74,13 @@ TEST_F(ChatUsersTest, ListsThePeopleWithAReferenceByTheirNameAndOnlineState)
                 ElementsAre("Ayşe Yılmaz", "mehmet", "", "Can Demir"));
     EXPECT_THAT(visibleTexts(screen, "userState"),
                 ElementsAre("çevrimiçi", "çevrimiçi", "çevrimdışı", "çevrimdışı"));
+    QList<BuildCachedNetworkImage *> avatars
+            = screen->findChildren<BuildCachedNetworkImage *>("userAvatar");
+    ASSERT_EQ(avatars.size(), 4);
+    ASSERT_TRUE(waitFor(
+            [&] { return avatars.first()->state() == BuildCachedNetworkImage::State::shown; }));
+    EXPECT_EQ(avatars.at(1)->state(), BuildCachedNetworkImage::State::empty);
+    QTest::qWait(600); // the picture fades in
     saveScreenshot(fixture->root, "chat_user_list");
 
     ASSERT_EQ(erp.countOf(ChatUsersMixin::path), 1);

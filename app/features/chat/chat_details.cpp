@@ -1,6 +1,7 @@
 #include "app/features/chat/chat_details.h"
 
 #include "app/features/chat/chat_details_state.h"
+#include "app/features/chat/chat_log.h"
 #include "app/features/chat/download_file_container.h"
 #include "app/features/chat/image_message_tile.h"
 #include "app/features/chat/message_tile.h"
@@ -296,14 +297,16 @@ QWidget *ChatDetails::tileFor(int index)
     }
     if (!m_reportedBroken.contains(message.reference)) {
         m_reportedBroken.insert(message.reference);
-        UtilForApp::log(QStringLiteral("Ters Giden Bir Şeyler var ")
+        UtilForApp::log(
+                QStringLiteral("Ters Giden Bir Şeyler var ")
                         + QStringLiteral("{reference: %1, src: %2, txt: \"%3\", dosya_ref: %4, "
                                          "dosya_adi: \"%5\", dosya_url: \"%6\"}")
                                   .arg(message.reference)
                                   .arg(message.src)
                                   .arg(message.txt)
                                   .arg(message.dosyaRef)
-                                  .arg(message.dosyaAdi, message.dosyaUrl));
+                                  .arg(message.dosyaAdi, message.dosyaUrl),
+                {.category = &lcChat()});
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "app/features/chat/chat_details_state.h"
 
+#include "app/features/chat/chat_log.h"
 #include "app/lupradin_application.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
@@ -10,13 +11,10 @@
 #include "shared/extlib/safe_file_type.h"
 #include "shared/extlib/widget_util_for_image_or_video.h"
 
-#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QPointer>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcChat, "lupradin.chat")
 
 ChatDetailsState::ChatDetailsState(const QString &argument, QObject *parent)
     : QObject(parent)

@@ -1,5 +1,6 @@
 #include "app/features/chat/download_file_container.h"
 
+#include "app/features/chat/chat_log.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
@@ -82,7 +83,7 @@ QCoro::Task<bool> DownloadFileContainer::download(QString url)
     if (!mayOpen(url)) {
         UtilForApp::log(QStringLiteral("Dosya adresi açılmadı: ")
                                 + QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
-                        {.color = SimpleColors::red});
+                        {.color = SimpleColors::red, .category = &lcChat()});
         co_return false;
     }
     co_return co_await UtilForApp::urlOnBrowser(url);

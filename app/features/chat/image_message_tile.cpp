@@ -28,6 +28,15 @@ ImageMessageTile::ImageMessageTile(const QString &url, bool mine, QWidget *paren
     row->addWidget(m_picture);
     if (!mine)
         row->addStretch(1);
+    // Once loaded, the box takes the picture's proportions.
+    connect(m_picture, &BuildCachedNetworkImage::stateChanged, this, [this] {
+        if (m_picture->state() != BuildCachedNetworkImage::State::shown)
+            return;
+        const QSize fitted = m_picture->picture().deviceIndependentSize().toSize().scaled(
+                side, side, Qt::KeepAspectRatio);
+        if (!fitted.isEmpty())
+            m_picture->setFixedSize(fitted);
+    });
     QPointer<ImageMessageTile> self(this);
     TapFilter::attach(m_picture, [self] {
         if (self)

@@ -45,7 +45,15 @@ MessageTile::MessageTile(const QString &text, bool mine, QWidget *parent)
 
 void MessageTile::resizeEvent(QResizeEvent *event)
 {
-    // A long text wraps at three quarters of the conversation's width.
-    m_bubble->setMaximumWidth(std::max(120, width() * 3 / 4));
+    // A long text wraps at three quarters of the conversation's width; a short one keeps its
+    // line (a word-wrapped label would break it early).
+    const int widest = std::max(120, width() * 3 / 4);
+    // The style's padding (12 a side) and a little room for rounding.
+    const int padding = 30;
+    m_bubble->ensurePolished();
+    const QRect text = m_bubble->fontMetrics().boundingRect(
+            QRect(0, 0, widest - padding, 100000), Qt::TextWordWrap, m_bubble->text());
+    m_bubble->setMaximumWidth(widest);
+    m_bubble->setMinimumWidth(std::min(widest, text.width() + padding));
     QWidget::resizeEvent(event);
 }

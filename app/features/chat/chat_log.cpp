@@ -1,0 +1,3 @@
+#include "app/features/chat/chat_log.h"
+
+Q_LOGGING_CATEGORY(lcChat, "lupradin.chat")
