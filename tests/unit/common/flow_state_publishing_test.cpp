@@ -1,7 +1,13 @@
 // The document flow state holder's page model: what each operation publishes, with which
 // counter, and what it leaves alone.
+#include "shared/objects/erp/temel_fis_satir_karsilama.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "tests/support/fake_navigator.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/probe_flow_holder.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +175,61 @@ TEST(FlowStatePublishing, ListRowsOfOrdersTakeTheVoucherNumber)
         EXPECT_EQ(item.code, QString::fromUtf8(c.code));
         EXPECT_EQ(item.getAttributes(), c.row);
     }
+}
+
+TEST(FlowStatePublishing, ClearingTheReadingsOfALinePublishesAlsoWithoutOne)
+{
+    ProbeFlowHolder holder;
+    auto orderLine = std::make_shared<FisSatiri>(FisSatiri::Params{.reference = 12});
+    orderLine->addKarsilamaSatiri();
+    orderLine->addKarsilamaSatiri();
+    holder.fis().satirlar = {orderLine};
+    EXPECT_FALSE(orderLine->duzenlenenKarsilamaGuid.isEmpty());
+    holder.clearAllSatirKarsilamaSatirGuid();
+    EXPECT_TRUE(orderLine->duzenlenenKarsilamaGuid.isEmpty());
+    EXPECT_TRUE(holder.published.empty());
+
+    holder.callKarsilamaSatirlariniTemizle(99);
+    EXPECT_EQ(orderLine->karsilama->satirlar.size(), 2);
+    holder.callKarsilamaSatirlariniTemizle(12);
+    EXPECT_TRUE(orderLine->karsilama->satirlar.isEmpty());
+    EXPECT_EQ(holder.published, (std::vector<int>{1, 2}));
+}
+
+TEST(FlowStatePublishing, BackGoesToTheEntryBeforeOrAsksOnTheFirst)
+{
+    FakeNavigator navigator;
+    QWidget window;
+    window.resize(450, 700);
+    auto *below = new QWidget(&window);
+    auto *screen = new QWidget(&window);
+    navigator.push(below);
+    navigator.push(screen);
+    window.show();
+    ProbeFlowHolder holder;
+
+    holder.setMenuIndex(3);
+    holder.onGoBack(screen);
+    EXPECT_EQ(holder.menuTaps, (std::vector<int>{2}));
+
+    holder.setMenuIndex(0);
+    holder.onGoBack(screen);
+    EXPECT_EQ(holder.menuTaps, (std::vector<int>{2}));
+    auto *question = window.findChild<CustomAlertDialog *>();
+    ASSERT_TRUE(question);
+    QTest::mouseClick(question->button(QStringLiteral("İptal")), Qt::LeftButton);
+    EXPECT_TRUE(navigator.popped.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "Tamam" runs the page's own step first, then leaves the route.
+    QStringList steps;
+    KitDialog *confirm = CubitForLojistikFisiEdit::showBackQuestion(screen, [&steps, &navigator] {
+        steps.append(navigator.popped.isEmpty() ? "callonOkey" : "late");
+    });
+    ASSERT_TRUE(confirm);
+    QTest::mouseClick(confirm->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    EXPECT_EQ(steps, QStringList{"callonOkey"});
+    EXPECT_EQ(navigator.popped, (QList<QWidget *>{screen}));
 }
 
 } // namespace

@@ -72,13 +72,10 @@ KitDialog *CubitForLojistikFisiEdit::showBackQuestion(QWidget *context,
     CustomAlertDialog::Params params;
     params.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!");
     params.message = QStringLiteral("Geriye gitmek istiyor musunuz?");
-    params.onCancel = [](CustomAlertDialog *dialog) {
-        dialog->close();
-    };
     params.onOk = [screen, callonOkey = std::move(callonOkey)](CustomAlertDialog *dialog) {
         if (callonOkey)
             callonOkey();
-        dialog->close();
+        dialog->closeWith(true);
         if (screen)
             PageNavigator::instance().pop(screen);
     };
