@@ -34,7 +34,9 @@ CustomPage::BackgroundWrapper &backgroundWrapper()
 class BodyCard : public QWidget
 {
 public:
-    BodyCard(QColor color, QWidget *parent)
+    // Without a colour of its own the card takes the window colour of the current palette, so
+    // it follows a change of theme as the content inside it does.
+    BodyCard(std::optional<QColor> color, QWidget *parent)
         : QWidget(parent)
         , m_color(std::move(color))
     {
@@ -56,11 +58,11 @@ protected:
         path.arcTo(QRectF(box.right() + 1 - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
         path.lineTo(box.right() + 1, box.bottom() + 1);
         path.closeSubpath();
-        p.fillPath(path, m_color);
+        p.fillPath(path, m_color.value_or(palette().color(QPalette::Window)));
     }
 
 private:
-    QColor m_color;
+    std::optional<QColor> m_color;
 };
 
 // Lies over the page while it is busy and keeps every tap from the body.
@@ -111,9 +113,7 @@ CustomPage::CustomPage(CustomPageOptions options, QWidget *parent)
         m_bodyArea->setObjectName(QStringLiteral("bodyArea"));
         auto *areaLayout = new QVBoxLayout(m_bodyArea);
         areaLayout->setContentsMargins(0, 0, 0, 0);
-        m_bodyCard = new BodyCard(
-                m_options.backgroundColor.value_or(ThemeData::current().colorScheme.surface),
-                m_bodyArea);
+        m_bodyCard = new BodyCard(m_options.backgroundColor, m_bodyArea);
         auto *cardLayout = new QVBoxLayout(m_bodyCard);
         cardLayout->setContentsMargins(16, 28, 16, 12);
         cardLayout->addWidget(body);

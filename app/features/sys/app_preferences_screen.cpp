@@ -241,7 +241,17 @@ QWidget *AppPreferencesScreen::changePeriodAmbar()
     socketLayout->setContentsMargins(0, 0, 0, 0);
     socketLayout->addWidget(WidgetUtilForProgress::simple(this));
     layout->addWidget(socketRow);
-    AppErrorHandler::detach(updateStateData(socketRow), QStringLiteral("updateStateData"));
+    // After this drawing has returned: a check that ends at once and finds the state changed
+    // draws the screen again, which must not happen inside this drawing.
+    QPointer<QWidget> pendingRow(socketRow);
+    QMetaObject::invokeMethod(
+            this,
+            [self, pendingRow] {
+                if (self && pendingRow)
+                    AppErrorHandler::detach(self->updateStateData(pendingRow),
+                                            QStringLiteral("updateStateData"));
+            },
+            Qt::QueuedConnection);
 
     layout->addWidget(
             row({WidgetUtilForButtons::button(

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,6 +118,36 @@ protected:
         QTest::qWait(1); // a new drawing shows its rows from the event loop
         const auto boxes = screen->findChildren<CustomCheckBox *>(label);
         return boxes.isEmpty() ? nullptr : boxes.first();
+    }
+
+    // The rows from the period down to the version, counted: one copy when drawn right.
+    static int copiesOfTheLowerHalf(QWidget *screen)
+    {
+        const qsizetype rows
+                = screen->findChildren<QWidget *>(QStringLiteral("webSocketRow")).size();
+        const qsizetype versions
+                = screen->findChildren<QWidget *>(QStringLiteral("appVersion")).size();
+        return rows == versions ? int(rows) : -1;
+    }
+
+    // A point of the page's frame beside its content, and one of the content's own background.
+    static std::pair<QColor, QColor> frameAndContent(QWidget *screen)
+    {
+        QWidget *card = screen->findChild<QWidget *>(QStringLiteral("bodyCard"));
+        auto *scroll = screen->findChild<QScrollArea *>();
+        if (!card || !scroll)
+            return {};
+        const QImage frame = card->grab().toImage();
+        const QImage content = scroll->viewport()->grab().toImage();
+        return {frame.pixelColor(6, frame.height() / 2),
+                content.pixelColor(content.width() / 2, content.height() - 4)};
+    }
+
+    // The web-socket row's button once the row has been filled (a spinner until then).
+    static QPushButton *socketPushButton(QWidget *screen)
+    {
+        auto *holder = screen->findChild<QWidget *>(QStringLiteral("webSocketButton"));
+        return holder ? holder->findChild<QPushButton *>() : nullptr;
     }
 
     static QString socketState(QWidget *screen)
@@ -234,10 +265,17 @@ TEST_F(AppPreferencesTest, TheThemeSwitchGoesDarkAndBack)
             [screen] { return checkBox(screen, "Koyu Tema Kullan")->box()->isChecked(); }));
     QTest::qWait(300);
     saveScreenshot(fixture->root, QStringLiteral("settings_dark"));
+    // The whole page follows the theme: the frame around the content is as dark as it.
+    EXPECT_EQ(frameAndContent(screen).first, frameAndContent(screen).second);
+    EXPECT_LT(qGray(frameAndContent(screen).first.rgb()), 100);
 
     QTest::mouseClick(checkBox(screen, "Koyu Tema Kullan"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !app().applicationCubit.isDarkMode(); }));
     EXPECT_EQ(stored("theme"), "std");
+    QTest::qWait(300);
+    saveScreenshot(fixture->root, QStringLiteral("settings_light"));
+    EXPECT_EQ(frameAndContent(screen).first, frameAndContent(screen).second);
+    EXPECT_GT(qGray(frameAndContent(screen).first.rgb()), 200);
 }
 
 TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
@@ -262,9 +300,11 @@ TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
     saveScreenshot(fixture->root, QStringLiteral("settings_socket_connected"));
 
     snacks.clear();
-    screen->findChild<QWidget *>(QStringLiteral("webSocketButton"))
-            ->findChild<QPushButton *>()
-            ->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socketPushButton(screen) != nullptr;
+    }));
+    socketPushButton(screen)->click();
     ASSERT_TRUE(QTest::qWaitFor(
             [this, &clock] {
                 clock.advance(10);
@@ -280,6 +320,25 @@ TEST_F(AppPreferencesTest, TheSocketRowClosesAConnectedSocket)
     }));
     EXPECT_EQ(socketState(screen), "Web Soket: Bağlı Değil - ");
     ASSERT_TRUE(QTest::qWaitFor([&socket] { return socket.openConnections() == 0; }));
+    EXPECT_EQ(copiesOfTheLowerHalf(screen), 1);
+
+    // "Bağlan" opens a new socket; the screen is drawn once, with the row no longer spinning.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socketPushButton(screen) != nullptr;
+    }));
+    socketPushButton(screen)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(10);
+        return socket.openConnections() == 1 && socketButton(screen) == "Bağlantıyı Kes";
+    }));
+    for (int i = 0; i < 20; ++i)
+        clock.advance(10);
+    EXPECT_EQ(copiesOfTheLowerHalf(screen), 1);
+    EXPECT_EQ(socketState(screen), "Web Soket: Bağlı - ");
+    EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("webSocketRow"))
+                        ->findChildren<QWidget *>(QStringLiteral("progressSimple"))
+                        .isEmpty());
     fixture.reset();
     clock.advance(300'000);
 }
