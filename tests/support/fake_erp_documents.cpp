@@ -24,6 +24,11 @@ boost::json::object orderLine(qint64 reference, qint64 unitRef, const char *unit
             {"quantity_sent", 0}};
 }
 
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
 qint64 number(const QString &text)
 {
     bool ok = false;
@@ -40,11 +45,6 @@ double weight(QString text)
 FakeErpAnswer html(const QString &text)
 {
     return FakeErpAnswer::envelope({{"value", {{"html", text.toStdString()}}}});
-}
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
 }
 
 // Rows of a list whose code or description holds the search text.
@@ -113,6 +113,19 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                                           {"stok_yeri__code", stokYeri55Code},
                                           {"code", "R55"}}}});
     });
+    m_server.setHandler(
+            QStringLiteral("Listele/SatirOzellikArama"), [](const FakeErpRequest &request) {
+                const QString text = request.field(QStringLiteral("searchtext"));
+                boost::json::array lines;
+                for (const OzellikSatiri &row :
+                     ozellikSatirlari(request.field(QStringLiteral("template")))) {
+                    if (row.code.contains(text, Qt::CaseInsensitive))
+                        lines.push_back({{"reference", row.reference},
+                                         {"code", s(row.code)},
+                                         {"desc", s(QString::fromUtf8("Açıklama ") + row.code)}});
+                }
+                return FakeErpAnswer::envelope({{"lines", lines}});
+            });
     m_server.setHandler(QStringLiteral("Listele/Ambar"), [](const FakeErpRequest &request) {
         boost::json::array lines;
         if (!request.hasField(QStringLiteral("reference"))) {
@@ -144,6 +157,22 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                 return FakeErpAnswer::envelope(
                         {{"value", {{"html", list ? listHtml : bilgiHtml}}}});
             });
+}
+
+std::vector<FakeErpDocuments::OzellikSatiri> FakeErpDocuments::ozellikSatirlari(
+        const QString &templateName)
+{
+    if (templateName == QLatin1String("raf"))
+        return {{stokYeri55, QString::fromUtf8(stokYeri55Code)},
+                {56, QStringLiteral("A-02")},
+                {0, QStringLiteral("RAFSIZ")}};
+    if (templateName == QLatin1String("lot"))
+        return {{lot3, QString::fromUtf8(lot3Code)}, {4, QStringLiteral("L-2026-04")}};
+    if (templateName == QLatin1String("project") || templateName == QLatin1String("proje"))
+        return {{31, QStringLiteral("PRJ-31")}};
+    if (templateName == QLatin1String("masrafmerkezi"))
+        return {{41, QStringLiteral("MM-41")}};
+    return {};
 }
 
 boost::json::object FakeErpDocuments::siparis101()

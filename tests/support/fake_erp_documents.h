@@ -6,11 +6,17 @@
 
 #include <vector>
 
+#include <QString>
+
+#include <vector>
+
 // A small document world for the document engine and its flows. Sales order 101 "S-101" has
 // line 12 (product 7, 2 in unit 1) and line 13 (product 7, 3 in unit 2); both units have factor
 // 1 and nothing is shipped. Product 8 is in no order. Lot 3, shelf place 55 "A-01", warehouse 4
 // (lines need a shelf place, "force_location") and picking 5, whose rows "Oku/siparis_satis/101"
 // hands back as "toplama_satirlari". "BilgiHtml/siparis_satis" answers both views of the order.
+// "Listele/SatirOzellikArama" gives the rows of the line attribute page by "template", those
+// whose code holds the "searchtext".
 //
 // Product 7's master data: reads go to "Oku/Urun/7", writes to "Oku/urun/7" (the server's own
 // letter case), both by their "template"; a save changes what the next read gives. The shelf
@@ -63,6 +69,14 @@ public:
 
     // The rows "Oku/siparis_satis/101" hands back; tests may change them before a load.
     boost::json::array toplamaRows = toplama5Rows();
+
+    struct OzellikSatiri
+    {
+        qint64 reference;
+        QString code;
+    };
+    // The rows "Listele/SatirOzellikArama" gives, by template.
+    static std::vector<OzellikSatiri> ozellikSatirlari(const QString &templateName);
 
     // Product 7's units as the editors read them: 1 "AD" (package 0, shipping 2.5) and 2 "KL"
     // (package 3, shipping 0).
