@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
+#include <QScroller>
 #include <QWheelEvent>
 
 #include <gmock/gmock.h>
@@ -195,6 +196,48 @@ TEST_F(ChatConversationTest, AFailedOlderPageIsAskedForAgainAndASendResetsTheCou
     EXPECT_EQ(pagesAskedFor(erp, 2), (QStringList{"1", "2", "2", "1", "2"}));
 }
 
+TEST_F(ChatConversationTest, AConversationShorterThanItsViewReachesItsStartByPullOrWheel)
+{
+    fixture->root->resize(450, 1600);
+    chat.setConversation(2,
+                         {{"userName", "mehmet"}},
+                         {FakeErpChat::texts(60, 15, 2),
+                          FakeErpChat::texts(45, 15, 2),
+                          FakeErpChat::texts(30, 15, 2)});
+    ChatDetails *screen = openConversation(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(bar(screen)->maximum(), 0) << "the whole page fits";
+
+    QScroller *scroller = QScroller::scroller(screen->conversation()->viewport());
+    const QPointF start(200, 100);
+    qint64 t = 1000;
+    scroller->handleInput(QScroller::InputPress, start, t);
+    for (int step = 1; step <= 8; ++step) {
+        scroller->handleInput(QScroller::InputMove, start + QPointF(0, 25.0 * step), t += 16);
+        QTest::qWait(20);
+    }
+    scroller->handleInput(QScroller::InputRelease, start + QPointF(0, 200), t + 16);
+    scroller->stop();
+    ASSERT_TRUE(waitFor([&] { return screen->state()->pageCounter == 2; }));
+    settle();
+
+    // At the start still, the wheel turned up asks for the next older page.
+    QWidget *viewport = screen->conversation()->viewport();
+    const QPointF at = viewport->rect().center();
+    QWheelEvent wheel(at,
+                      viewport->mapToGlobal(at),
+                      QPoint(),
+                      QPoint(0, 120),
+                      Qt::NoButton,
+                      Qt::NoModifier,
+                      Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    ASSERT_TRUE(waitFor([&] { return screen->state()->pageCounter == 3; }));
+    EXPECT_EQ(pagesAskedFor(erp, 2), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(bubbleTexts(screen).size(), 45);
+}
+
 TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothing)
 {
     const QString picture = serve("a.png", pngBytes(QColor(0xFF2E7D32)));
@@ -203,17 +246,21 @@ TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothin
     textWithPicture["dosya_url"] = picture.toStdString();
     textWithPicture["dosya_ref"] = 4;
     textWithPicture["dosya_adi"] = "a.png";
-    chat.setConversation(2,
-                         {{"name", "Mehmet"}, {"surname", "Kaya"}},
-                         {{
-                                 FakeErpChat::file(16, 2, "rapor.pdf", 9, document),
-                                 FakeErpChat::file(15, me, "", 0, ""),
-                                 FakeErpChat::file(14, 2, "a.png", 8, picture),
-                                 FakeErpChat::file(13, me, "sevk.xlsx", 0, document),
-                                 FakeErpChat::text(12, 2, "Günaydın, sevkiyat hazır mı?"),
-                                 FakeErpChat::file(11, me, "fis.pdf", 7, document),
-                                 textWithPicture,
-                         }});
+    chat.setConversation(
+            2,
+            {{"name", "Mehmet"}, {"surname", "Kaya"}},
+            {{
+                    FakeErpChat::file(16, 2, "rapor.pdf", 9, document),
+                    FakeErpChat::file(15, me, "", 0, ""),
+                    FakeErpChat::file(14, 2, "a.png", 8, picture),
+                    FakeErpChat::file(13, me, "sevk.xlsx", 0, document),
+                    FakeErpChat::text(
+                            12,
+                            2,
+                            "Günaydın, bugünkü sevkiyat hazır mı? Araç saat onda kapıda olacak."),
+                    FakeErpChat::file(11, me, "fis.pdf", 7, document),
+                    textWithPicture,
+            }});
     LogCapture log;
     ChatDetails *screen = openConversation(2);
     ASSERT_NE(screen, nullptr);
@@ -224,7 +271,8 @@ TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothin
                             "ImageMessageTile",
                             "DownloadFileContainer"));
     EXPECT_THAT(bubbleTexts(screen),
-                ElementsAre("Fotoğrafı gönderdim", "Günaydın, sevkiyat hazır mı?"));
+                ElementsAre("Fotoğrafı gönderdim",
+                            "Günaydın, bugünkü sevkiyat hazır mı? Araç saat onda kapıda olacak."));
     // 13 (a file name without a reference) and 15 (nothing at all) show nothing.
     const QStringList broken = log.lines().filter("Ters Giden Bir Şeyler var");
     ASSERT_EQ(broken.size(), 2);

@@ -4,6 +4,7 @@
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/screenshot.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QScroller>
@@ -150,7 +151,9 @@ TEST_F(ChatUsersTest, PullingPastTheTopOrF5LoadsAgainFromAnEmptyList)
     settle();
     EXPECT_THAT(visibleTexts(screen, "userTitle"), ElementsAre("zeynep"));
 
-    QTest::keyClick(screen->list()->viewport(), Qt::Key_F5);
+    // F5 where the focus is: the list takes it when shown.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_TRUE(waitForRequests(ChatUsersMixin::path, 3));
 }
 

@@ -21,11 +21,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScrollEvent>
 #include <QScroller>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -95,6 +97,13 @@ ChatDetails::ChatDetails(const QString &argument, QWidget *parent)
                                QScrollerProperties::OvershootAlwaysOff);
     QScroller::scroller(viewport)->setScrollerProperties(properties);
     viewport->installEventFilter(this);
+    connect(QScroller::scroller(viewport),
+            &QScroller::stateChanged,
+            this,
+            [this](QScroller::State s) {
+                if (s == QScroller::Pressed)
+                    m_pulled = false;
+            });
     QScrollBar *bar = m_scroll->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &ChatDetails::scrollListener);
     connect(bar, &QScrollBar::rangeChanged, this, &ChatDetails::applyAnchor);
@@ -375,14 +384,34 @@ void ChatDetails::scrollListener(int value)
         return;
     // The user moved the view: it is no longer held.
     m_anchor = value == m_scroll->verticalScrollBar()->maximum() ? Anchor::bottom : Anchor::none;
-    if (value == 0 && m_started && !m_state->isLoadingMore && !m_state->isExhausted) {
-        KavrentoApplication::console(QStringLiteral("Scroll en yukarıda"));
-        AppErrorHandler::detach(m_state->fetchMoreMessage(), QStringLiteral("fetchMoreMessage"));
-    }
+    if (value == 0)
+        reachedTop();
+}
+
+void ChatDetails::reachedTop()
+{
+    if (!m_started || m_state->isLoadingMore || m_state->isExhausted)
+        return;
+    KavrentoApplication::console(QStringLiteral("Scroll en yukarıda"));
+    AppErrorHandler::detach(m_state->fetchMoreMessage(), QStringLiteral("fetchMoreMessage"));
 }
 
 bool ChatDetails::eventFilter(QObject *watched, QEvent *event)
 {
+    // A conversation shorter than its view never scrolls: pulling it down past its start, or the
+    // wheel turned up there, reaches the start all the same.
+    if (watched == m_scroll->viewport() && m_scroll->verticalScrollBar()->value() == 0) {
+        if (event->type() == QEvent::Scroll
+            && static_cast<QScrollEvent *>(event)->overshootDistance().y() < -pullDistance
+            && QScroller::scroller(m_scroll->viewport())->state() == QScroller::Dragging
+            && !m_pulled) {
+            // One older page per pull.
+            m_pulled = true;
+            reachedTop();
+        } else if (event->type() == QEvent::Wheel
+                   && static_cast<QWheelEvent *>(event)->angleDelta().y() > 0)
+            reachedTop();
+    }
     if (watched == m_field && event->type() == QEvent::FocusIn && m_started)
         QTimer::singleShot(0, this, &ChatDetails::scrollDown);
     // A smaller view (a keyboard opening, a window made shorter) keeps the newest message shown.

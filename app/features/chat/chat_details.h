@@ -39,6 +39,9 @@ public:
     // Jumps to the newest message and stays there while the conversation grows.
     void scrollDown();
 
+    // How far the conversation must be pulled past its start to count as reaching it.
+    static constexpr int pullDistance = 40;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -49,6 +52,9 @@ private:
     void redrawMessages();
     QWidget *tileFor(int index);
     void scrollListener(int value);
+    // The view stands at its start: the older page is read unless one is being read or none
+    // is left.
+    void reachedTop();
     void keepPlace();
     void applyAnchor();
     void setScroll(int value);
@@ -74,5 +80,6 @@ private:
     Anchor m_anchor = Anchor::none;
     int m_fromBottom = 0;
     bool m_scrolling = false;
+    bool m_pulled = false;
     bool m_started = false;
 };

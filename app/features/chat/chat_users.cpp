@@ -47,6 +47,7 @@ ChatUsers::ChatUsers(QWidget *parent)
 
     m_list = SessionWidgets::scrollColumn(m_rows);
     m_list->setObjectName(QStringLiteral("userList"));
+    m_list->setFocusPolicy(Qt::StrongFocus);
     m_rows->setSpacing(8);
     m_body->addWidget(m_list);
     enablePullToRefresh();
@@ -112,6 +113,13 @@ void ChatUsers::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ChatUsers::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // F5 reaches the list as soon as it is shown.
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *ChatUsers::userCard(int index)
