@@ -65,7 +65,7 @@ private:
     std::optional<QColor> m_color;
 };
 
-// Lies over the page while it is busy and keeps every tap from the body.
+// Lies over its parent (the page or its body) while it is busy and keeps every tap from it.
 class BusyLayer : public QWidget
 {
 public:
@@ -74,9 +74,16 @@ public:
     {
         setObjectName(QStringLiteral("busyLayer"));
         setAttribute(Qt::WA_NoMousePropagation);
+        parent->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -125,7 +132,7 @@ CustomPage::CustomPage(CustomPageOptions options, QWidget *parent)
     }
     buildBottomBar();
 
-    m_busyLayer = new BusyLayer(this);
+    m_busyLayer = new BusyLayer(m_options.busyOverBodyOnly && m_bodyArea ? m_bodyArea : this);
     auto *busyLayout = new QVBoxLayout(m_busyLayer);
     QWidget *busy = m_options.busyWidget
                             ? m_options.busyWidget
@@ -231,7 +238,7 @@ void CustomPage::setShowBusyOverlay(bool busy)
     m_options.showBusyOverlay = busy;
     // Without the title bar the busy layer is not part of the frame.
     const bool shown = busy && m_options.showAppBar;
-    m_busyLayer->setGeometry(rect());
+    m_busyLayer->setGeometry(m_busyLayer->parentWidget()->rect());
     m_busyLayer->setVisible(shown);
     if (shown)
         m_busyLayer->raise();
@@ -302,7 +309,7 @@ void CustomPage::paintEvent(QPaintEvent *)
 void CustomPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_busyLayer->setGeometry(rect());
+    m_busyLayer->setGeometry(m_busyLayer->parentWidget()->rect());
     if (m_titleBar)
         m_titleBar->setFixedHeight(toolbarHeight());
 }

@@ -46,6 +46,8 @@ struct CustomPageOptions
     // Shown whatever `showNavBar` says.
     QWidget *bottomNavBar = nullptr;
     bool showBusyOverlay = false;
+    // The busy layer covers the body only: the title bar and the bottom bar still answer.
+    bool busyOverBodyOnly = false;
     // Centre of the busy layer; a circular progress indicator when none.
     QWidget *busyWidget = nullptr;
     // A tap beside the inputs takes the focus from the focused field.

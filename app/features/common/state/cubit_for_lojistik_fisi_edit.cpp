@@ -1,6 +1,7 @@
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/view/custom_page_util.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/message_type.h"
@@ -69,17 +70,14 @@ KitDialog *CubitForLojistikFisiEdit::showBackQuestion(QWidget *context,
                                                       std::function<void()> callonOkey)
 {
     QPointer<QWidget> screen(context);
-    CustomAlertDialog::Params params;
-    params.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!");
-    params.message = QStringLiteral("Geriye gitmek istiyor musunuz?");
-    params.onOk = [screen, callonOkey = std::move(callonOkey)](CustomAlertDialog *dialog) {
-        if (callonOkey)
-            callonOkey();
-        dialog->closeWith(true);
-        if (screen)
+    auto *dialog = CustomAlertDialog::show(
+            context, CustomPageUtil::customAlertForBack(context, std::move(callonOkey)));
+    // "Tamam" closes with false: the route of the asking screen goes.
+    QObject::connect(dialog, &KitDialog::answered, dialog, [screen](const QVariant &result) {
+        if (screen && result.typeId() == QMetaType::Bool && !result.toBool())
             PageNavigator::instance().pop(screen);
-    };
-    return CustomAlertDialog::show(context, std::move(params));
+    });
+    return dialog;
 }
 
 // Publishing -------------------------------------------------------------------------------
