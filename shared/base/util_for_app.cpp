@@ -3,15 +3,15 @@
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
 #include "shared/api/my_url.h"
+#include "shared/base/late_module.h"
+#include "shared/base/late_sound_entry.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/my_date.h"
 #include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
 
@@ -124,49 +124,57 @@ QCoro::Task<bool> UtilForApp::playAsset(QString asset)
         logSoundFailure(asset, QStringLiteral("Resource not found: ") + file);
         co_return false;
     }
-    // One player per call, so sounds started close together may overlap.
-    auto *player = new QMediaPlayer;
-    player->setAudioOutput(new QAudioOutput(player));
+    const auto play = reinterpret_cast<LateSoundPlay>(LateModule::sound().resolve(kLateSoundPlay));
+    if (!play) {
+        logSoundFailure(asset,
+                        QStringLiteral("Ses bileşeni yüklenemedi: ")
+                                + LateModule::sound().errorString());
+        co_return false;
+    }
     auto start = std::make_unique<PlayStart>();
     QPointer<PlayStart> waiter(start.get());
-
-    QObject::connect(player,
-                     &QMediaPlayer::errorOccurred,
-                     player,
-                     [player, asset, waiter](QMediaPlayer::Error, const QString &errorText) {
-                         // The back end may report one failure in several steps: log the first.
-                         if (player->property("failed").toBool())
-                             return;
-                         player->setProperty("failed", true);
-                         logSoundFailure(asset, errorText);
-                         if (waiter)
-                             waiter->settle(false);
-                         player->deleteLater();
-                     });
-    QObject::connect(player,
-                     &QMediaPlayer::playbackStateChanged,
-                     player,
-                     [player, waiter](QMediaPlayer::PlaybackState state) {
-                         if (state == QMediaPlayer::PlayingState) {
-                             if (waiter)
-                                 waiter->settle(true);
-                         } else if (state == QMediaPlayer::StoppedState) {
-                             if (waiter)
-                                 waiter->settle(false);
-                             player->deleteLater();
-                         }
-                     });
+    // Set once the module hands its player over; events before that come from play() itself.
+    auto player = std::make_shared<QPointer<QObject>>();
+    auto failed = std::make_shared<bool>(false);
+    const auto listener
+            = [player, failed, asset, waiter](LateSoundEvent event, const QString &errorText) {
+                  switch (event) {
+                  case LateSoundEvent::failed:
+                      // The back end may report one failure in several steps: log the first.
+                      if (*failed)
+                          return;
+                      *failed = true;
+                      logSoundFailure(asset, errorText);
+                      if (waiter)
+                          waiter->settle(false);
+                      if (*player)
+                          (*player)->deleteLater();
+                      break;
+                  case LateSoundEvent::playing:
+                      if (waiter)
+                          waiter->settle(true);
+                      break;
+                  case LateSoundEvent::stopped:
+                      if (waiter)
+                          waiter->settle(false);
+                      if (*player)
+                          (*player)->deleteLater();
+                      break;
+                  }
+              };
+    // One player per call, so sounds started close together may overlap.
+    QObject *playerObject = play(QUrl::fromLocalFile(file), listener);
+    *player = playerObject;
     // However the player ends, the awaiting call must not wait for it any longer.
-    QObject::connect(player, &QObject::destroyed, start.get(), [waiter] {
+    QObject::connect(playerObject, &QObject::destroyed, start.get(), [waiter] {
         if (waiter)
             waiter->settle(false);
     });
-    MyClock::after(kPlayerLifetimeMs, player, [player] { player->deleteLater(); });
-
-    player->setSource(QUrl::fromLocalFile(file));
-    player->play();
-    if (player->playbackState() == QMediaPlayer::PlayingState)
-        start->settle(true);
+    MyClock::after(
+            kPlayerLifetimeMs, playerObject, [playerObject] { playerObject->deleteLater(); });
+    // A failure inside play() came before the player was handed over.
+    if (*failed)
+        playerObject->deleteLater();
     if (!start->isSettled())
         co_await qCoro(start.get(), &PlayStart::settled);
     co_return start->started;

@@ -1,18 +1,19 @@
 #include "shared/ui/app_webview.h"
 
+#include "shared/base/late_module.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/ui/html_log.h"
 #include "shared/ui/html_picture_loader.h"
+#include "shared/ui/late_web_view_entry.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaEnum>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -35,30 +36,57 @@ void AppWebview::prepareWebEngine()
 }
 
 AppWebview::AppWebview(QString url, bool flag, QWidget *parent)
+    : AppWebview(std::move(url), flag, parent, LateModule::webView())
+{}
+
+AppWebview::AppWebview(QString url, bool flag, QWidget *parent, LateModule &module)
     : QWidget(parent)
     , m_url(QUrl(url.trimmed()))
     , m_flag(flag)
 {
-    prepareWebEngine();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new QWebEngineView(this);
-    layout->addWidget(m_view);
     m_progress = new QProgressBar(this);
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 100);
     m_progress->setFixedHeight(3);
     m_progress->hide();
 
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
-    connect(m_view, &QWebEngineView::loadProgress, m_progress, &QProgressBar::setValue);
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool) { setLoading(false); });
-    // Followed, not acted on.
-    connect(m_view, &QWebEngineView::urlChanged, this, [](const QUrl &) {});
-    connect(m_view->page(),
-            &QWebEnginePage::featurePermissionRequested,
+    prepareWebEngine();
+    const auto create = reinterpret_cast<LateWebViewCreate>(module.resolve(kLateWebViewCreate));
+    if (!create) {
+        UtilForApp::log(QStringLiteral("Web görünümü bileşeni yüklenemedi: ")
+                                + module.errorString(),
+                        {.color = SimpleColors::red, .category = &lcHtml()});
+        m_failure = new QLabel(QStringLiteral("Web sayfası gösterilemiyor: web görünümü "
+                                              "bileşeni yüklenemedi."),
+                               this);
+        m_failure->setObjectName(QStringLiteral("webviewFailure"));
+        m_failure->setWordWrap(true);
+        m_failure->setAlignment(Qt::AlignCenter);
+        layout->addWidget(m_failure);
+        return;
+    }
+    m_view = create(this);
+    layout->addWidget(m_view);
+    // The view's own signals, by name: this library does not link the web engine.
+    connect(m_view, SIGNAL(loadStarted()), this, SLOT(onLoadStarted()));
+    connect(m_view, SIGNAL(loadProgress(int)), m_progress, SLOT(setValue(int)));
+    connect(m_view, SIGNAL(loadFinished(bool)), this, SLOT(onLoadFinished(bool)));
+    connect(m_view,
+            SIGNAL(permissionRequested(QUrl, int, QString)),
             this,
-            &AppWebview::askPermission);
+            SLOT(askPermission(QUrl, int, QString)));
+}
+
+void AppWebview::onLoadStarted()
+{
+    setLoading(true);
+}
+
+void AppWebview::onLoadFinished(bool)
+{
+    setLoading(false);
 }
 
 void AppWebview::showEvent(QShowEvent *event)
@@ -74,7 +102,8 @@ void AppWebview::showEvent(QShowEvent *event)
                             {.color = SimpleColors::red, .category = &lcHtml()});
             return;
         }
-        m_view->load(m_url);
+        if (m_view)
+            m_view->setProperty("url", m_url);
     });
 }
 
@@ -92,17 +121,15 @@ void AppWebview::setLoading(bool loading)
         m_progress->raise();
 }
 
-void AppWebview::askPermission(const QUrl &origin, QWebEnginePage::Feature feature)
+void AppWebview::askPermission(const QUrl &origin, int feature, const QString &featureName)
 {
-    const QString kind = QString::fromLatin1(
-            QMetaEnum::fromType<QWebEnginePage::Feature>().valueToKey(feature));
     // A plain dialog: closed without a button it decides nothing.
     auto *dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("webviewPermission"));
     dialog->setWindowTitle(QStringLiteral("WebView permission requested"));
     auto *layout = new QVBoxLayout(dialog);
-    auto *text = new QLabel(QStringLiteral("WebView has requested permission '") + kind
+    auto *text = new QLabel(QStringLiteral("WebView has requested permission '") + featureName
                                     + QStringLiteral("'"),
                             dialog);
     text->setWordWrap(true);
@@ -114,13 +141,14 @@ void AppWebview::askPermission(const QUrl &origin, QWebEnginePage::Feature featu
     buttons->addWidget(deny);
     buttons->addWidget(allow);
     layout->addLayout(buttons);
-    QPointer<QWebEnginePage> page(m_view->page());
-    const auto answer = [page, origin, feature, dialog](bool granted) {
-        if (page)
-            page->setFeaturePermission(origin,
-                                       feature,
-                                       granted ? QWebEnginePage::PermissionGrantedByUser
-                                               : QWebEnginePage::PermissionDeniedByUser);
+    QPointer<QWidget> view(m_view);
+    const auto answer = [view, origin, feature, dialog](bool granted) {
+        if (view)
+            QMetaObject::invokeMethod(view,
+                                      "answerPermission",
+                                      Q_ARG(QUrl, origin),
+                                      Q_ARG(int, feature),
+                                      Q_ARG(bool, granted));
         dialog->close();
     };
     connect(deny, &QPushButton::clicked, dialog, [answer] { answer(false); });

@@ -7,6 +7,7 @@
 #include "tests/support/test_home.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHttpServer>
 #include <QLibrary>
 #include <QRegularExpression>
@@ -49,6 +50,12 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 
 using OpenWebView = QWidget *(*)(const char *, QWidget *);
 
+bool isMapped(const char *library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 } // namespace
 
 TEST(WebViewInProgram, OpensAPageWithoutWarnings)
@@ -60,6 +67,10 @@ TEST(WebViewInProgram, OpensAPageWithoutWarnings)
     ASSERT_NE(controller.engine(), nullptr) << qPrintable(controller.errorString());
     controller.view()->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.view()->rootWidget() != nullptr; }, 5000));
+
+    // Start-up maps neither the web engine nor the sound libraries.
+    EXPECT_FALSE(isMapped("libQt6WebEngineCore"));
+    EXPECT_FALSE(isMapped("libQt6Multimedia"));
 
     QHttpServer server;
     server.route("/", [] {
@@ -88,6 +99,7 @@ TEST(WebViewInProgram, OpensAPageWithoutWarnings)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_EQ(view->property("title").toString(), QStringLiteral("Ziyaret"));
+    EXPECT_TRUE(isMapped("libQt6WebEngineCore"));
     web.reset();
 }
 

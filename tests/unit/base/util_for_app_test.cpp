@@ -156,6 +156,16 @@ TEST(UtilForAppSound, AFailedSoundIsLoggedAndTheCallGoesOn)
     }
 }
 
+TEST(UtilForAppSound, AnAssetSoundPlaysThroughItsLateModule)
+{
+    LogCapture capture;
+    EXPECT_TRUE(QCoro::waitFor(UtilForApp::playAsset(QStringLiteral("sounds/info_sound.mp3"))))
+            << qPrintable(capture.lines().join(QLatin1Char('\n')));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("libQt6Multimedia"));
+}
+
 TEST(UtilForAppSound, VibrationOnlyAsksForTheVibratorWhenWanted)
 {
     UtilForApp::values().clear();

@@ -1,12 +1,14 @@
 #include "shared/ui/app_webview.h"
 
+#include "shared/base/late_module.h"
+
 #include <QDialog>
 #include <QHttpServer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +43,13 @@ TEST(AppWebview, LoadsAnHttpPageAndHidesTheProgressBar)
     AppWebview web(QStringLiteral("http://127.0.0.1:%1/").arg(port));
     web.resize(450, 700);
     web.show();
-    bool finished = false;
-    QObject::connect(web.view(), &QWebEngineView::loadFinished, &web, [&finished](bool ok) {
-        finished = ok;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
-    EXPECT_EQ(web.view()->title(), QStringLiteral("Giris"));
+    // The web engine came with its module: this program does not link it.
+    ASSERT_NE(web.view(), nullptr) << qPrintable(LateModule::webView().errorString());
+    EXPECT_TRUE(web.view()->inherits("QWebEngineView"));
+    QSignalSpy finished(web.view(), SIGNAL(loadFinished(bool)));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 20000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_EQ(web.view()->property("title").toString(), QStringLiteral("Giris"));
     EXPECT_FALSE(web.progressBar()->isVisible());
 }
 
@@ -55,7 +58,8 @@ TEST(AppWebview, OtherSchemesAreNotLoaded)
     AppWebview web(QStringLiteral("file:///etc/hostname"));
     web.show();
     QTest::qWait(50);
-    EXPECT_TRUE(web.view()->url().isEmpty());
+    ASSERT_NE(web.view(), nullptr);
+    EXPECT_TRUE(web.view()->property("url").toUrl().isEmpty());
 }
 
 TEST(AppWebview, PermissionDialogAnswersWithItsButtons)
@@ -85,7 +89,25 @@ TEST(AppWebview, PermissionDialogAnswersWithItsButtons)
                 b->click();
         const QString expected
                 = button == u"Allow" ? QStringLiteral("granted") : QStringLiteral("denied");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return web.view()->title() == expected; }, 10000))
-                << web.view()->title().toStdString();
+        const auto title = [&web] {
+            return web.view()->property("title").toString();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title() == expected; }, 10000))
+                << title().toStdString();
     }
+}
+
+TEST(AppWebview, AModuleThatDoesNotLoadIsSaidInTurkish)
+{
+    LateModule missing(QStringLiteral("yok_boyle_bir_bilesen"));
+    AppWebview web(QStringLiteral("http://127.0.0.1:1/"), false, nullptr, missing);
+    web.resize(450, 700);
+    web.show();
+    QTest::qWait(20);
+    EXPECT_EQ(web.view(), nullptr);
+    ASSERT_NE(web.failureLabel(), nullptr);
+    EXPECT_EQ(web.failureLabel()->text(),
+              QStringLiteral("Web sayfası gösterilemiyor: web görünümü bileşeni yüklenemedi."));
+    EXPECT_TRUE(web.failureLabel()->isVisible());
+    EXPECT_FALSE(missing.errorString().isEmpty());
 }
