@@ -21,9 +21,9 @@ QApplication *Engine::createApplication(int &argc, char **argv)
 {
     if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
         return existing;
-    // Qt WebEngine comes with app.so, after the application exists; it can only share its
-    // GL contexts (and runs at all) when this is asked for before.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt WebEngine comes late, with the first web view, and needs the GL share context that
+    // Qt::AA_ShareOpenGLContexts makes; the web view makes it then (AppWebview), since making
+    // it here loads the GL driver before the first frame (some 100 ms on an X server).
     return new QApplication(argc, argv);
 }
 

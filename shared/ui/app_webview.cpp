@@ -15,7 +15,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
 #include <unistd.h>
+
+// Qt's own setter of the context that Qt::AA_ShareOpenGLContexts makes at start (exported by
+// Qt Gui, declared in its private headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 QByteArray AppWebview::chromiumFlags(QByteArray current, bool runsAsRoot)
 {
@@ -30,6 +37,18 @@ void AppWebview::prepareWebEngine()
     if (done)
         return;
     done = true;
+    // What Qt::AA_ShareOpenGLContexts makes at the application's start, made before the web
+    // engine's library is loaded: the context that its GL contexts share, set before any
+    // context that must share with it (a window composes with GL only once a web view is in
+    // it). Qt WebEngine checks for it when it starts.
+    if (!QOpenGLContext::globalShareContext()) {
+        // Kept to the end of the process, as Qt keeps its own: deleting it after the platform
+        // integration has gone would touch a closed display.
+        auto *context = new QOpenGLContext;
+        context->setFormat(QSurfaceFormat::defaultFormat());
+        context->create();
+        qt_gl_set_global_share_context(context);
+    }
     const QByteArray flags = chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0);
     if (!flags.isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);

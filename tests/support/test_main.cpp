@@ -35,8 +35,6 @@ int main(int argc, char **argv)
     // killed test left behind.
     if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
         qputenv("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE,jackaudiosrc:NONE");
-    // As the program's engine does: the web view's library may come after the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     g_previousHandler = qInstallMessageHandler(countRefusedConnects);
     int result = 0;
     {
