@@ -1,0 +1,39 @@
+// The peer of the program's cold start and memory: a Qt Widgets window with one label. It says
+// "window shown" on standard error once its first frame is painted, as the program does.
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+class Window : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        if (m_shown)
+            return;
+        m_shown = true;
+        std::fputs("window shown\n", stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Window window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Merhaba"), &window));
+    window.resize(450, 700);
+    window.show();
+    return app.exec();
+}
