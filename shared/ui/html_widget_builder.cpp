@@ -126,7 +126,7 @@ void HtmlWidgetBuilder::walk(const GumboNode *parent)
         const QString tag = HtmlTree::tagName(child);
         if (HtmlTree::isDroppedElement(tag))
             continue;
-        if (!KavrentoHtmlExtension::supportedTags().contains(tag)) {
+        if (!m_customTags || !KavrentoHtmlExtension::supportedTags().contains(tag)) {
             appendElement(child, tag);
             continue;
         }

@@ -27,6 +27,8 @@ public:
 
     // A container holding the widgets of `html`, top to bottom.
     QWidget *build(const QString &html, QWidget *parent);
+    // Off: the extension's tags are treated as unknown elements (their text shows as written).
+    void setCustomTags(bool on) { m_customTags = on; }
 
     struct LinkTarget
     {
@@ -64,4 +66,5 @@ private:
     // Pictures of the current run: the name in the text and the address to load.
     QList<QPair<QString, QString>> m_runPictures;
     int m_pictureCount = 0;
+    bool m_customTags = true;
 };

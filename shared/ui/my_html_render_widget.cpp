@@ -126,12 +126,15 @@ void MyHtmlRenderWidget::rebuild()
         m_fontSize = KavrentoHtmlExtension::baseFontSize(this);
         HtmlWidgetBuilder builder(
                 extension,
-                KavrentoHtmlExtension::styleSheet(KavrentoHtmlExtension::getStyles(this)),
+                m_options.plainHtml
+                        ? QString()
+                        : KavrentoHtmlExtension::styleSheet(KavrentoHtmlExtension::getStyles(this)),
                 [self = QPointer<MyHtmlRenderWidget>(this)](
                         const QString &url, const QMap<QString, QString> &attributes) {
                     if (self)
                         self->handleLink(url, attributes);
                 });
+        builder.setCustomTags(!m_options.plainHtml);
         m_content = builder.build(m_renderedHtml, this);
         layout()->addWidget(m_content);
         // Now, not on the next turn of the event loop; a hidden view shows it with itself.
@@ -151,6 +154,6 @@ void MyHtmlRenderWidget::showEvent(QShowEvent *event)
 
 void MyHtmlRenderWidget::handleLink(const QString &url, const QMap<QString, QString> &attributes)
 {
-    if (m_options.onLinkClick)
+    if (m_options.onLinkClick && !m_options.plainHtml)
         m_options.onLinkClick(this, url, attributes);
 }

@@ -32,6 +32,9 @@ public:
         QString contentKey;
         // The key owners find the view's state by (the object name).
         QString key;
+        // Ordinary HTML only: the "kavrento:" tags are unknown elements, the style map is not
+        // applied, and a link tap does nothing.
+        bool plainHtml = false;
     };
 
     explicit MyHtmlRenderWidget(Options options, QWidget *parent = nullptr);

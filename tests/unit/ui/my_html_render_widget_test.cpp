@@ -415,6 +415,40 @@ QByteArray pngOf(QColor color)
     return data;
 }
 
+TEST(MyHtmlRenderWidget, PlainHtmlKnowsNoTagsNoStylesAndNoLinks)
+{
+    int clicked = 0;
+    const QString html = QStringLiteral(
+            "<p>Raf <b>12</b></p><kavrento:alert type=\"error\">Uyarı</kavrento:alert>"
+            "<a href=\"sort://kod/asc\">Kod</a>");
+    MyHtmlRenderWidget view(
+            {.html = html,
+             .onLinkClick = [&clicked](QWidget *,
+                                       const QString &,
+                                       const QMap<QString, QString> &) { ++clicked; },
+             .plainHtml = true});
+    EXPECT_TRUE(contentOf<MessageContainer>(view).isEmpty());
+    const auto blocks = contentOf<HtmlRichTextBlock>(view);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_TRUE(blocks[0]->toPlainText().contains(QStringLiteral("Uyarı")));
+    EXPECT_TRUE(blocks[0]->document()->defaultStyleSheet().isEmpty());
+    Q_EMIT blocks[0]->anchorClicked(QUrl("kvlink:0"));
+    EXPECT_EQ(clicked, 0);
+
+    // The same view with the tags: the alert is a box and the link reaches its handler.
+    MyHtmlRenderWidget tagged(
+            {.html = html,
+             .onLinkClick = [&clicked](QWidget *, const QString &, const QMap<QString, QString> &) {
+                 ++clicked;
+             }});
+    EXPECT_EQ(contentOf<MessageContainer>(tagged).size(), 1);
+    const auto taggedBlocks = contentOf<HtmlRichTextBlock>(tagged);
+    ASSERT_FALSE(taggedBlocks.isEmpty());
+    EXPECT_FALSE(taggedBlocks[0]->document()->defaultStyleSheet().isEmpty());
+    Q_EMIT taggedBlocks.last()->anchorClicked(QUrl("kvlink:0"));
+    EXPECT_EQ(clicked, 1);
+}
+
 } // namespace
 
 TEST(MyHtmlRenderWidget, Screenshot)
