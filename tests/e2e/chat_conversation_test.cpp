@@ -258,7 +258,8 @@ TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothin
                             12,
                             2,
                             "Günaydın, bugünkü sevkiyat hazır mı? Araç saat onda kapıda olacak."),
-                    FakeErpChat::file(11, me, "fis.pdf", 7, document),
+                    FakeErpChat::file(
+                            11, me, "sevk_irsaliyesi_2024-03-05_merkez_depo.pdf", 7, document),
                     textWithPicture,
             }});
     LogCapture log;
@@ -278,21 +279,25 @@ TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothin
     ASSERT_EQ(broken.size(), 2);
     EXPECT_TRUE(broken.at(0).contains("reference: 13") || broken.at(1).contains("reference: 13"));
 
-    // Mine at the right, the partner's at the left.
+    // Mine at the right, the partner's at the left, from the top down.
     QWidget *content = screen->conversation()->widget();
-    for (QWidget *tile : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QWidget *face = tile->findChild<QLabel *>("bubbleText");
-        if (!face)
-            face = tile->findChild<QWidget *>("downloadBox");
-        if (!face)
-            face = tile->findChild<QWidget *>("cachedNetworkImage");
-        if (!face)
-            continue;
-        const int centre = face->mapTo(content, face->rect().center()).x();
-        const bool right = centre > content->width() / 2;
-        const bool mine = tile->objectName() == "GonderilenMesajBalonu"
-                          || face->mapTo(content, QPoint()).x() > content->width() / 2 - 40;
-        EXPECT_EQ(right, mine) << qPrintable(tile->objectName());
+    QList<QWidget *> faces;
+    for (const char *name : {"bubbleText", "downloadBox", "cachedNetworkImage"})
+        faces += content->findChildren<QWidget *>(name);
+    std::sort(faces.begin(), faces.end(), [content](QWidget *a, QWidget *b) {
+        return a->mapTo(content, QPoint()).y() < b->mapTo(content, QPoint()).y();
+    });
+    ASSERT_EQ(faces.size(), 5);
+    const bool mine[] = {true, true, false, false, false};
+    for (int i = 0; i < 5; ++i) {
+        const QRect box(faces[i]->mapTo(content, QPoint()), faces[i]->size());
+        if (mine[i]) {
+            EXPECT_GT(box.right(), content->width() - 40) << i;
+            EXPECT_GT(box.left(), content->width() / 4) << i;
+        } else {
+            EXPECT_LT(box.left(), 40) << i;
+            EXPECT_LT(box.right(), content->width() - 40) << i;
+        }
     }
     auto *image = content->findChild<ImageMessageTile *>();
     ASSERT_NE(image, nullptr);
@@ -301,6 +306,11 @@ TEST_F(ChatConversationTest, EachKindOfMessageHasItsTileAndABrokenOneShowsNothin
     QTest::qWait(600); // the picture fades in
     QList<QLabel *> names = content->findChildren<QLabel *>("fileName");
     ASSERT_EQ(names.size(), 2);
+    for (QLabel *name : names) {
+        // Within its box, on at most two lines.
+        EXPECT_LE(name->mapTo(content, name->rect().topRight()).x(), content->width());
+        EXPECT_LE(name->height(), name->fontMetrics().lineSpacing() * 2 + 6);
+    }
     saveScreenshot(fixture->root, "chat_conversation");
 
     // A tap opens the picture full screen; the wheel zooms it.

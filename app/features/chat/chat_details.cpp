@@ -158,7 +158,7 @@ ChatDetails::~ChatDetails()
 {
     // The home and module menus take scans again once the conversation is gone.
     if (KavrentoApplication::hasApp())
-        LupradinApplication::getLupradinApp().keyboardListener.resumeListener();
+        KavrentoApplication::getApp().keyboardListener.resumeListener();
 }
 
 QCoro::Task<> ChatDetails::start()

@@ -46,13 +46,18 @@ DownloadFileContainer::DownloadFileContainer(const QString &url,
     caption->setObjectName(QStringLiteral("downloadCaption"));
     caption->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: #2855AE;"));
     texts->addWidget(caption);
-    auto *name = new QLabel(fileName);
+    // A long name breaks after its separators as well as at blanks.
+    QString shown = fileName;
+    for (const QChar separator : {QLatin1Char('_'), QLatin1Char('-'), QLatin1Char('.')})
+        shown.replace(separator, QString(separator) + QChar(0x200B));
+    auto *name = new QLabel(shown);
+    name->setToolTip(fileName);
     name->setObjectName(QStringLiteral("fileName"));
     name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     name->setStyleSheet(QStringLiteral("font-size: 14px; color: #1B2B4B;"));
     // At most two lines.
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 6);
     texts->addWidget(name);
     inner->addLayout(texts, 1);
 
