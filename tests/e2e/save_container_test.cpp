@@ -143,7 +143,8 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
                }});
     EXPECT_TRUE(toolButton(c, "reloadIcon")) << "before the post: reload";
     clock.advance(499);
-    QTest::qWait(20);
+    // The post starts on the clock's timer, so a post that came too early would run by now.
+    EXPECT_NE(c->kayitSonucu()->loadingState, QStringLiteral("loading"));
     EXPECT_EQ(server.requests().size(), 0u);
     post(c, 1);
 
@@ -164,11 +165,10 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
     EXPECT_EQ(shownHtml(*c), QStringLiteral("<b>Kontrol tamam</b>"));
     EXPECT_FALSE(buttonNamed(c, "Menüye Geri Dön")) << "only the save page has the way back";
 
-    // A redraw does not post again.
+    // A redraw does not post again (had it, the save's request below would not be the second).
     c->redraw();
     clock.advance(1000);
-    QTest::qWait(20);
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("loaded"));
 
     // The flow's button opens the save container: the same form, now with "dosave" true.
     server.script("FisKayit/irsaliye_satis",
@@ -405,14 +405,15 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     // A second tap on the flow's save button opens a second container for the same document.
     auto *second = show({.fis = salesWaybill(), .dosave = true});
     clock.advance(500);
-    QTest::qWait(50);
-    EXPECT_EQ(server.requests().size(), 1u) << "the save still runs: nothing more is sent";
+    EXPECT_NE(second->kayitSonucu()->loadingState, QStringLiteral("loading"))
+            << "the save still runs: nothing more is sent";
     delete second;
     clock.advance(500);
-    QTest::qWait(50);
-    // Once it has ended a reload may ask again.
+    QTest::qWait(50); // the late answer ends the save
+    // Once it has ended a reload may ask again, and that is the next request.
     toolButton(c, "reloadIcon")->click();
-    EXPECT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.requests().size(), 2u);
 
     server.clearRequests();
     auto *closed = show({.fis = salesWaybill(), .dosave = true});
@@ -420,7 +421,8 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     auto *hidden = show({.fis = salesWaybill(), .dosave = true});
     hidden->hide();
     clock.advance(500);
-    QTest::qWait(50);
+    // The posts start on the clock's timers: one that was wrongly made has started by now.
+    EXPECT_NE(hidden->kayitSonucu()->loadingState, QStringLiteral("loading"));
     EXPECT_EQ(server.requests().size(), 0u);
 }
 

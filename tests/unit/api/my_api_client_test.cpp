@@ -445,12 +445,18 @@ TEST_F(ApiClientTest, CacheServesCopiesFor360Seconds)
     // A screen clearing or changing its result must not reach the cache.
     first.clear();
     first.httpResult->jsonData.clear();
-    clock.advance(359'999);
-    const MyApiResult second = call(QStringLiteral("Oku/Urun/5"), cached);
+    clock.advance(359'998);
+    MyApiResult second = call(QStringLiteral("Oku/Urun/5"), cached);
     EXPECT_EQ(server.countOf("Oku/Urun/5"), 1);
     EXPECT_TRUE(second.hasEnvelope && second.isOk);
     EXPECT_EQ(second.getValueAsMapKeyValueAsInt("reference"), 5);
     EXPECT_NE(second.httpResult.get(), first.httpResult.get());
+    // Nor a reader of the cache changing its copy reach the next reader.
+    second.httpResult->jsonData.clear();
+    clock.advance(1);
+    const MyApiResult third = call(QStringLiteral("Oku/Urun/5"), cached);
+    EXPECT_EQ(server.countOf("Oku/Urun/5"), 1);
+    EXPECT_EQ(third.getValueAsMapKeyValueAsInt("reference"), 5);
 
     clock.advance(1);
     call(QStringLiteral("Oku/Urun/5"), cached);

@@ -119,13 +119,41 @@ TEST_F(MyLoopTest, FailingActionDoesNotEndTheLoop)
     EXPECT_EQ(owner.actions, (QList<int>{1, 2}));
 }
 
+// Calls counted outside any owner, so that a loop going on after its owner shows.
+struct Calls
+{
+    int actions = 0;
+    int conditions = 0;
+};
+
+Calls &calls()
+{
+    static Calls counted;
+    return counted;
+}
+
+QCoro::Task<> countAction(QObject *, int, QString, QString)
+{
+    ++calls().actions;
+    co_return;
+}
+
+QCoro::Task<bool> countCondition(QObject *, int, QString, QString)
+{
+    ++calls().conditions;
+    co_return true;
+}
+
 TEST_F(MyLoopTest, GoneOwnerEndsTheLoop)
 {
+    calls() = {};
     auto gone = std::make_unique<Recorder>();
-    start("loop", 1000, gone.get());
+    MyLoop::infiniteLoopWithInterval("loop", gone.get(), 1000, &countAction, &countCondition);
+    EXPECT_EQ(calls().conditions, 1);
     gone.reset();
     clock.advance(3000);
-    EXPECT_EQ(owner.actions.size(), 0);
+    EXPECT_EQ(calls().actions, 0);
+    EXPECT_EQ(calls().conditions, 1);
 }
 
 TEST_F(MyLoopTest, RunIfMinElapsedSkipsARepeatWithinOneSecond)

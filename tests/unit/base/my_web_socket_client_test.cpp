@@ -128,8 +128,22 @@ TEST_F(MyWebSocketClientTest, RepeatedConnectWaitsWithoutBlockingAndKeepsTheConn
     EXPECT_EQ(server.acceptedConnections(), 1);
     EXPECT_EQ(successes, 1);
 
+    // 20 000 ms after the connection is still within the throttle: it waits its second again.
+    ASSERT_TRUE(client->lastConnectTime().has_value());
+    clock.setNow(*client->lastConnectTime() + 20'000);
+    std::optional<bool> atTheEdge;
+    QCoro::connect(client->connect(), &context, [&atTheEdge](bool value) { atTheEdge = value; });
+    QCoreApplication::processEvents();
+    clock.advance(999);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(atTheEdge.has_value());
+    clock.advance(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(atTheEdge.has_value());
+    EXPECT_TRUE(*atTheEdge);
+    EXPECT_EQ(server.acceptedConnections(), 1);
+
     // Past the throttle a connect replaces the connection at once.
-    clock.advance(20'001 - 1000);
     const qint64 before = clock.nowMs();
     EXPECT_FALSE(await(client->connect()));
     EXPECT_LT(clock.nowMs() - before, 1000);
