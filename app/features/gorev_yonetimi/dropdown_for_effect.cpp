@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 DropdownForEffect::DropdownForEffect(Params params, QWidget *parent)
@@ -26,8 +27,12 @@ DropdownForEffect::DropdownForEffect(Params params, QWidget *parent)
     m_combo->setObjectName(params.isFlag ? QStringLiteral("flagChooser")
                                          : QStringLiteral("levelChooser"));
     m_combo->setIconSize(QSize(16, 16));
-    m_combo->setStyleSheet(QStringLiteral("QComboBox { font-size: 15px; padding: 6px 8px; }"
-                                          "QComboBox QAbstractItemView { font-size: 15px; }"));
+    // A styled delegate, so that the entries get the height of a finger tap.
+    m_combo->setItemDelegate(new QStyledItemDelegate(m_combo));
+    m_combo->setStyleSheet(QStringLiteral(
+            "QComboBox { font-size: 15px; padding: 6px 8px; }"
+            "QComboBox QAbstractItemView { font-size: 15px; }"
+            "QComboBox QAbstractItemView::item { min-height: 36px; padding-left: 6px; }"));
     const int last = params.isFlag ? 6 : 4;
     for (int value = 0; value <= last; ++value) {
         const std::optional<QColor> dot = params.isFlag ? TaskConditions::flagCircleColor(value)

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -471,8 +472,12 @@ QList<QWidget *> WebFormBuilder::controlsFor(qsizetype index, QWidget *box)
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("formChoice"));
     combo->setPlaceholderText(entry.description);
-    combo->setStyleSheet(QStringLiteral("QComboBox { font-size: 15px; padding: 6px 8px; }"
-                                        "QComboBox QAbstractItemView { font-size: 15px; }"));
+    // A styled delegate, so that the entries get the height of a finger tap.
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    combo->setStyleSheet(QStringLiteral(
+            "QComboBox { font-size: 15px; padding: 6px 8px; }"
+            "QComboBox QAbstractItemView { font-size: 15px; }"
+            "QComboBox QAbstractItemView::item { min-height: 36px; padding-left: 6px; }"));
     for (const TaggedString &item : entry.enumItems)
         combo->addItem(item.text, QVariant::fromValue(item.tag));
     std::optional<qint64> wanted = integerOf(entry.value);
