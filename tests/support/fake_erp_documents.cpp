@@ -1,5 +1,7 @@
 #include "tests/support/fake_erp_documents.h"
 
+#include <QFile>
+
 namespace {
 
 boost::json::object unit(qint64 reference, const char *code)
@@ -85,6 +87,27 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     m_server.setHandler(QStringLiteral("Oku/Urun/8"), [](const FakeErpRequest &) {
         return FakeErpAnswer::envelope({{"value", urun(urun8)}});
     });
+    m_server.setHandler(QStringLiteral("Oku/urun/8"), [](const FakeErpRequest &request) {
+        if (request.field(QStringLiteral("template")) != QLatin1String("lupradin"))
+            return FakeErpAnswer::failure(400, QString::fromUtf8("Geçersiz istek."));
+        return FakeErpAnswer::envelope({{"value", {{"html", urun8Html}}}});
+    });
+    m_server.setHandler(QStringLiteral("Listele/UrunLot"), [this](const FakeErpRequest &request) {
+        boost::json::array lines;
+        if (number(request.field(QStringLiteral("item_reference"))) == urun7) {
+            for (const OzellikSatiri &lot : urunLotlari)
+                lines.push_back({{"reference", lot.reference}, {"code", s(lot.code)}});
+        }
+        return FakeErpAnswer::envelope({{"lines", lines}});
+    });
+    for (const char *gif : {"anim_barcode.gif", "anim_search.gif"}) {
+        QFile file(QStringLiteral(LUPRADIN_SOURCE_DIR "/assets/gifs/info.gif"));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        m_server.setHandler(QStringLiteral("GetAsset/Images/") + QString::fromUtf8(gif),
+                            [bytes](const FakeErpRequest &) {
+                                return FakeErpAnswer::raw(200, bytes, "image/gif");
+                            });
+    }
     m_server.setHandler(QStringLiteral("Oku/Urun/7"),
                         [this](const FakeErpRequest &r) { return readUrun7(r); });
     m_server.setHandler(QStringLiteral("Oku/urun/7"),
@@ -271,12 +294,17 @@ FakeErpAnswer FakeErpDocuments::readUrun7(const FakeErpRequest &request)
             defaultPlace = 0;
         return html(QStringLiteral("<p><b>%1</b> rafı silindi.</p>").arg(p ? p->code : QString()));
     }
-    return FakeErpAnswer::envelope({{"value", urun(urun7)}});
+    boost::json::object value = urun(urun7);
+    if (urun7LotTakipli)
+        value["izleme_yontemi"] = "lot";
+    return FakeErpAnswer::envelope({{"value", value}});
 }
 
 FakeErpAnswer FakeErpDocuments::writeUrun7(const FakeErpRequest &request)
 {
     const QString templ = request.field(QStringLiteral("template"));
+    if (templ == QLatin1String("lupradin"))
+        return FakeErpAnswer::envelope({{"value", {{"html", urun7Html}}}});
     const qint64 unitRef = number(request.field(QStringLiteral("birim_reference")));
     Unit *unit = nullptr;
     for (Unit &u : units) {

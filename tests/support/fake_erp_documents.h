@@ -16,7 +16,9 @@
 // (lines need a shelf place, "force_location") and picking 5, whose rows "Oku/siparis_satis/101"
 // hands back as "toplama_satirlari". "BilgiHtml/siparis_satis" answers both views of the order.
 // "Listele/SatirOzellikArama" gives the rows of the line attribute page by "template", those
-// whose code holds the "searchtext".
+// whose code holds the "searchtext". The line editor's product view ("Oku/urun/7" and
+// "Oku/urun/8" with "template" "lupradin"), the lots of product 7 ("Listele/UrunLot") and the
+// two waiting pictures under "GetAsset/Images/".
 //
 // Product 7's master data: reads go to "Oku/Urun/7", writes to "Oku/urun/7" (the server's own
 // letter case), both by their "template"; a save changes what the next read gives. The shelf
@@ -77,6 +79,14 @@ public:
     };
     // The rows "Listele/SatirOzellikArama" gives, by template.
     static std::vector<OzellikSatiri> ozellikSatirlari(const QString &templateName);
+
+    static constexpr auto urun7Html = "<p><b>U-7</b> Zeytinyağı 1 L: stok 42</p>";
+    static constexpr auto urun8Html = "<p><b>U-8</b> Çay 500 g: stok 9</p>";
+    // Product 7 read as tracked by lot.
+    bool urun7LotTakipli = false;
+    // The lots "Listele/UrunLot" gives for product 7 (none for other products).
+    std::vector<OzellikSatiri> urunLotlari{{lot3, QString::fromUtf8(lot3Code)},
+                                           {4, QStringLiteral("L-2026-04")}};
 
     // Product 7's units as the editors read them: 1 "AD" (package 0, shipping 2.5) and 2 "KL"
     // (package 3, shipping 0).

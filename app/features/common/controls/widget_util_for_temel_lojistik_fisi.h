@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class MyBarcodeReader;
+class QWidget;
+
+// The named arguments of the order-line view.
+struct SiparisIcerigiOptions
+{
+    // Called on every build.
+    std::function<void()> onRebuild;
+    FisSatiriGuncellemeEkrani::SaveCallback onSaveBtnClick;
+    std::function<void()> onTapRafAdresi;
+    // The editor of the page's previous build: it is handed the reading and keeps its state.
+    QPointer<FisSatiriGuncellemeEkrani> editor;
+};
+
+// What the scanning pages of the document flows share: their barcode field, the view of one
+// order line while it is read, and the colours of result cards.
+class WidgetUtilForTemelLojistikFisi
+{
+public:
+    using SatirCallback = FisSatiriGuncellemeEkrani::SatirCallback;
+
+    // The scanning page's field. `key` is set to the new field.
+    static MyBarcodeReader *getBarcodeReader(
+            QPointer<MyBarcodeReader> &key,
+            std::function<void(MyBarcodeReader *)> onClear,
+            std::function<void(const QString &, MyBarcodeReader *)> onSubmit);
+
+    // The line editor on the reading under edit, or, in list mode and when no reading is under
+    // edit, the list of the readings with "Yeni Okuma".
+    static QWidget *buildSiparisIceriginiGoster(QWidget *context,
+                                                std::shared_ptr<FisSatiri> siparisSatiri,
+                                                std::shared_ptr<TemelLojistikFisi> fis,
+                                                bool listOnly,
+                                                SatirCallback onPrevSatir,
+                                                SatirCallback onNextSatir,
+                                                bool autoNextOnSave,
+                                                std::function<void()> onAtFirstSatir,
+                                                std::function<void()> onAtLastSatir,
+                                                SatirCallback onSelectKarsilama,
+                                                std::function<void()> onEditDone,
+                                                bool showRafYeri,
+                                                SiparisIcerigiOptions options = {});
+
+    static const QList<QColor> &getColorPaletteFor();
+    // Card `index` (from 0) of a search page.
+    static QColor paletteColorFor(int index);
+};
