@@ -1,6 +1,7 @@
 #include "shared/ui/html_rich_text_block.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +57,7 @@ void HtmlRichTextBlock::setFragment(const QString &html, const QString &styleShe
     m_document->setHtml(html);
     m_naturalWidth = -1;
     m_heights.clear();
+    m_estimates.clear();
     updateGeometry();
 }
 
@@ -66,6 +68,7 @@ void HtmlRichTextBlock::addPicture(const QString &name, const QVariant &picture)
     m_document->markContentsDirty(0, m_document->characterCount());
     m_naturalWidth = -1;
     m_heights.clear();
+    m_estimates.clear();
     updateGeometry();
     update();
 }
@@ -76,24 +79,67 @@ void HtmlRichTextBlock::layoutAt(int width) const
         m_document->setTextWidth(width);
 }
 
-int HtmlRichTextBlock::heightForWidth(int width) const
+bool HtmlRichTextBlock::isLong() const
 {
-    if (width <= 0)
-        return int(std::ceil(m_document->size().height()));
+    return m_document->characterCount() > kMeasuredLength;
+}
+
+std::optional<int> HtmlRichTextBlock::knownHeight(int width) const
+{
     if (const auto it = m_heights.find(width); it != m_heights.end())
         return it->second;
+    return std::nullopt;
+}
+
+int HtmlRichTextBlock::measuredHeight(int width) const
+{
+    if (const auto known = knownHeight(width))
+        return *known;
     layoutAt(width);
     const int height = int(std::ceil(m_document->size().height()));
     m_heights[width] = height;
     return height;
 }
 
+int HtmlRichTextBlock::estimatedHeight(int width) const
+{
+    // From a height measured at another width, as if the text kept its area; else from the
+    // length of the text in lines of the widget's font.
+    if (!m_heights.empty()) {
+        const auto &[knownWidth, height] = *m_heights.begin();
+        return int(std::ceil(double(height) * knownWidth / width));
+    }
+    const QFontMetrics metrics(m_document->defaultFont());
+    const double lines
+            = std::ceil(double(m_document->characterCount()) * metrics.averageCharWidth() / width);
+    return int(lines * metrics.lineSpacing());
+}
+
+int HtmlRichTextBlock::heightForWidth(int width) const
+{
+    if (width <= 0)
+        return int(std::ceil(m_document->size().height()));
+    // A long text is laid out only at the width it is shown at: the layout asks for other
+    // widths on its way there (the width of the size hint first), and a layout of the whole
+    // text costs as much as the rest of the page. resizeEvent lays it out at the real width
+    // and corrects the estimate.
+    if (isLong() && width != this->width() && !knownHeight(width)) {
+        const int estimate = estimatedHeight(width);
+        m_estimates[width] = estimate;
+        return estimate;
+    }
+    return measuredHeight(width);
+}
+
 QSize HtmlRichTextBlock::sizeHint() const
 {
     // Long texts fill the width anyway; measuring them unwrapped, or at any width but the one
     // they are shown at, would cost a layout of the whole text.
-    if (m_document->characterCount() > kMeasuredLength)
-        return {qMax(0, int(m_document->textWidth())), int(std::ceil(m_document->size().height()))};
+    if (isLong()) {
+        const int width = qMax(0, int(m_document->textWidth()));
+        const auto known = knownHeight(width);
+        return {width, known ? *known : (width > 0 ? estimatedHeight(width) : 0)};
+    }
     if (m_naturalWidth < 0) {
         std::unique_ptr<QTextDocument> copy(m_document->clone());
         copy->setTextWidth(-1);
@@ -127,9 +173,28 @@ void HtmlRichTextBlock::paintEvent(QPaintEvent *event)
 void HtmlRichTextBlock::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int before = int(std::ceil(m_document->size().height()));
-    layoutAt(width());
-    if (int(std::ceil(m_document->size().height())) != before)
+    if (!isLong()) {
+        const int before = int(std::ceil(m_document->size().height()));
+        layoutAt(width());
+        if (int(std::ceil(m_document->size().height())) != before)
+            updateGeometry();
+        return;
+    }
+    // The height the layout was last told at this width, then the real one: only a change
+    // asks the layout again.
+    const int oldWidth = int(m_document->textWidth());
+    const auto told = knownHeight(oldWidth);
+    const auto estimate = m_estimates.find(width());
+    const int height = measuredHeight(width());
+    if (estimate != m_estimates.end()) {
+        const bool wrong = estimate->second != height;
+        m_estimates.erase(estimate);
+        if (wrong) {
+            updateGeometry();
+            return;
+        }
+    }
+    if (!told || *told != height)
         updateGeometry();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 // One run of ordinary server HTML drawn as Qt rich text, as high as its text at the width it is
 // given. It loads no resource by itself (no file, no network); the renderer hands it the
@@ -46,6 +47,12 @@ protected:
 private:
     // Lays the text out at `width` unless it already is (a layout is the costly part).
     void layoutAt(int width) const;
+    bool isLong() const;
+    std::optional<int> knownHeight(int width) const;
+    // The height at `width`, laid out there once.
+    int measuredHeight(int width) const;
+    // A height for `width` without a layout.
+    int estimatedHeight(int width) const;
 
     QTextDocument *m_document = nullptr;
     QString m_pressedAnchor;
@@ -53,4 +60,6 @@ private:
     mutable int m_naturalWidth = -1;
     // Heights by width already measured: layouts ask for a few widths again and again.
     mutable std::map<int, int> m_heights;
+    // Heights of a long text told to the layout without a layout, by width.
+    mutable std::map<int, int> m_estimates;
 };

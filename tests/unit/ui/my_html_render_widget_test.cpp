@@ -17,11 +17,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -612,4 +614,37 @@ TEST(MyHtmlRenderWidget, TagsInsideRunningTextAndTablesKeepTheContent)
     ASSERT_EQ(lineBlocks.size(), 1);
     EXPECT_TRUE(lineBlocks[0]->toHtml().contains("width=\"30\""));
     EXPECT_TRUE(lineBlocks[0]->toPlainText().contains("aç"));
+}
+
+// A long text is laid out only at the width it is shown at and told to the layout by an
+// estimate before: once shown, and after every new width, its height is the text's own.
+TEST(HtmlRichTextBlock, ALongTextEndsAsHighAsItsLayout)
+{
+    QString rows;
+    for (int i = 0; i < 120; ++i)
+        rows += QStringLiteral("<tr><td>K-%1</td><td>Ürün açıklaması %1 <b>ADET</b></td></tr>")
+                        .arg(i);
+    QWidget window;
+    window.resize(450, 700);
+    auto *layout = new QVBoxLayout(&window);
+    auto *area = new QScrollArea(&window);
+    area->setWidgetResizable(true);
+    layout->addWidget(area);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *block = new HtmlRichTextBlock(content);
+    block->setFragment(
+            QStringLiteral("<p>Başlık</p><table width=\"100%\">") + rows
+                    + QStringLiteral("</table>"),
+            KavrentoHtmlExtension::styleSheet(KavrentoHtmlExtension::getStyles(&window)));
+    ASSERT_GT(block->document()->characterCount(), 2000);
+    column->addWidget(block);
+    area->setWidget(content);
+    window.show();
+    for (const int width : {450, 300, 450}) {
+        window.resize(width, 700);
+        settle();
+        EXPECT_EQ(block->document()->textWidth(), block->width()) << width;
+        EXPECT_EQ(block->height(), int(std::ceil(block->document()->size().height()))) << width;
+    }
 }
