@@ -5,6 +5,8 @@
 #include "app/features/common/view/flow_page.h"
 #include "app/lupradin_application.h"
 #include "shared/base/my_clock.h"
+#include "shared/ui/custom_page.h"
+#include "shared/ui/custom_page_with_state.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util_for_text.h"
 
@@ -13,12 +15,7 @@
 
 namespace {
 
-// The loading page and the error page are kinds of their own.
-struct LoadingKind
-{
-    static inline const QMetaObject *type = &QWidget::staticMetaObject;
-};
-
+// The loading page and the error page stand under names no flow page has.
 constexpr auto kLoadingName = "\x01loading";
 constexpr auto kErrorName = "\x01error";
 
@@ -128,7 +125,7 @@ void FlowRootScreen::rebuild()
     QPointer<FlowRootScreen> self(this);
     if (m_holder->isInitPage()) {
         name = QString::fromLatin1(kLoadingName);
-        spec = FlowPageSpec{LoadingKind::type, [self] {
+        spec = FlowPageSpec{&CustomPageWithState::staticMetaObject, [self] {
                                 return CustomPageUtil::loadingPage(
                                         self,
                                         [self] {
@@ -149,7 +146,7 @@ void FlowRootScreen::rebuild()
         if (!spec || !spec->create) {
             // Built anew each time: it shows the name and the index of now.
             name = QString::fromLatin1(kErrorName);
-            spec = FlowPageSpec{&QWidget::staticMetaObject, [self] {
+            spec = FlowPageSpec{&CustomPage::staticMetaObject, [self] {
                                     return self->errorPage();
                                 }};
         }

@@ -35,7 +35,7 @@ void PageForStdLojistikFisEdit::rebuild()
                     self->callonOkey();
             });
     if (m_frame) {
-        layout()->replaceWidget(m_frame, next);
+        delete layout()->replaceWidget(m_frame, next);
         // Later: a rebuild may come from a tap on the old frame's own button.
         m_frame->hide();
         m_frame->deleteLater();

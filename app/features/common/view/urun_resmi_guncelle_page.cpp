@@ -56,7 +56,7 @@ private:
         QWidget *result = answer.succeeded()
                                   ? MyHtmlRenderer::smart(answer.getValueAsMapKeyValue("html"))
                                   : UrunEditorParts::refusal(answer);
-        self->m_layout->replaceWidget(self->m_shown, result);
+        delete self->m_layout->replaceWidget(self->m_shown, result);
         self->m_shown->deleteLater();
         self->m_shown = result;
     }
