@@ -36,7 +36,7 @@ std::vector<LupradinRouteRow> makeRows()
     };
     // clang-format off
     return {
-            // Session (subsystem 3)
+            // Session
             row({"/"}, "", screen<SplashView>),
             row({"/AuthView", "/Authview"}, "", screen<AuthView>),
             row({"/ApiUrlView"}, "", screen<ApiUrlScreen>),
@@ -54,63 +54,45 @@ std::vector<LupradinRouteRow> makeRows()
                  "/Satinalma/SiparisOlustur"},
                 "",
                 [](S) { return new SayfaYetkiHatasi; }),
-            // Sales (subsystems 5 and 6)
-            row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet), // SellingScreen
-            row({"/Satis/Irsaliye"},
-                "Satış Siparişi İrsaliyesi",
-                kNotBuiltYet),                                               // CreateIrsaliyeScreen
-            row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet), // CreateFaturaScreen
-            row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),  // SayfaSiparisTeklifOlustur
-            row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet), // SayfaSiparisOlustur
-            row({"/Satis/SiparisTopla"}, "Sipariş Toplama", kNotBuiltYet), // SayfaSiparisToplama
-            row({"/Debug"}, "", kNotBuiltYet),                             // SayfaSiparisToplama
-            row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),     // SayfaToplamaFisi
-            row({"/Satis/SiparisKontrol"},
-                "Satış Siparişi Kontrolü",
-                kNotBuiltYet), // SayfaSiparisKontrol
-            row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet), // SayfaSiparisSevk
-            row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),    // SayfaSiparisKontrolSevk
-            row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet), // SayfaSiparisAktarma
-                                                              // Purchasing (subsystem 6)
-            row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", kNotBuiltYet), // SatinAlmaScreen
-            row({"/Satinalma/Irsaliye"},
-                "Satın Alma İrsaliyesi",
-                kNotBuiltYet), // SayfaSatinAlmaIrsaliye
-            row({"/Satinalma/SiparisTopla"},
-                "Mal Kabul",
-                kNotBuiltYet), // SayfaSatinAlmaSiparisTopla
-            row({"/Satinalma/Fatura"},
-                "Satın Alma Faturası",
-                kNotBuiltYet),                                        // SayfaSatinAlmaFaturasi
-                                                                      // Record lists (subsystem 6)
-            row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),        // ListeIslemleriHomePage
-            row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),         // SayfaListeToplama
-            row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),       // SayfaListeDogrulama
-            row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),   // SayfaListeSatisFatura
-            row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),   // SayfaListeSatisSiparis
-            row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet), // SayfaListeSatisIrsaliye
-            row({"/KonumBildir"}, "", kNotBuiltYet),                  // KonumBildir
-                                                                      // Warehouse (subsystem 7)
-            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet), // StokIslemleriHomePage
-            row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),             // SayfaUrunBilgisi(0)
-            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),         // SayfaRafBilgisi
-            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet), // SayfaRafYerlestirme
-            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),    // SayfaResimGuncelleme
-            row({"/Stok/Barkod"},
-                "Ürün Barkod Güncelleme",
-                kNotBuiltYet), // SayfaUrunBarkodGuncelleme
-            row({"/Stok/Agirlik"},
-                "Ürün Ağırlık Güncelleme",
-                kNotBuiltYet), // SayfaUrunAgirlikGuncelleme
-            row({"/Transfer/AnaSayfa"},
-                "Transfer İşlemleri Menüsü",
-                kNotBuiltYet),                                         // TransferIslemleriHomePage
-            row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet), // SayfaAmbarTransferi
-            row({"/Transfer/Talep"}, "", kNotBuiltYet),                // SayfaTalepToplama
-            row({"/Sayim/AnaSayfa"},
-                "Sayım İşlemleri",
-                kNotBuiltYet),                         // SayfaSayimAnaSayfa
-                                                       // Tasks and chat (subsystem 8)
+            // Sales
+            row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet),
+            row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi", kNotBuiltYet),
+            row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet),
+            row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisTopla"}, "Sipariş Toplama", kNotBuiltYet),
+            row({"/Debug"}, "", kNotBuiltYet),
+            row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),
+            row({"/Satis/SiparisKontrol"}, "Satış Siparişi Kontrolü", kNotBuiltYet),
+            row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet),
+            row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet),
+            // Purchasing
+            row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", kNotBuiltYet),
+            row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi", kNotBuiltYet),
+            row({"/Satinalma/SiparisTopla"}, "Mal Kabul", kNotBuiltYet),
+            row({"/Satinalma/Fatura"}, "Satın Alma Faturası", kNotBuiltYet),
+            // Record lists
+            row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),
+            row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),
+            row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),
+            row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),
+            row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),
+            row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet),
+            row({"/KonumBildir"}, "", kNotBuiltYet),
+            // Stock, transfers and counting
+            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet),
+            row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),
+            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),
+            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),
+            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),
+            row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", kNotBuiltYet),
+            row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme", kNotBuiltYet),
+            row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü", kNotBuiltYet),
+            row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet),
+            row({"/Transfer/Talep"}, "", kNotBuiltYet),
+            row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),
+            // Tasks and chat
             row({"/Chat/AnaSayfa"}, "", screen<ChatUsers>),
             // The conversation sets chatDetailsKey to itself.
             row({"/Chat"},
@@ -118,9 +100,7 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) {
                     return new ChatDetails(LupradinRouteTable::textArgument(settings));
                 }),
-            row({"/Gorev/AnaSayfa"},
-                "",
-                kNotBuiltYet), // GorevYonetimiMainPage, key TaskAlertDialogs::key
+            row({"/Gorev/AnaSayfa"}, "", kNotBuiltYet),
     };
     // clang-format on
 }

@@ -517,12 +517,10 @@ QString UtilForString::base64Encode(const QString &text)
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
 
-QString UtilForString::encodeForHtmlEntities(const QString &text)
+QString UtilForString::escapeHtml(const QString &text, HtmlEscape mode)
 {
-    if (text.isEmpty())
-        return QString();
     QString out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '&':
@@ -535,16 +533,24 @@ QString UtilForString::encodeForHtmlEntities(const QString &text)
             out += QStringLiteral("&gt;");
             break;
         case '"':
-            out += QStringLiteral("&quot;");
+            out += mode == HtmlEscape::text ? QStringLiteral("\"") : QStringLiteral("&quot;");
             break;
         case '\'':
-            out += QStringLiteral("&apos;");
+            out += mode == HtmlEscape::entities ? QStringLiteral("&apos;") : QStringLiteral("'");
+            break;
+        case 0xA0:
+            out += mode == HtmlEscape::entities ? QString(c) : QStringLiteral("&nbsp;");
             break;
         default:
             out += c;
         }
     }
     return out;
+}
+
+QString UtilForString::encodeForHtmlEntities(const QString &text)
+{
+    return escapeHtml(text, HtmlEscape::entities);
 }
 
 namespace {

@@ -14,6 +14,12 @@ class MyDate;
 
 // Tolerant readers of loosely typed values and small text helpers. A null JsonValue is an
 // absent value. Nothing here throws or logs.
+// What HTML escaping changes besides & < and >:
+// - entities: also " and ' (a text placed anywhere in markup, also in attributes);
+// - text: a no-break space as &nbsp; (element text, as the HTML writer serialises it);
+// - attribute: a no-break space and " (a double-quoted attribute value).
+enum class HtmlEscape { entities, text, attribute };
+
 class UtilForString
 {
 public:
@@ -61,6 +67,9 @@ public:
     static int getNewLineCount(const QString &text);
     static QString getGuid();
     static QString base64Encode(const QString &text);
+    // The one HTML escaping, by where the text goes (HtmlEscape).
+    static QString escapeHtml(const QString &text, HtmlEscape mode);
+    // escapeHtml in the `entities` mode.
     static QString encodeForHtmlEntities(const QString &text);
     static QString decodeForHtmlEntities(const QString &text);
     // A shape test only: "{" ... "}" after trimming.

@@ -1,5 +1,7 @@
 #include "shared/ui/html_tree.h"
 
+#include "shared/base/util_for_string.h"
+
 #include <gumbo.h>
 
 #include <QSet>
@@ -288,46 +290,12 @@ QString HtmlTree::startTag(const QString &tag, const QList<QPair<QString, QStrin
     return out;
 }
 
-namespace {
-
-// The escaping of HTML serialisation: in text & < > and no-break spaces, in attribute
-// values also the double quote.
-QString escapeHtml(const QString &text, bool attribute)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case 0xA0:
-            out += QStringLiteral("&nbsp;");
-            break;
-        case '"':
-            out += attribute ? QStringLiteral("&quot;") : QStringLiteral("\"");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 QString HtmlTree::escapeText(const QString &text)
 {
-    return escapeHtml(text, false);
+    return UtilForString::escapeHtml(text, HtmlEscape::text);
 }
 
 QString HtmlTree::escapeAttribute(const QString &value)
 {
-    return escapeHtml(value, true);
+    return UtilForString::escapeHtml(value, HtmlEscape::attribute);
 }

@@ -112,7 +112,8 @@ QWidget *KavrentoHtmlExtension::build(const HtmlElement &element, QWidget *paren
         label->setTextFormat(Qt::RichText);
         label->setText(QStringLiteral("<a href=\"link\" style=\"color:#1565C0; "
                                       "text-decoration:underline;\">")
-                       + element.text.toHtmlEscaped() + QStringLiteral("</a>"));
+                       + UtilForString::escapeHtml(element.text, HtmlEscape::text)
+                       + QStringLiteral("</a>"));
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         label->setCursor(Qt::PointingHandCursor);
         label->setWordWrap(true);

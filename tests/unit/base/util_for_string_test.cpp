@@ -249,6 +249,14 @@ TEST(UtilForStringTest, HtmlEntities)
 {
     EXPECT_EQ(UtilForString::encodeForHtmlEntities(QStringLiteral("<a href=\"x\">'&'</a>")),
               u"&lt;a href=&quot;x&quot;&gt;&apos;&amp;&apos;&lt;/a&gt;");
+    // One escaping, three modes: what each changes beyond & < >.
+    const QString mixed = QStringLiteral("a<b>&\"'") + QChar(0xA0);
+    EXPECT_EQ(UtilForString::escapeHtml(mixed, HtmlEscape::entities),
+              QStringLiteral("a&lt;b&gt;&amp;&quot;&apos;") + QChar(0xA0));
+    EXPECT_EQ(UtilForString::escapeHtml(mixed, HtmlEscape::text),
+              QStringLiteral("a&lt;b&gt;&amp;\"'&nbsp;"));
+    EXPECT_EQ(UtilForString::escapeHtml(mixed, HtmlEscape::attribute),
+              QStringLiteral("a&lt;b&gt;&amp;&quot;'&nbsp;"));
     EXPECT_EQ(UtilForString::decodeForHtmlEntities(
                       QStringLiteral("&lt;b&gt; &amp;amp; &#351; &#x15F; &Ccedil; &nosuch; & ;")),
               QStringLiteral("<b> &amp; ş ş Ç &nosuch; & ;"));
