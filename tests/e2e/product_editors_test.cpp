@@ -226,7 +226,17 @@ TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
         EXPECT_TRUE(editor->showsProgress());
         EXPECT_TRUE(editor->page()->isBusyOverlayShown());
         EXPECT_EQ(visibleButton(editor, "KAYDET"), nullptr);
-        fixture->navigator()->pop();
+        // The veil lies over the body only: the back arrow still leads out.
+        const int depth = fixture->navigator()->depth();
+        QToolButton *back = editor->page()->backButton();
+        ASSERT_TRUE(back && back->isVisible());
+        QWidget *window = editor->window();
+        QTest::mouseClick(window->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          back->mapTo(window, back->rect().center()));
+        settleWidgets();
+        EXPECT_EQ(fixture->navigator()->depth(), depth - 1);
     }
 }
 

@@ -65,7 +65,9 @@ RafBilgisiEklemeSayfasi::RafBilgisiEklemeSayfasi(CubitForLojistikFisiEdit *holde
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = scroll, .title = QStringLiteral("Raf Bilgisi Ekleme")});
+    m_page = new CustomPage({.body = scroll,
+                             .title = QStringLiteral("Raf Bilgisi Ekleme"),
+                             .busyOverBodyOnly = true});
     layout->addWidget(m_page);
     redraw();
 }

@@ -90,8 +90,9 @@ RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_options.asPage) {
-        m_page = new CustomPage(
-                {.body = m_stack, .title = QStringLiteral("Raf Bilgisi Güncelleme")});
+        m_page = new CustomPage({.body = m_stack,
+                                 .title = QStringLiteral("Raf Bilgisi Güncelleme"),
+                                 .busyOverBodyOnly = true});
         layout->addWidget(m_page);
     } else {
         layout->addWidget(m_stack);

@@ -30,7 +30,9 @@ RafBilgisiInfoPage::RafBilgisiInfoPage(std::shared_ptr<Urun> urun,
     column->addLayout(m_placeBox, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_page = new CustomPage({.body = scroll, .title = QStringLiteral("Ürün Raf Bilgisi")});
+    m_page = new CustomPage({.body = scroll,
+                             .title = QStringLiteral("Ürün Raf Bilgisi"),
+                             .busyOverBodyOnly = true});
     layout->addWidget(m_page);
     redraw();
 }

@@ -80,7 +80,7 @@ void UrunBirimiEditor::build(const QList<Field> &fields)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_asPage) {
-        m_page = new CustomPage({.body = m_stack, .title = titleText()});
+        m_page = new CustomPage({.body = m_stack, .title = titleText(), .busyOverBodyOnly = true});
         layout->addWidget(m_page);
     } else {
         layout->addWidget(m_stack);

@@ -110,7 +110,9 @@ UrunResmiGuncellePage::UrunResmiGuncellePage(std::shared_ptr<Urun> urun,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (asPage) {
-        m_page = new CustomPage({.body = scroll, .title = QStringLiteral("Ürün Resmini Güncelle")});
+        m_page = new CustomPage({.body = scroll,
+                                 .title = QStringLiteral("Ürün Resmini Güncelle"),
+                                 .busyOverBodyOnly = true});
         layout->addWidget(m_page);
     } else {
         layout->addWidget(scroll);
