@@ -7,6 +7,7 @@
 #include "app/features/sys/app_preferences_screen.h"
 #include "app/features/sys/auth_view.h"
 #include "app/features/sys/home_page_screen.h"
+#include "app/features/sys/module_menu_page.h"
 #include "app/features/sys/sayfa_ambar_secimi.h"
 #include "app/features/sys/sayfa_donem_secimi.h"
 #include "app/features/sys/sayfa_route_error.h"
@@ -55,7 +56,7 @@ std::vector<LupradinRouteRow> makeRows()
                 "",
                 [](S) { return new SayfaYetkiHatasi; }),
             // Sales
-            row({"/Satis/AnaSayfa"}, "Satış Menüsü", kNotBuiltYet),
+            row({"/Satis/AnaSayfa"}, "Satış Menüsü", screen<SellingScreen>),
             row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi", kNotBuiltYet),
             row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet),
             row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),
@@ -68,12 +69,12 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
             row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet),
             // Purchasing
-            row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", kNotBuiltYet),
+            row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", screen<SatinAlmaScreen>),
             row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi", kNotBuiltYet),
             row({"/Satinalma/SiparisTopla"}, "Mal Kabul", kNotBuiltYet),
             row({"/Satinalma/Fatura"}, "Satın Alma Faturası", kNotBuiltYet),
             // Record lists
-            row({"/KayitListesi/AnaSayfa"}, "", kNotBuiltYet),
+            row({"/KayitListesi/AnaSayfa"}, "", screen<ListeIslemleriHomePage>),
             row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),
             row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),
             row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),
@@ -81,14 +82,15 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet),
             row({"/KonumBildir"}, "", kNotBuiltYet),
             // Stock, transfers and counting
-            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", kNotBuiltYet),
+            row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", screen<StokIslemleriHomePage>),
             row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),
             row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),
             row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),
             row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),
             row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", kNotBuiltYet),
             row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme", kNotBuiltYet),
-            row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü", kNotBuiltYet),
+            row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü",
+                screen<TransferIslemleriHomePage>),
             row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet),
             row({"/Transfer/Talep"}, "", kNotBuiltYet),
             row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),

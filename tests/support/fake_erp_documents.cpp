@@ -150,26 +150,46 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                 return FakeErpAnswer::envelope({{"lines", lines}});
             });
     m_server.setHandler(QStringLiteral("Listele/Ambar"), [](const FakeErpRequest &request) {
-        boost::json::array lines;
-        if (!request.hasField(QStringLiteral("reference"))) {
-            const boost::json::array all{{{"reference", ambar4},
-                                          {"code", "D-04"},
-                                          {"desc", "Raflı Depo"},
-                                          {"attributes", {{"force_location", true}}}},
-                                         {{"reference", 6},
-                                          {"code", "D-06"},
-                                          {"desc", "Sevkiyat Deposu"},
-                                          {"attributes", {{"force_location", false}}}}};
+        const boost::json::array all{{{"reference", ambar4},
+                                      {"code", "D-04"},
+                                      {"desc", "Raflı Depo"},
+                                      {"attributes", {{"force_location", true}}}},
+                                     {{"reference", ambar6},
+                                      {"code", "D-06"},
+                                      {"desc", "Sevkiyat Deposu"},
+                                      {"attributes", {{"force_location", false}}}}};
+        if (!request.hasField(QStringLiteral("reference")))
             return FakeErpAnswer::envelope(
                     {{"lines", matching(all, request.field(QStringLiteral("searchtext")))}});
-        }
-        if (number(request.field(QStringLiteral("reference"))) == ambar4) {
-            lines.push_back({{"reference", ambar4},
-                             {"code", "D-04"},
-                             {"desc", "Raflı Depo"},
-                             {"attributes", {{"force_location", true}}}});
+        boost::json::array lines;
+        for (const auto &row : all) {
+            if (row.as_object().at("reference").as_int64()
+                == number(request.field(QStringLiteral("reference"))))
+                lines.push_back(row);
         }
         return FakeErpAnswer::envelope({{"lines", lines}});
+    });
+    m_server.setHandler(QStringLiteral("Listele/Urun"), [](const FakeErpRequest &request) {
+        const QString text = request.field(QStringLiteral("searchtext"));
+        const auto row = [](qint64 reference, boost::json::object attributes = {}) {
+            boost::json::object item = urun(reference);
+            item["attributes"] = std::move(attributes);
+            return item;
+        };
+        if (text == QLatin1String(urun7Barcode))
+            return FakeErpAnswer::envelope({{"lines", {row(urun7, {{"birim", birim2}})}},
+                                            {"attributes", {{"single_select", true}}}});
+        if (text == QLatin1String("U-8"))
+            return FakeErpAnswer::envelope({{"lines", {row(urun8)}}});
+        if (text == QLatin1String("U"))
+            return FakeErpAnswer::envelope({{"lines", {row(urun7), row(urun8)}}});
+        if (text == QLatin1String(stokYeri55Code))
+            return FakeErpAnswer::envelope({{"lines", boost::json::array()},
+                                            {"value",
+                                             {{"return_type", "stok_yeri"},
+                                              {"reference", stokYeri55},
+                                              {"code", stokYeri55Code}}}});
+        return FakeErpAnswer::envelope({{"lines", boost::json::array()}});
     });
     m_server.setHandler(
             QStringLiteral("BilgiHtml/siparis_satis"), [](const FakeErpRequest &request) {

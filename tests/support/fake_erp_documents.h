@@ -24,7 +24,7 @@
 // letter case), both by their "template"; a save changes what the next read gives. The shelf
 // places of warehouses 4 and 6 ("Listele/RafAdresleri", a search by "filter_ambar", or a
 // product's places by "filter_urun"), and the warehouse and customer lists ("Listele/Ambar",
-// "Listele/Cari"; carriers with "tip" "kargo").
+// "Listele/Cari"; carriers with "tip" "kargo"), and the product search ("Listele/Urun").
 class FakeErpDocuments
 {
 public:
@@ -58,6 +58,10 @@ public:
     static constexpr qint64 stokYeri55 = 55;
     static constexpr auto stokYeri55Code = "A-01";
     static constexpr qint64 ambar4 = 4;
+    static constexpr qint64 ambar6 = 6;
+    // "Listele/Urun" selects product 7 in unit 2 for its barcode, lists product 8 alone for
+    // "U-8" and both for "U", and reads "A-01" as shelf place 55.
+    static constexpr auto urun7Barcode = "8690007";
     static constexpr qint64 toplama5 = 5;
     static constexpr auto bilgiHtml = "<p><b>S-101</b> Müşteri: Kuzey Market</p>";
     static constexpr auto listHtml = "<table><tr><td>U-7</td><td>5 AD</td></tr></table>";

@@ -229,11 +229,17 @@ void HomePageScreen::openItem(const QString &route)
 
 void HomePageScreen::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QLinearGradient fill(0, 0, width(), height());
+    paintBackground(this);
+}
+
+void HomePageScreen::paintBackground(QWidget *widget)
+{
+    QPainter painter(widget);
+    const QRect rect = widget->rect();
+    QLinearGradient fill(0, 0, rect.width(), rect.height());
     fill.setColorAt(0, QColor(0xFF7292CF));
     fill.setColorAt(1, QColor(0xFF2855AE));
-    painter.fillRect(rect(), fill);
+    painter.fillRect(rect, fill);
 }
 
 void HomePageScreen::afterFirstFrame()

@@ -24,6 +24,8 @@ public:
     static int tileHeight(int screenHeight);
     // The colour of an item's tile; `surface` when nothing else applies.
     static QColor tileColor(KavrentoMenuItem &item, const QColor &surface);
+    // The blue gradient behind the menus.
+    static void paintBackground(QWidget *widget);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

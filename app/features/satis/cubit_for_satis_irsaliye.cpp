@@ -1,0 +1,275 @@
+#include "app/features/satis/cubit_for_satis_irsaliye.h"
+
+#include "app/core/kavrento_lupradin.h"
+#include "app/lupradin_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/my_clock.h"
+#include "shared/base/util_for_app.h"
+#include "shared/base/util_for_map.h"
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/page_navigator.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kCari = QStringLiteral("cari");
+const QString kUrun = QStringLiteral("urun");
+const QString kKontrol = QStringLiteral("kontrol");
+const QString kKayit = QStringLiteral("kayit");
+
+constexpr int kMaxResubmitDepth = 11;
+constexpr qint64 kResubmitDelayMs = 1000;
+
+// The product search reports through its callbacks; nobody waits for its result.
+QCoro::Task<> withoutResult(QCoro::Task<ListableItemSearchResult> search)
+{
+    co_await std::move(search);
+}
+
+UrunOkutmaOptions oneMore()
+{
+    UrunOkutmaOptions options;
+    options.miktar = 1.0;
+    return options;
+}
+
+} // namespace
+
+CubitForSatisIrsaliye::CubitForSatisIrsaliye(QObject *parent)
+    : CubitForSatisIrsaliye(SalesFlowTable::irsaliye(), parent)
+{}
+
+CubitForSatisIrsaliye::CubitForSatisIrsaliye(const SalesFlowRow &row, QObject *parent)
+    : CubitForLojistikFisiEdit(parent)
+    , m_row(row)
+{
+    setFisTuru(m_row.kind);
+}
+
+CubitForSatisIrsaliye::~CubitForSatisIrsaliye() = default;
+
+QCoro::Task<> CubitForSatisIrsaliye::onInit()
+{
+    LupradinApplication &app = LupradinApplication::getLupradinApp();
+    // The route's screen registers the wedge handler, under its own route's name.
+    if (app.isRawKeyboardEnabled())
+        app.keyboardListener.resumeListener();
+    setPage(kCari, 0);
+    co_await setAmbarFromRef(app.loginData.warehouseRef);
+}
+
+bool CubitForSatisIrsaliye::onWedgeToken(CubitForLojistikFisiEdit &holder, const QString &token)
+{
+    static_cast<CubitForSatisIrsaliye &>(holder).onBarcodeReaderSubmit(token);
+    // Answers nothing: the other enabled handlers get the token too.
+    return false;
+}
+
+QList<SimpleMenuItem> CubitForSatisIrsaliye::getBottomMenuList()
+{
+    const QColor ink(0xFF4A5A75);
+    return {
+            SimpleMenuItem(QStringLiteral("Cari Seçimi"), KitIcons::icon("cabin", ink)),
+            SimpleMenuItem(QStringLiteral("Ürün Seçimi"), KitIcons::icon("barcode_reader", ink)),
+            SimpleMenuItem(QStringLiteral("Kontrol"), KitIcons::icon("check_box_outline", ink)),
+            SimpleMenuItem(QStringLiteral("Kayıt"), KitIcons::icon("save", ink)),
+    };
+}
+
+bool CubitForSatisIrsaliye::isShelfRuleRefusing(QWidget *context)
+{
+    return isRafYeriSelectionRequired(context, *getAmbar(true));
+}
+
+QCoro::Task<> CubitForSatisIrsaliye::onMenuSelectForIndex(QWidget *context, int index)
+{
+    if (savedRule.closeIfSaved(context))
+        co_return;
+    if (isShelfRuleRefusing(context)) {
+        showMessage(context, kRafYeriBos, MessageTypes::error);
+        co_return;
+    }
+    clearSearchProductList();
+    UtilForApp::log(QStringLiteral("Menu Click : ") + QString::number(index),
+                    {.category = &lcFlow()});
+    if (index >= 1 && getCariRef() == 0) {
+        showMessage(context, kOnceCari, MessageTypes::error);
+        co_return;
+    }
+    switch (index) {
+    case 0:
+        setPage(kCari, 0);
+        break;
+    case 1:
+        setPage(kUrun, 1);
+        break;
+    case 2:
+        setPage(kKontrol, 2);
+        break;
+    case 3:
+        showMessage(context, kSadeceKontrol, MessageTypes::warning);
+        break;
+    default:
+        setMenuIndex(index);
+    }
+}
+
+QCoro::Task<> CubitForSatisIrsaliye::onGoBack(QWidget *context)
+{
+    if (savedRule.closeIfSaved(context))
+        co_return;
+    if (isShelfRuleRefusing(context)) {
+        showMessage(context, kRafYeriBos, MessageTypes::error);
+        co_return;
+    }
+    clearSearchProductList();
+    if (isPageNamed(kUrun) && isSatirDuzenleniyor()) {
+        clearSatirDuzenleme();
+        refreshScreen();
+        co_return;
+    }
+    if (isPageNamed(kUrun))
+        setPage(kCari, 0);
+    else if (isPageNamed(kKontrol))
+        setPage(kUrun, 1);
+    else if (isPageNamed(kKayit))
+        setPage(kKontrol, 2);
+    else
+        co_await CubitForLojistikFisiEdit::onGoBack(context);
+}
+
+void CubitForSatisIrsaliye::onBarcodeReaderSubmit(const QString &text, int depth)
+{
+    // A saved document takes no more lines.
+    if (savedRule.isSaved() || depth >= kMaxResubmitDepth)
+        return;
+    MyBarcodeReaderUtil::setTokenValue(barcodeKey, text);
+    if (pageState().forcedMenuIndex == 1) {
+        searchProduct(text);
+        return;
+    }
+    setPage(kUrun, 1);
+    // The holder as context: a flow closed within the second drops the code.
+    MyClock::after(kResubmitDelayMs, this, [this, text, depth] {
+        onBarcodeReaderSubmit(text, depth + 1);
+    });
+}
+
+void CubitForSatisIrsaliye::searchProduct(const QString &text)
+{
+    QPointer<CubitForSatisIrsaliye> self(this);
+    const QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeKey));
+    urunSearchResult->setAsLoading();
+    refreshScreen();
+    auto onSingle = [self, field](const SimpleListableItem &item) {
+        if (!self)
+            return;
+        self->urunSearchResult->setAsDisabled();
+        if (!field)
+            return;
+        const qint64 unit = UtilForMap::getAsInt(item.getAttributes(), "birim", 0);
+        UrunOkutmaOptions options = oneMore();
+        AppErrorHandler::detach(
+                self->callUrunOkutma(field, item.reference.value_or(0), unit, std::move(options)),
+                QStringLiteral("Oku/Urun"));
+        MyBarcodeReaderUtil::clearTextField(self->barcodeKey);
+    };
+    auto onMultiple = [self](const ListableItemSearchResult &answer) {
+        if (self)
+            *self->urunSearchResult = answer;
+    };
+    auto onNone = [self, field](const ListableItemSearchResult &answer) {
+        if (self)
+            self->applyShelfPlace(answer, field);
+    };
+    auto onFinal = [self] {
+        if (!self)
+            return;
+        if (self->urunSearchResult->hasItems())
+            self->urunSearchResult->setAsReady();
+        else
+            self->urunSearchResult->setAsDisabled();
+        self->refreshScreen();
+    };
+    const bool smart = true;
+    QCoro::Task<ListableItemSearchResult> search
+            = KavrentoLupradin::getUrunSearchResult(text,
+                                                    std::move(onFinal),
+                                                    std::move(onMultiple),
+                                                    std::move(onNone),
+                                                    std::move(onSingle),
+                                                    smart);
+    AppErrorHandler::detach(withoutResult(std::move(search)), QStringLiteral("Listele/Urun"));
+}
+
+void CubitForSatisIrsaliye::applyShelfPlace(const ListableItemSearchResult &answer,
+                                            QWidget *fieldContext)
+{
+    if (!answer.hasCustomValueOf()) {
+        if (fieldContext)
+            showMessage(fieldContext,
+                        kUrunBulunamadi,
+                        MessageTypes::error,
+                        {.playSound = true, .topMargin = 100});
+        return;
+    }
+    if (!fieldContext)
+        return;
+    const bool required = getAmbar(true)->requiredRafYeriSelection.value_or(false);
+    if (isSatirDuzenleniyor() && required) {
+        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
+            line->karsilananStokYeri = std::make_shared<StokYeri>(
+                    UtilForMap::getAsInt(answer.customValue, "reference", 0),
+                    UtilForMap::getAsString(answer.customValue, "code", QString()));
+            refreshScreen();
+            return;
+        }
+    }
+    showMessage(fieldContext, required ? kSatirSecili : kStokYeriOk, MessageTypes::error);
+}
+
+QCoro::Task<> CubitForSatisIrsaliye::callSatirGuncelleme(QWidget *context,
+                                                         std::shared_ptr<FisSatiri> line)
+{
+    QPointer<CubitForSatisIrsaliye> self(this);
+    // The menu step's shelf refusal keeps the unplaced line under edit: another line must not
+    // take its place around the rule.
+    const bool refused = !savedRule.isSaved() && isShelfRuleRefusing(context);
+    co_await onMenuSelectForIndex(context, 1);
+    if (!self || refused || savedRule.isSaved() || !line)
+        co_return;
+    fis().duzenlenenSatirGuid = line->getGuid();
+    refreshScreen();
+}
+
+void CubitForSatisIrsaliye::onUrunSecildi(QWidget *context, const SimpleListableItem &item)
+{
+    const qint64 reference = item.reference.value_or(0);
+    if (m_row.pickGuard && isSatirDuzenleniyor()) {
+        const std::shared_ptr<FisSatiri> edited = getSatirForEdit();
+        if (edited && edited->getUrunRef() != reference
+            && getAmbar(true)->requiredRafYeriSelection.value_or(false) && edited->miktar > 0
+            && PageNavigator::instance().isMounted(context)) {
+            showMessage(context, kRafYeriBos + QLatin1Char('!'), MessageTypes::error);
+            urunSearchResult->clear();
+            refreshScreen();
+            return;
+        }
+    }
+    if (reference <= 0)
+        return;
+    MyBarcodeReaderUtil::clearTextField(barcodeKey);
+    UrunOkutmaOptions options = oneMore();
+    AppErrorHandler::detach(callUrunOkutma(context, reference, 0, std::move(options)),
+                            QStringLiteral("Oku/Urun"));
+}
+
+void CubitForSatisIrsaliye::setKarsilananStokYeri(const std::shared_ptr<FisSatiri> &line,
+                                                  const StokYeri &place)
+{
+    if (!line)
+        return;
+    line->karsilananStokYeri = std::make_shared<StokYeri>(place);
+    refreshScreen();
+}
