@@ -116,9 +116,10 @@ TEST_F(LineListTest, OrderSignsFiguresAndEditability)
         FisSatirKarti *card = cards.at(i);
         EXPECT_EQ(card->sign(), c.sign) << i;
         EXPECT_EQ(card->shownSign(), c.shown) << i;
-        EXPECT_EQ(card->text(FisSatirKarti::durum)->isVisibleTo(card), !c.state.isEmpty()) << i;
+        const QLabel *state = card->text(FisSatirKarti::durum);
+        EXPECT_EQ(state && state->isVisibleTo(card), !c.state.isEmpty()) << i;
         if (!c.state.isEmpty()) {
-            EXPECT_EQ(card->text(FisSatirKarti::durum)->text(), c.state) << i;
+            EXPECT_EQ(state->text(), c.state) << i;
         }
         EXPECT_EQ(card->figure()->text(), c.figure) << i;
         EXPECT_EQ(card->isEditable(), c.editable) << i;
@@ -129,7 +130,10 @@ TEST_F(LineListTest, OrderSignsFiguresAndEditability)
     EXPECT_TRUE(cards.at(0)->figure()->styleSheet().contains(errorColour));
     EXPECT_FALSE(cards.at(2)->figure()->styleSheet().contains(errorColour));
     EXPECT_EQ(cards.at(3)->text(FisSatirKarti::stok)->text(), "Ambardaki Stok : 4");
+    EXPECT_EQ(cards.at(3)->styleOf(FisSatirKarti::stok), TextTemplate::smallBoldSuccess);
+    EXPECT_EQ(cards.at(4)->styleOf(FisSatirKarti::stok), TextTemplate::smallBoldError);
     EXPECT_EQ(cards.at(1)->text(FisSatirKarti::teslim)->text(), "Teslim Edilen : 3");
+    EXPECT_EQ(cards.at(0)->text(FisSatirKarti::gereken)->text(), "Toplanması Gereken : 10");
 
     // One open pane for the picture, closed again after it.
     cards.at(2)->row()->open();

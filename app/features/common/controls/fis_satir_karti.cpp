@@ -68,17 +68,9 @@ FisSatirKarti::FisSatirKarti(FisSatirListesi *list,
     auto *leadingLayout = new QVBoxLayout(m_leadingBox);
     leadingLayout->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_leadingBox, 0, Qt::AlignVCenter);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(1);
-    for (int i = 0; i < textCount; ++i) {
-        auto *label = new QLabel;
-        label->setWordWrap(true);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->hide();
-        m_texts[i] = label;
-        column->addWidget(label);
-    }
-    row->addLayout(column, 1);
+    m_column = new QVBoxLayout;
+    m_column->setSpacing(1);
+    row->addLayout(m_column, 1);
     m_figure = new QLabel;
     m_figure->setObjectName(QStringLiteral("kartRakami"));
     m_figure->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -146,8 +138,20 @@ void FisSatirKarti::setText(Text slot, const QString &value, TextTemplate style)
 {
     QLabel *label = m_texts[slot];
     if (value.isEmpty()) {
-        label->setVisible(false);
+        if (label)
+            label->setVisible(false);
         return;
+    }
+    if (!label) {
+        // Made when first needed: most cards use half of the slots.
+        int position = 0;
+        for (int i = 0; i < slot; ++i)
+            position += m_texts[i] ? 1 : 0;
+        label = new QLabel;
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_texts[slot] = label;
+        m_column->insertWidget(position, label);
     }
     if (label->text() != value)
         label->setText(value);

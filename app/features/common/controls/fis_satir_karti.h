@@ -12,6 +12,7 @@
 #include <optional>
 
 class BuildCachedNetworkImage;
+class QVBoxLayout;
 class SlidableRow;
 
 // One line of FisSatirListesi: a slidable row whose face is updated in place when the list is
@@ -54,7 +55,9 @@ public:
         msgerror,
         textCount
     };
+    // None while the slot never had a text.
     QLabel *text(Text slot) const { return m_texts[slot]; }
+    std::optional<TextTemplate> styleOf(Text slot) const { return m_styles[slot]; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +75,7 @@ private:
     SlidableRow *m_row = nullptr;
     QWidget *m_face = nullptr;
     QWidget *m_leadingBox = nullptr;
+    QVBoxLayout *m_column = nullptr;
     QWidget *m_leading = nullptr;
     std::array<QLabel *, textCount> m_texts{};
     std::array<std::optional<TextTemplate>, textCount> m_styles{};

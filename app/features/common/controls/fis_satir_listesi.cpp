@@ -133,9 +133,8 @@ void FisSatirListesi::rebuild()
             KitIcons::icon(m_reversed ? QStringLiteral("filter_off") : QStringLiteral("filter"),
                            QColor(0xFF1565C0)));
 
-    // Take the cards out in order, keep those whose line is still shown.
-    while (QLayoutItem *item = m_cardColumn->takeAt(0))
-        delete item;
+    // Keep the cards whose line is still shown; the column is laid out again only when the
+    // cards or their order changed.
     QHash<const FisSatiri *, QPointer<FisSatirKarti>> kept;
     QList<QPointer<FisSatirKarti>> order;
     order.reserve(m_params.fis->satirlar.size());
@@ -152,7 +151,12 @@ void FisSatirListesi::rebuild()
             card = new FisSatirKarti(this, line, right);
         kept.insert(line.get(), card);
         order.push_back(card);
-        m_cardColumn->addWidget(card);
+    }
+    if (order != m_order) {
+        while (QLayoutItem *item = m_cardColumn->takeAt(0))
+            delete item;
+        for (const QPointer<FisSatirKarti> &card : std::as_const(order))
+            m_cardColumn->addWidget(card);
     }
     for (const QPointer<FisSatirKarti> &gone : std::as_const(m_cards)) {
         if (gone) {
