@@ -4,6 +4,7 @@
 #include "engine/plugins/native_plugins.h"
 #include "tests/support/run_task.h"
 
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPrinterInfo>
@@ -48,4 +49,60 @@ TEST(PlatformPlugins, NotificationsPrintersAndVersion)
     EXPECT_EQ(call("printing", "print").kind, MethodResponse::Kind::NotImplemented);
 }
 
+// Records the addresses the desktop was asked to open, in place of a browser.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+// The URL opener opens web, mail and phone addresses only, whoever asks: no local files,
+// no programs, no web address without a host.
+TEST(PlatformPlugins, TheUrlOpenerOpensOnlyWebMailAndPhoneAddresses)
+{
+    OpenedUrls urls;
+    const QStringList schemes{"http", "https", "mailto", "tel", "file", "javascript", "ftp", "ssh"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &urls, "open");
+    engine::Messenger messenger;
+    engine::PluginRegistry registry(&messenger, nullptr);
+    engine::registerUrlLauncherPlugin(&registry);
+    const struct
+    {
+        const char *url;
+        bool opens;
+    } cases[] = {
+            {"https://erp.example.com/api8090/Apk/KavrentoLupradin.apk", true},
+            {"HTTP://erp.example.com/", true},
+            {"mailto:destek@example.com", true},
+            {"tel:+902120000000", true},
+            {"http:///no-host", false},
+            {"file:///etc/passwd", false},
+            {"javascript:alert(1)", false},
+            {"ftp://example.com/x", false},
+            {"ssh://example.com", false},
+            {"/usr/bin/xterm", false},
+            {"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.url);
+        urls.opened.clear();
+        const MethodResponse answer
+                = runTask(messenger.call("url_launcher", "launch", QJsonObject{{"url", c.url}}))
+                          .value_or(MethodResponse::error("timeout"));
+        ASSERT_TRUE(answer.isSuccess());
+        EXPECT_EQ(answer.value.toBool(), c.opens);
+        EXPECT_EQ(urls.opened.size(), c.opens ? 1 : 0);
+    }
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
 } // namespace
+
+#include "platform_plugins_test.moc"
