@@ -174,15 +174,19 @@ void KitDialog::placeCard()
         return;
     }
     const int margin = 28;
-    const int w = qMin(width() - 2 * margin, 380);
-    m_card->setFixedWidth(qMax(200, w));
+    if (m_look.cardWidth > 0)
+        m_card->setFixedWidth(qMin(width(), m_look.cardWidth));
+    else
+        m_card->setFixedWidth(qMax(200, qMin(width() - 2 * margin, 380)));
     m_card->adjustSize();
     const int h = m_card->heightForWidth(m_card->width()) > 0
                           ? m_card->heightForWidth(m_card->width())
                           : m_card->sizeHint().height();
     m_card->resize(m_card->width(), h);
     const int y = m_look.stacked ? height() - h - margin : (height() - h) / 2;
-    m_card->move((width() - m_card->width()) / 2, qMax(margin, y));
+    // A card taller than the window leaves less room above it.
+    const int top = h + 2 * margin > height() ? qMax(0, (height() - h) / 2) : margin;
+    m_card->move((width() - m_card->width()) / 2, qMax(top, y));
 }
 
 void KitDialog::resizeEvent(QResizeEvent *event)

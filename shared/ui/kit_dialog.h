@@ -37,6 +37,8 @@ public:
         // Above 0: a bottom sheet instead of a card, the window's full width and this many
         // pixels high (at most the window's height), its content at the top.
         int sheetHeight = 0;
+        // Above 0: a card this wide (at most the window's width) for a large content.
+        int cardWidth = 0;
     };
 
     KitDialog(QWidget *context, QString title, QString message, QList<Button> buttons, Look look);

@@ -163,7 +163,7 @@ QCoro::Task<> sendSave(JsonMap body, bool existing, QPointer<QWidget> context)
                                        MessageTypes::success);
 }
 
-QCoro::Task<> sendDelete(JsonMap body, QPointer<QWidget> context)
+QCoro::Task<> sendDelete(JsonMap body, QPointer<QWidget> context, std::function<void()> onDeleted)
 {
     const QString path = kTaskPath;
     const std::function<JsonValue(const JsonValue &)> reader = [](const JsonValue &answer) {
@@ -179,6 +179,8 @@ QCoro::Task<> sendDelete(JsonMap body, QPointer<QWidget> context)
             WidgetUtilForSnackBar::showMessage(
                     screen, QStringLiteral("Görev Başarıyla Silindi"), MessageTypes::success);
         TaskAlertDialogs::refreshPageRequests();
+        if (onDeleted)
+            onDeleted();
         co_return;
     }
     if (screen)
@@ -240,11 +242,11 @@ void CommonServices::createAndUpdateTask(const TaskModel &task,
                             QStringLiteral("CommonServices.createAndUpdateTask"));
 }
 
-void CommonServices::deleteTask(qint64 reference, QWidget *context)
+void CommonServices::deleteTask(qint64 reference, QWidget *context, std::function<void()> onDeleted)
 {
     JsonMap body{{"method", "delete"}, {"reference", reference}};
     const QPointer<QWidget> guard(context);
-    AppErrorHandler::detach(sendDelete(std::move(body), guard),
+    AppErrorHandler::detach(sendDelete(std::move(body), guard, std::move(onDeleted)),
                             QStringLiteral("CommonServices.deleteTask"));
 }
 

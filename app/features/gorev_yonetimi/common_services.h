@@ -37,7 +37,10 @@ public:
                                     QWidget *focusNodeforAssigner,
                                     QWidget *focusNodeforDescription);
 
-    static void deleteTask(qint64 reference, QWidget *context);
+    // `onDeleted` runs after the service confirmed the deletion.
+    static void deleteTask(qint64 reference,
+                           QWidget *context,
+                           std::function<void()> onDeleted = {});
 
     // Moves the task to the state `action`. A completion (7, 9) of a task with a form sends the
     // form's values, and not before every required entry has one (else the focus goes to the
