@@ -8,6 +8,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "tests/e2e/document_screen_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -75,6 +76,14 @@ TEST_F(LineEditorTest, QuantityRules)
         editor->miktarField()->setText(QString::fromUtf8(c.text));
         EXPECT_DOUBLE_EQ(satir.miktar, c.expected) << c.text;
     }
+    // Typed key by key: each change redraws the editor, the field keeps the focus and the keys.
+    editor->miktarField()->clear();
+    editor->miktarField()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "12,5");
+    EXPECT_EQ(editor->miktarField()->text(), "12,5");
+    EXPECT_DOUBLE_EQ(satir.miktar, 12.5);
+    EXPECT_TRUE(app().keyboardListener.isPaused()) << "typing is no scan";
+
     satir.setMiktar(6);
     editor->changeValueToZero();
     EXPECT_DOUBLE_EQ(satir.miktar, 0);
@@ -463,6 +472,26 @@ TEST_F(OrderLineViewTest, WithoutReadingsTheEditorOrTheEmptyList)
     EXPECT_EQ(editor->params().satir, line12()->karsilama->satirlar.at(0));
     EXPECT_DOUBLE_EQ(editor->params().satir->miktar, 0);
     EXPECT_TRUE(editor->editMode());
+
+    // The page's next build hands the same editor the reading; what was typed stays.
+    editor->miktarField()->setText(QStringLiteral("4"));
+    QWidget *again
+            = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(fixture->root,
+                                                                          line12(),
+                                                                          fis,
+                                                                          false,
+                                                                          {},
+                                                                          {},
+                                                                          false,
+                                                                          {},
+                                                                          {},
+                                                                          {},
+                                                                          {},
+                                                                          false,
+                                                                          {.editor = editor});
+    EXPECT_EQ(again, editor);
+    EXPECT_EQ(editor->miktarField()->text(), "4");
+    EXPECT_EQ(line12()->karsilama->satirlar.size(), 1);
 }
 
 TEST_F(OrderLineViewTest, ReadingCardsNewReadingAndSelection)

@@ -252,6 +252,9 @@ void FisSatiriGuncellemeEkrani::rebuild()
     }
     m_body = scroll;
     m_outer->addWidget(scroll);
+    // Now rather than on the next turn: a field that keeps the focus must be on screen for it.
+    if (isVisible())
+        scroll->show();
     if (scrollTop > 0)
         scroll->verticalScrollBar()->setValue(scrollTop);
     for (QWidget *kept : std::initializer_list<QWidget *>{
