@@ -36,6 +36,21 @@ protected:
         return openUpdate(loaded, modelOf(loaded));
     }
 
+    // "Sayım yap", assigned to Ayşe through the assignee's suggestions.
+    void fillNewTask(CreateNewTaskPage *page)
+    {
+        page->findChild<TextFieldForGorev *>(QStringLiteral("Görev Açıklaması"))
+                ->lineEdit()
+                ->setText(QStringLiteral("Sayım yap"));
+        auto *assignee
+                = page->findChild<PersonSearchField *>(QStringLiteral("Görev Atanacak Personel"));
+        service.script(QStringLiteral("ws.getPage"),
+                       FakeErpAnswer::json(
+                               boost::json::array{{{"reference", 2}, {"fullName", "Ayşe Demir"}}}));
+        QTest::keyClicks(assignee, QStringLiteral("Ay"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return assignee->suggestions().size() == 1; }, 5000));
+        assignee->choose(0);
+    }
     static QStringList statusButtons(QWidget *page)
     {
         QStringList texts;
@@ -368,17 +383,7 @@ TEST_F(TaskDialogsTest, ANewTaskPostsItsBeanAndCancelSendsNothing)
                              MessageTypes::error));
     EXPECT_TRUE(dialog(QStringLiteral("taskCreateDialog")));
 
-    page->findChild<TextFieldForGorev *>(QStringLiteral("Görev Açıklaması"))
-            ->lineEdit()
-            ->setText(QStringLiteral("Sayım yap"));
-    auto *assignee
-            = page->findChild<PersonSearchField *>(QStringLiteral("Görev Atanacak Personel"));
-    service.script(QStringLiteral("ws.getPage"),
-                   FakeErpAnswer::json(
-                           boost::json::array{{{"reference", 2}, {"fullName", "Ayşe Demir"}}}));
-    QTest::keyClicks(assignee, QStringLiteral("Ay"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return assignee->suggestions().size() == 1; }, 5000));
-    assignee->choose(0);
+    fillNewTask(page);
     press(d->button(QStringLiteral("Kaydet")));
     ASSERT_TRUE(waitForSnack(QStringLiteral("Görev Başarıyla Atandı!"), MessageTypes::success));
     EXPECT_FALSE(dialog(QStringLiteral("taskCreateDialog")));
@@ -462,6 +467,34 @@ TEST_F(TaskDialogsTest, AnswersAfterTheirScreenWentShowNothing)
     idle();
     clock.advance(10'000);
     EXPECT_FALSE(sawSnack(QStringLiteral("Geç kalan"), MessageTypes::warning));
+}
+
+TEST_F(TaskDialogsTest, ASaveOrStateChangeAnsweredAfterItsDialogClosedShowsNothing)
+{
+    service.hold(QStringLiteral("save"));
+    service.hold(QStringLiteral("state"));
+    KitDialog *created = TaskAlertDialogs::createTaskAlertDialog(opener());
+    settleWidgets();
+    auto *page = created->findChild<CreateNewTaskPage *>();
+    fillNewTask(page);
+    press(created->button(QStringLiteral("Kaydet")));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("save"), 1));
+    press(created->button(QStringLiteral("İptal")));
+
+    KitDialog *state = TaskAlertDialogs::updateFormAlertDialog(opener(), modelOf(task12()), 4);
+    settleWidgets();
+    press(state->button(QStringLiteral("Başlat")));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("state"), 1));
+    press(state->button(QStringLiteral("İptal")));
+    settleWidgets();
+
+    service.release(0, FakeErpAnswer::json(boost::json::object{}));
+    service.release(1, task12());
+    idle();
+    clock.advance(10'000);
+    idle();
+    EXPECT_FALSE(sawSnack(QStringLiteral("Görev Başarıyla Atandı!"), MessageTypes::success));
+    EXPECT_FALSE(sawSnack(QStringLiteral("Görev Başlatıldı"), MessageTypes::success));
 }
 
 } // namespace
