@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -429,6 +430,23 @@ TEST_F(PeriodChoiceTest, ARefusedOrUnreadableAnswerIsToldAndTheScreenStaysUsable
         }
         nav()->pop();
     }
+}
+
+// A period without a reference would load nothing: the busy state goes and the screen says why.
+TEST_F(PeriodChoiceTest, APeriodWithoutAReferenceSaysWhyAndLeavesTheBusyState)
+{
+    startSignedIn();
+    auto *view = openChoice();
+    SelectWarehousePeriodCubit *cubit = view->cubit();
+    ASSERT_TRUE(until([&] { return cubit->state().periods.size() == 3; }));
+
+    cubit->selectPeriod(std::nullopt);
+    EXPECT_EQ(cubit->state().status, PageStatus::initial);
+    EXPECT_FALSE(busy(view));
+    ASSERT_NE(cubit->state().failure, nullptr);
+    EXPECT_TRUE(
+            anyContains(labelTexts(view), "Bu dönemin referansı yok; başka bir dönem seçiniz."));
+    EXPECT_EQ(server.countOf("ListeleAmbar"), 0);
 }
 
 TEST_F(PeriodChoiceTest, TheSavedChoiceLeadsOnByWhereTheScreenWasOpenedFrom)

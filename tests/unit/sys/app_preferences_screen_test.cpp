@@ -357,6 +357,24 @@ TEST_F(AppPreferencesTest, SignOutLeavesOnlyTheSignInScreenAndDropsTheTaskSessio
     EXPECT_TRUE(DrawerModel::personnels.isEmpty());
 }
 
+// "Dönem Değiştir" opens the period and warehouse choice on top of the settings, telling it
+// where it was opened from, so that a saved choice comes back here.
+TEST_F(AppPreferencesTest, ChangingThePeriodOpensTheChoiceFromTheSettings)
+{
+    withSession(3, 5);
+    AppPreferencesScreen *screen = open();
+    QPushButton *change = buttonCaptioned(screen, QStringLiteral("Dönem Değiştir"));
+    ASSERT_NE(change, nullptr);
+    change->click();
+    const MyPageRoute *top = nav()->topRoute();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->name(), "/SelectWarehouseAndPeriodView");
+    EXPECT_EQ(top->settings().arguments.toMap().value("previousPage").toString(),
+              "/AyarlarAnaSayfa");
+    EXPECT_EQ(nav()->routeNames().mid(nav()->routeNames().size() - 2),
+              (QStringList{"/AyarlarAnaSayfa", "/SelectWarehouseAndPeriodView"}));
+}
+
 TEST_F(AppPreferencesTest, WithoutPeriodAndWarehouseOnlyTheSignOutButton)
 {
     withSession(0, 0);
