@@ -126,9 +126,10 @@ TEST_F(LineListTest, OrderSignsFiguresAndEditability)
         EXPECT_EQ(card->row()->canSlide(), c.editable) << i;
     }
     // Read beyond the need: the figure in the error colour.
-    const QString errorColour = ThemeData::current().colorScheme.error.name();
-    EXPECT_TRUE(cards.at(0)->figure()->styleSheet().contains(errorColour));
-    EXPECT_FALSE(cards.at(2)->figure()->styleSheet().contains(errorColour));
+    const QColor errorColour = ThemeData::current().colorScheme.error;
+    EXPECT_EQ(cards.at(0)->figure()->palette().color(QPalette::WindowText), errorColour);
+    EXPECT_EQ(cards.at(2)->figure()->palette().color(QPalette::WindowText),
+              ThemeData::current().colorScheme.primary);
     EXPECT_EQ(cards.at(3)->text(FisSatirKarti::stok)->text(), "Ambardaki Stok : 4");
     EXPECT_EQ(cards.at(3)->styleOf(FisSatirKarti::stok), TextTemplate::smallBoldSuccess);
     EXPECT_EQ(cards.at(4)->styleOf(FisSatirKarti::stok), TextTemplate::smallBoldError);

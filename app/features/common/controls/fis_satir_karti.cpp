@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -27,8 +28,11 @@ void applyStyle(QLabel *label, TextTemplate style)
     if (!s)
         return;
     label->setFont(s->toFont(label->font()));
-    // A style sheet: the application's sheet would win over a palette.
-    label->setStyleSheet(s->color ? QStringLiteral("color: %1;").arg(s->color->name()) : QString());
+    if (s->color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *s->color);
+        label->setPalette(palette);
+    }
 }
 
 bool isTransfer(const TemelLojistikFisi *fis)
@@ -37,6 +41,21 @@ bool isTransfer(const TemelLojistikFisi *fis)
            && (fis->fisTuru == TemelFisTurleri::ambarTransferi
                || fis->fisTuru == TemelFisTurleri::ambarSevkiyati);
 }
+
+// The card's rounded light grey ground, painted: a style sheet on each of a thousand cards
+// costs more than the rest of the card.
+class CardFace : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFFEEF0F3));
+        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+};
 
 int screenWidth(const QWidget *widget)
 {
@@ -56,11 +75,9 @@ FisSatirKarti::FisSatirKarti(FisSatirListesi *list,
     setObjectName(QStringLiteral("fisSatirKarti"));
     m_sign = FisSatirListesi::signFor(*m_satir, list->params().siparisModu);
 
-    m_face = new QWidget;
+    m_face = new CardFace;
     m_face->setObjectName(QStringLiteral("fisSatirKartiYuzu"));
-    m_face->setAttribute(Qt::WA_StyledBackground);
-    m_face->setStyleSheet(QStringLiteral(
-            "QWidget#fisSatirKartiYuzu { background: #EEF0F3; border-radius: 10px; }"));
+
     auto *row = new QHBoxLayout(m_face);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);
