@@ -1,13 +1,11 @@
 #include "app/features/satis/cubit_for_satis_irsaliye.h"
 
-#include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/flow_product_search.h"
 #include "app/lupradin_application.h"
-#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
 
 #include <QPointer>
 
@@ -20,19 +18,6 @@ const QString kKayit = QStringLiteral("kayit");
 
 constexpr int kMaxResubmitDepth = 11;
 constexpr qint64 kResubmitDelayMs = 1000;
-
-// The product search reports through its callbacks; nobody waits for its result.
-QCoro::Task<> withoutResult(QCoro::Task<ListableItemSearchResult> search)
-{
-    co_await std::move(search);
-}
-
-UrunOkutmaOptions oneMore()
-{
-    UrunOkutmaOptions options;
-    options.miktar = 1.0;
-    return options;
-}
 
 } // namespace
 
@@ -158,49 +143,14 @@ void CubitForSatisIrsaliye::onBarcodeReaderSubmit(const QString &text, int depth
 
 void CubitForSatisIrsaliye::searchProduct(const QString &text)
 {
-    QPointer<CubitForSatisIrsaliye> self(this);
-    const QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeKey));
-    urunSearchResult->setAsLoading();
-    refreshScreen();
-    auto onSingle = [self, field](const SimpleListableItem &item) {
-        if (!self)
-            return;
-        self->urunSearchResult->setAsDisabled();
-        if (!field)
-            return;
-        const qint64 unit = UtilForMap::getAsInt(item.getAttributes(), "birim", 0);
-        UrunOkutmaOptions options = oneMore();
-        AppErrorHandler::detach(
-                self->callUrunOkutma(field, item.reference.value_or(0), unit, std::move(options)),
-                QStringLiteral("Oku/Urun"));
-        MyBarcodeReaderUtil::clearTextField(self->barcodeKey);
-    };
-    auto onMultiple = [self](const ListableItemSearchResult &answer) {
-        if (self)
-            *self->urunSearchResult = answer;
-    };
-    auto onNone = [self, field](const ListableItemSearchResult &answer) {
-        if (self)
-            self->applyShelfPlace(answer, field);
-    };
-    auto onFinal = [self] {
-        if (!self)
-            return;
-        if (self->urunSearchResult->hasItems())
-            self->urunSearchResult->setAsReady();
-        else
-            self->urunSearchResult->setAsDisabled();
-        self->refreshScreen();
-    };
-    const bool smart = true;
-    QCoro::Task<ListableItemSearchResult> search
-            = KavrentoLupradin::getUrunSearchResult(text,
-                                                    std::move(onFinal),
-                                                    std::move(onMultiple),
-                                                    std::move(onNone),
-                                                    std::move(onSingle),
-                                                    smart);
-    AppErrorHandler::detach(withoutResult(std::move(search)), QStringLiteral("Listele/Urun"));
+    FlowProductSearch::run(*this,
+                           urunSearchResult,
+                           &barcodeKey,
+                           text,
+                           {},
+                           [this](const ListableItemSearchResult &answer, QWidget *field) {
+                               applyShelfPlace(answer, field);
+                           });
 }
 
 void CubitForSatisIrsaliye::applyShelfPlace(const ListableItemSearchResult &answer,
@@ -246,23 +196,13 @@ QCoro::Task<> CubitForSatisIrsaliye::callSatirGuncelleme(QWidget *context,
 void CubitForSatisIrsaliye::onUrunSecildi(QWidget *context, const SimpleListableItem &item)
 {
     const qint64 reference = item.reference.value_or(0);
-    if (m_row.pickGuard && isSatirDuzenleniyor()) {
-        const std::shared_ptr<FisSatiri> edited = getSatirForEdit();
-        if (edited && edited->getUrunRef() != reference
-            && getAmbar(true)->requiredRafYeriSelection.value_or(false) && edited->miktar > 0
-            && PageNavigator::instance().isMounted(context)) {
-            showMessage(context, kRafYeriBos + QLatin1Char('!'), MessageTypes::error);
-            urunSearchResult->clear();
-            refreshScreen();
-            return;
-        }
-    }
+    if (m_row.pickGuard
+        && FlowProductSearch::refusesPick(
+                *this, *urunSearchResult, context, reference, *getAmbar(true)))
+        return;
     if (reference <= 0)
         return;
-    MyBarcodeReaderUtil::clearTextField(barcodeKey);
-    UrunOkutmaOptions options = oneMore();
-    AppErrorHandler::detach(callUrunOkutma(context, reference, 0, std::move(options)),
-                            QStringLiteral("Oku/Urun"));
+    FlowProductSearch::readPicked(*this, barcodeKey, context, reference);
 }
 
 void CubitForSatisIrsaliye::setKarsilananStokYeri(const std::shared_ptr<FisSatiri> &line,

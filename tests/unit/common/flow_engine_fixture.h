@@ -66,6 +66,20 @@ protected:
     static void settle() { QTest::qWait(50); }
 
     TemelLojistikFisi &fis() { return holder->fis(); }
+    // A line of `urun` with `miktar` added to `document`, under edit.
+    static std::shared_ptr<FisSatiri> editedLine(TemelLojistikFisi &document,
+                                                 qint64 urun,
+                                                 double miktar)
+    {
+        auto line = std::make_shared<FisSatiri>();
+        line->urun = Urun::fromMap(FakeErpDocuments::urun(urun));
+        line->birim = line->urun->getBirimCopy(0);
+        line->bazBirim = line->urun->baseUnit->copyWith();
+        line->setMiktar(miktar);
+        document.satirlar.append(line);
+        document.duzenlenenSatirGuid = line->getGuid();
+        return line;
+    }
     std::shared_ptr<FisSatiri> line(qint64 reference)
     {
         return fis().getSatirFromReference(reference);

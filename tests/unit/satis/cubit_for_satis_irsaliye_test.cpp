@@ -63,18 +63,6 @@ protected:
                 5000));
         settle();
     }
-    // A line of `urun` with `miktar`, under edit.
-    std::shared_ptr<FisSatiri> editedLine(qint64 urun, double miktar)
-    {
-        auto line = std::make_shared<FisSatiri>();
-        line->urun = Urun::fromMap(Docs::urun(urun));
-        line->birim = line->urun->getBirimCopy(0);
-        line->bazBirim = line->urun->baseUnit->copyWith();
-        line->setMiktar(miktar);
-        doc().satirlar.append(line);
-        doc().duzenlenenSatirGuid = line->getGuid();
-        return line;
-    }
 
     MyBarcodeReader *field = nullptr;
     std::unique_ptr<CubitForSatisIrsaliye> waybill;
@@ -168,7 +156,7 @@ TEST_F(SatisIrsaliyeTest, BackStepsThroughThePages)
 {
     withCustomer();
     waybill->setPage("urun", 1);
-    editedLine(Docs::urun7, 1);
+    editedLine(doc(), Docs::urun7, 1);
     inWarehouse(Docs::ambar6);
     back();
     EXPECT_EQ(page(), "urun");
@@ -295,7 +283,7 @@ TEST_F(SatisIrsaliyeTest, ScannedShelfPlaces)
         make();
         inWarehouse(c.warehouse);
         waybill->setPage("urun", 1);
-        std::shared_ptr<FisSatiri> line = editedLine(Docs::urun7, 0);
+        std::shared_ptr<FisSatiri> line = editedLine(doc(), Docs::urun7, 0);
         if (!c.lineUnderEdit)
             waybill->clearSatirDuzenleme();
         sink->clear();
@@ -321,8 +309,8 @@ TEST_F(SatisIrsaliyeTest, TheShelfRuleHoldsAnUnplacedCountedLine)
 {
     withCustomer();
     waybill->setPage("urun", 1);
-    auto other = editedLine(Docs::urun8, 1);
-    auto line = editedLine(Docs::urun7, 2);
+    auto other = editedLine(doc(), Docs::urun8, 1);
+    auto line = editedLine(doc(), Docs::urun7, 2);
     sink->clear();
     for (int index : {0, 1, 2, 3}) {
         SCOPED_TRACE(index);
