@@ -272,6 +272,41 @@ TEST_F(LineEditorTest, OrderProgressReadingsAndShelfTexts)
     }
 }
 
+TEST_F(LineEditorTest, ShelfFieldWhereTheWarehouseAsksForIt)
+{
+    auto order = line12();
+    auto reading = order->getKarsilamaSatiriForEdit(true);
+    int taps = 0;
+    struct Case
+    {
+        bool showRafYeri;
+        bool required;
+        bool shown;
+    };
+    for (const Case &c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        fis->nereden->ambar->requiredRafYeriSelection = c.required;
+        Editor *editor = open({.satir = reading,
+                               .siparisSatiri = order,
+                               .editMode = true,
+                               .onTapRafAdresi = [&taps] { ++taps; },
+                               .showRafYeri = c.showRafYeri});
+        auto *field = editor->findChild<QLineEdit *>("rafYeriField");
+        EXPECT_EQ(field && field->isVisibleTo(editor), c.shown) << c.showRafYeri << c.required;
+        if (field && c.shown) {
+            EXPECT_EQ(field->placeholderText(), "Raf Yeri Seçilmedi");
+            QTest::mouseClick(field, Qt::LeftButton);
+            EXPECT_EQ(taps, 1);
+            // With an order line only the picked-from place counts.
+            reading->setRafYeriForYerlestirme(56, QStringLiteral("A-02"));
+            EXPECT_EQ(editor->rafYeriHint(), "Raf Yeri Seçilmedi");
+            reading->setRafYeriForKarsilama(55, QStringLiteral("A-01"));
+            EXPECT_EQ(editor->rafYeriHint(), "A-01");
+        }
+        navigator()->pop();
+    }
+}
+
 TEST_F(LineEditorTest, OpeningTakesTheDocumentsDefaultShelf)
 {
     fis->setDefaultStokyeri(56, QStringLiteral("A-02"));

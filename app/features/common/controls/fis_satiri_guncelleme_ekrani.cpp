@@ -23,6 +23,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/tap_filter.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_progress.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
@@ -349,32 +350,11 @@ QWidget *FisSatiriGuncellemeEkrani::rafYeriWidget()
     field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #8A8F99;"
                                         " border-radius: 12px; padding: 0 8px; }"));
     QPointer<FisSatiriGuncellemeEkrani> self(this);
-    // A read-only field has no click signal: a press on it is the tap.
-    class TapFilter : public QObject
-    {
-    public:
-        explicit TapFilter(std::function<void()> onTap, QObject *parent)
-            : QObject(parent)
-            , m_onTap(std::move(onTap))
-        {}
-
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::MouseButtonRelease && m_onTap)
-                m_onTap();
-            return QObject::eventFilter(watched, event);
-        }
-
-    private:
-        std::function<void()> m_onTap;
-    };
-    field->installEventFilter(new TapFilter(
-            [self] {
-                if (self && self->m_params.onTapRafAdresi)
-                    self->m_params.onTapRafAdresi();
-            },
-            field));
+    // A read-only field has no click signal.
+    TapFilter::attach(field, [self] {
+        if (self && self->m_params.onTapRafAdresi)
+            self->m_params.onTapRafAdresi();
+    });
     return field;
 }
 
