@@ -169,6 +169,32 @@ TEST_F(LineEditorTest, SaveCallbackDecidesWhetherTheEditorCloses)
     }
 }
 
+TEST_F(LineEditorTest, SaveWithoutCallbackMovesOnOrEnds)
+{
+    // Plain lines 12 and 13: saving 12 opens 13, saving 13 ends; a line not in the document
+    // does nothing.
+    auto stranger = line12()->copyWith("U-7");
+    const QList<std::pair<std::shared_ptr<FisSatiri>, QStringList>> cases{
+            {fis->satirlar.at(0), {"next 13"}}, {fis->satirlar.at(1), {"done"}}, {stranger, {}}};
+    for (const auto &[satir, expected] : cases) {
+        QStringList calls;
+        Editor *editor = open({.satir = satir,
+                               .editMode = true,
+                               .onNextSatir =
+                                       [&calls](std::shared_ptr<FisSatiri> l) {
+                                           calls << QStringLiteral("next %1").arg(l->reference);
+                                       },
+                               .onEditDone = [&calls] { calls << "done"; },
+                               .autoNextOnSave = true});
+        editor->aciklamaField()->setText(QStringLiteral("not"));
+        button(editor, "Kaydet")->click();
+        EXPECT_EQ(calls, expected) << satir->reference;
+        // The move empties the note field, not the line's note.
+        EXPECT_EQ(satir->aciklama, "not");
+        navigator()->pop();
+    }
+}
+
 TEST_F(LineEditorTest, ArrowsFollowThePositionAmongTheLines)
 {
     // Three order lines; the editor works on a reading of one of them.
