@@ -2,6 +2,7 @@
 
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
+#include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
 #include "app/features/sys/app_preferences_screen.h"
@@ -57,7 +58,8 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S) { return new SayfaYetkiHatasi; }),
             // Sales
             row({"/Satis/AnaSayfa"}, "Satış Menüsü", screen<SellingScreen>),
-            row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi", kNotBuiltYet),
+            row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi",
+                [](S settings) { return new CreateIrsaliyeScreen(settings); }),
             row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet),
             row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),
             row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),

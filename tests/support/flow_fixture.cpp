@@ -11,7 +11,12 @@ FlowFixture::FlowFixture()
 {
     erp.start();
     fixture.emplace();
-    // The splash has led on under the system clock; from here on time is the test's.
+    // The splash has led on under the system clock; from here on time is the test's. Each
+    // fixture's time starts an hour after the one before, so that what the process keeps from
+    // an earlier test (the spacing of top cards) never sees time run backwards.
+    static qint64 start = clock.nowMs();
+    start += 3'600'000;
+    clock.setNow(start);
     MyClock::setInstance(&clock);
     LupradinApplication &a = app();
     a.apiClient.setApiUrl(erp.baseUrl());

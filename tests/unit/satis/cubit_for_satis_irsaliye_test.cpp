@@ -201,7 +201,7 @@ TEST_F(SatisIrsaliyeTest, AScanOffTheProductPageMovesThereAndSearchesASecondLate
 
     // The flow closed within the second: the code is dropped.
     make();
-    waybill->onBarcodeReaderSubmit(QStringLiteral("U"));
+    waybill->onBarcodeReaderSubmit(QStringLiteral("URUN"));
     waybill.reset();
     clock->advance(1000);
     settle();
@@ -209,7 +209,7 @@ TEST_F(SatisIrsaliyeTest, AScanOffTheProductPageMovesThereAndSearchesASecondLate
 
     // Depth 11 is dropped without a word.
     make();
-    waybill->onBarcodeReaderSubmit(QStringLiteral("U"), 11);
+    waybill->onBarcodeReaderSubmit(QStringLiteral("URUN"), 11);
     clock->advance(1000);
     settle();
     EXPECT_EQ(page(), "cari");
@@ -248,7 +248,7 @@ TEST_F(SatisIrsaliyeTest, ScannedProductsBecomeLines)
     EXPECT_EQ(doc().satirlar.at(1)->miktar, 1);
 
     // Several rows are listed.
-    scan(QStringLiteral("U"));
+    scan(QStringLiteral("URUN"));
     EXPECT_EQ(waybill->urunSearchResult->itemList.size(), 2);
     EXPECT_FALSE(waybill->urunSearchResult->isDisabled);
 
