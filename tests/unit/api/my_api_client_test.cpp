@@ -14,6 +14,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
@@ -359,6 +364,83 @@ TEST_F(ApiClientTest, ReceiveTimeOutEndsTheRequest)
               (Messages{{QStringLiteral("Sunucu zamanında cevap vermedi (zaman aşımı)."), "danger"},
                         {failedText, "danger"},
                         {noAnswerText, "danger"}}));
+}
+
+// A listening socket whose queue is full: the kernel drops further connection attempts, so a
+// client never gets connected.
+class FullListenQueue
+{
+public:
+    FullListenQueue()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+            || ::listen(m_listener, 0) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        // Fill the queue (a backlog of 0 still takes one) without accepting.
+        for (int &filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr *>(&address), length);
+        }
+        QTest::qWait(50);
+    }
+    ~FullListenQueue()
+    {
+        for (int filler : m_fillers)
+            ::close(filler);
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_fillers[2] = {-1, -1};
+    quint16 m_port = 0;
+};
+
+TEST_F(ApiClientTest, ConnectTimeOutEndsARequestThatNeverConnects)
+{
+    FullListenQueue queue;
+    ASSERT_NE(queue.port(), 0);
+    FakeClock clock;
+    client.setApiUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(queue.port()));
+    auto pending = std::make_shared<std::optional<MyApiOutcome>>();
+    auto task = client.callApi(QStringLiteral("TestApi"));
+    auto follow = task.then([pending](MyApiOutcome outcome) { *pending = std::move(outcome); });
+    QTest::qWait(100);
+    clock.advance(29'999);
+    EXPECT_FALSE(pending->has_value());
+    clock.advance(1);
+    ASSERT_TRUE(pending->has_value());
+    EXPECT_EQ((*pending)->failure, MyHttpFailure::cannotConnect);
+    EXPECT_EQ(messagesOf((*pending)->result).front().first,
+              QStringLiteral("Sunucuya bağlanılamadı: bağlantı zaman aşımına uğradı."));
+}
+
+// The manager going away takes its replies with it: the request ends as a failure that says
+// so, instead of never ending.
+TEST_F(ApiClientTest, AReplyTakenAwayEndsTheRequestAsClosed)
+{
+    server.script(QStringLiteral("Listele/Stok"), FakeErpAnswer::silent());
+    auto shortLived = std::make_unique<QNetworkAccessManager>();
+    client.setNetworkAccessManager(shortLived.get());
+    auto pending = std::make_shared<std::optional<MyApiOutcome>>();
+    auto task = client.callApi(QStringLiteral("Listele/Stok"));
+    auto follow = task.then([pending](MyApiOutcome outcome) { *pending = std::move(outcome); });
+    ASSERT_TRUE(server.waitForRequests(1));
+    shortLived.reset();
+    client.setNetworkAccessManager(&manager);
+    ASSERT_TRUE(QTest::qWaitFor([pending] { return pending->has_value(); }));
+    EXPECT_EQ((*pending)->failure, MyHttpFailure::other);
+    EXPECT_EQ((*pending)->result.statusCode, 500);
+    EXPECT_EQ(messagesOf((*pending)->result).front().first,
+              QStringLiteral("Bağlantı beklenmedik biçimde kapandı."));
 }
 
 TEST_F(ApiClientTest, ShortenedTimeOutWithRealTimers)
