@@ -3,6 +3,7 @@
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
 #include "app/features/satis/create_irsaliye_screen.h"
+#include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
 #include "app/features/sys/app_preferences_screen.h"
@@ -69,7 +70,9 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/SiparisKontrol"}, "Satış Siparişi Kontrolü", kNotBuiltYet),
             row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet),
             row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
-            row({"/Satis/SiparisAktarim"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisAktarim"},
+                "",
+                [](S settings) { return new siparis_aktar::SayfaSiparisAktarma(settings); }),
             // Purchasing
             row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", screen<SatinAlmaScreen>),
             row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi", kNotBuiltYet),

@@ -150,6 +150,20 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                 return FakeErpAnswer::envelope({{"lines", lines}});
             });
     m_server.setHandler(QStringLiteral("Listele/Ambar"), [](const FakeErpRequest &request) {
+        if (!request.hasField(QStringLiteral("reference"))
+            && request.field(QStringLiteral("islem")) == QLatin1String("siparis_aktarim")) {
+            // The warehouses an order may move to: no shipping warehouse.
+            const boost::json::array targets{{{"reference", ambar4},
+                                              {"code", "D-04"},
+                                              {"desc", "Raflı Depo"},
+                                              {"attributes", {{"force_location", true}}}},
+                                             {{"reference", ambar8},
+                                              {"code", "D-08"},
+                                              {"desc", "Şube Deposu"},
+                                              {"attributes", {{"force_location", false}}}}};
+            return FakeErpAnswer::envelope(
+                    {{"lines", matching(targets, request.field(QStringLiteral("searchtext")))}});
+        }
         const boost::json::array all{{{"reference", ambar4},
                                       {"code", "D-04"},
                                       {"desc", "Raflı Depo"},
@@ -191,6 +205,11 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                                               {"code", stokYeri55Code}}}});
         return FakeErpAnswer::envelope({{"lines", boost::json::array()}});
     });
+    m_server.setHandler(QStringLiteral("FisKayit/siparis_aktarim"),
+                        [this](const FakeErpRequest &request) {
+                            FakeErpAnswer answer = aktarim(request);
+                            return answer.after(aktarimDelayMs);
+                        });
     m_server.setHandler(
             QStringLiteral("BilgiHtml/siparis_satis"), [](const FakeErpRequest &request) {
                 if (number(request.field(QStringLiteral("reference"))) != siparisRef)
@@ -374,4 +393,13 @@ FakeErpAnswer FakeErpDocuments::shelfPlaces(const FakeErpRequest &request) const
             lines.push_back(row(p));
     }
     return FakeErpAnswer::envelope({{"lines", lines}});
+}
+
+FakeErpAnswer FakeErpDocuments::aktarim(const FakeErpRequest &request) const
+{
+    if (number(request.field(QStringLiteral("siparis_reference"))) != siparisRef)
+        return FakeErpAnswer::failure(404, QStringLiteral("Sipariş bulunamadı."));
+    if (number(request.field(QStringLiteral("yeni_ambar"))) < 1)
+        return FakeErpAnswer::failure(400, QStringLiteral("Hedef ambar seçilmedi."));
+    return FakeErpAnswer::envelope({{"messages", aktarimMessages}});
 }

@@ -24,7 +24,10 @@
 // letter case), both by their "template"; a save changes what the next read gives. The shelf
 // places of warehouses 4 and 6 ("Listele/RafAdresleri", a search by "filter_ambar", or a
 // product's places by "filter_urun"), and the warehouse and customer lists ("Listele/Ambar",
-// "Listele/Cari"; carriers with "tip" "kargo"), and the product search ("Listele/Urun").
+// "Listele/Cari"; carriers with "tip" "kargo"), and the product search ("Listele/Urun"). With
+// "islem" "siparis_aktarim" the warehouse list offers the targets of an order transfer, 4 and 8.
+// "FisKayit/siparis_aktarim" moves order 101 to a warehouse above 0 and answers with
+// `aktarimMessages`, after `aktarimDelayMs` of the clock.
 class FakeErpDocuments
 {
 public:
@@ -63,6 +66,7 @@ public:
     // "U-8" and both for "URUN", and reads "A-01" as shelf place 55.
     static constexpr auto urun7Barcode = "8690007";
     static constexpr qint64 toplama5 = 5;
+    static constexpr qint64 ambar8 = 8;
     static constexpr auto bilgiHtml = "<p><b>S-101</b> Müşteri: Kuzey Market</p>";
     static constexpr auto listHtml = "<table><tr><td>U-7</td><td>5 AD</td></tr></table>";
 
@@ -102,10 +106,19 @@ public:
     std::vector<qint64> productPlaces{3, 9, 5};
     qint64 defaultPlace = 9;
 
+    // The messages of a transfer that went through: one of each type.
+    boost::json::object aktarimMessages{
+            {"0", {{"text", "Stok yetersiz: U-7"}, {"type", "error"}}},
+            {"1", {{"text", "Sipariş D-04 ambarına aktarıldı."}, {"type", "success"}}},
+            {"2", {{"text", "Sevk tarihi geçmiş."}, {"type", "warning"}}},
+            {"3", {{"text", "Toplama listesi yenilendi."}, {"type", "info"}}}};
+    qint64 aktarimDelayMs = 0;
+
 private:
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;
+    FakeErpAnswer aktarim(const FakeErpRequest &request) const;
     const Place *place(qint64 reference) const;
 
     FakeErpServer &m_server;

@@ -1,0 +1,124 @@
+#include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
+
+#include "app/features/common/view/custom_page_util.h"
+#include "app/lupradin_application.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/extensions/theme_data.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/page_navigator.h"
+
+#include <QPointer>
+
+namespace siparis_aktar {
+
+namespace {
+
+QIcon menuIcon(const char *name)
+{
+    return KitIcons::icon(QString::fromLatin1(name), ThemeData::current().colorScheme.onSurface);
+}
+
+} // namespace
+
+CubitForSiparisAktarma::CubitForSiparisAktarma(QObject *parent)
+    : CubitForLojistikFisiEdit(parent)
+    , aktarimSonucu(std::make_shared<MyApiResult>())
+{
+    setFisTuru(TemelFisTurleri::satisSiparisi);
+}
+
+QList<SimpleMenuItem> CubitForSiparisAktarma::getBottomMenuList()
+{
+    if (isPageNamed(kAramaPage))
+        return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
+                {QStringLiteral("Detaylı Arama"), menuIcon("search")}};
+    return {{QStringLiteral("Bilgi"), menuIcon("info")},
+            {QStringLiteral("Liste"), menuIcon("menu")},
+            {QStringLiteral("Ambar Seç"), menuIcon("warehouse")}};
+}
+
+QCoro::Task<> CubitForSiparisAktarma::onMenuSelectForIndex(QWidget *context, int index)
+{
+    if (isPageNamed(kAramaPage)) {
+        setMenuIndex(index);
+        co_return;
+    }
+    if (getFisReference() < 1) {
+        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
+        co_return;
+    }
+    switch (index) {
+    case 0:
+        setPage(kInfoPage, 0);
+        break;
+    case 1:
+        setPage(kListePage, 1);
+        break;
+    case 2:
+        setPage(kAmbarSecPage, 2);
+        break;
+    default:
+        break;
+    }
+}
+
+QCoro::Task<> CubitForSiparisAktarma::onGoBack(QWidget *context)
+{
+    if (isPageNamed(kInfoPage)) {
+        QPointer<CubitForSiparisAktarma> self(this);
+        CustomAlertDialog::show(context, CustomPageUtil::customAlertForBack(context, [self] {
+                                    if (!self)
+                                        return;
+                                    self->setPage(kAramaPage, 0);
+                                    LupradinApplication::setCurrentStatus(kStatus);
+                                }));
+        co_return;
+    }
+    if (isPageNamed(kAramaPage) && getMenuIndex() == 0) {
+        PageNavigator::instance().pop(context);
+        co_return;
+    }
+    co_await CubitForLojistikFisiEdit::onGoBack(context);
+}
+
+QCoro::Task<> CubitForSiparisAktarma::loadSiparisFromRef(
+        QWidget *context, qint64 reference, std::function<QCoro::Task<bool>()> onLoadSuccess)
+{
+    FisLoadOptions options;
+    options.nextMenuIndex = 0;
+    options.nextPage = kInfoPage;
+    options.loadInfoHtml = true;
+    options.loadListHtml = true;
+    options.forceRefresh = true;
+    options.fisToplanacak = false;
+    options.templateName = QStringLiteral("lupradin");
+    options.toplamaRef = 0;
+    options.onLoadSuccess = std::move(onLoadSuccess);
+    co_await loadFisFromRef(context, reference, std::move(options));
+}
+
+QCoro::Task<> CubitForSiparisAktarma::aktar()
+{
+    if (aktarimSonucu->loadingState == QLatin1String("loading"))
+        co_return;
+    QPointer<CubitForSiparisAktarma> self(this);
+    aktarimSonucu->setAsLoading();
+    refreshScreen();
+    JsonMap body;
+    body["siparis_reference"] = getFisReference();
+    body["yeni_ambar"] = getAmbarRef(false);
+    const std::shared_ptr<MyApiResult> target = aktarimSonucu;
+    QCoro::Task<MyApiResult> call = KavrentoApplication::getDefApiResult(
+            QStringLiteral("FisKayit/siparis_aktarim"), std::move(body), {}, target);
+    refreshScreen();
+    const MyApiResult answer = co_await std::move(call);
+    if (!self)
+        co_return;
+    auto next = std::make_shared<MyApiResult>(answer);
+    next->setAsLoaded();
+    aktarimSonucu = std::move(next);
+    refreshScreen();
+}
+
+} // namespace siparis_aktar

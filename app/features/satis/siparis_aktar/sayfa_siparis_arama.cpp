@@ -1,0 +1,326 @@
+#include "app/features/satis/siparis_aktar/sayfa_siparis_arama.h"
+
+#include "app/core/kavrento_lupradin.h"
+#include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
+#include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
+#include "app/lupradin_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/util_for_assets.h"
+#include "shared/base/util_for_map.h"
+#include "shared/extensions/theme_data.h"
+#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/tap_filter.h"
+#include "shared/ui/widget_util_for_text.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace siparis_aktar {
+
+namespace {
+
+QString dateText(const std::optional<DateTimeRange> &range, bool start)
+{
+    if (!range)
+        return {};
+    return (start ? range->start : range->end).toString(Qt::ISODate).left(10);
+}
+
+QLabel *plain(const QString &text, const QString &style = QString())
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (!style.isEmpty())
+        label->setStyleSheet(style);
+    return label;
+}
+
+} // namespace
+
+SayfaSiparisArama::SayfaSiparisArama(CubitForSiparisAktarma *holder, QWidget *parent)
+    : PageForStdLojistikFisEdit(holder, parent)
+    , m_flow(holder)
+{
+    setObjectName(QStringLiteral("sayfaSiparisArama"));
+}
+
+QString SayfaSiparisArama::attributeText(const SimpleListableItem &row, const char *key)
+{
+    const JsonMap attributes = row.getAttributes();
+    const JsonValue *value = attributes.if_contains(key);
+    if (!value || value->is_null())
+        return {};
+    return UtilForMap::getAsString(attributes, key, QString());
+}
+
+QString SayfaSiparisArama::toplayanAdi(const SimpleListableItem &row)
+{
+    const QString adSoyad = attributeText(row, "siparis_toplayan_adsoyad");
+    if (adSoyad.isEmpty() || adSoyad == QLatin1String(" "))
+        return attributeText(row, "siparis_toplayan_username");
+    return adSoyad;
+}
+
+void SayfaSiparisArama::rebuild()
+{
+    const bool hadFocus = m_reader && m_reader->barcodeFocusNode()->hasFocus();
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("pageScroll")))
+        m_scrollValue = scroll->verticalScrollBar()->value();
+    PageForStdLojistikFisEdit::rebuild();
+    if (m_reader && hadFocus)
+        m_reader->barcodeFocusNode()->setFocus();
+}
+
+QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
+{
+    const bool detayli = holder->getMenuIndex() == 1;
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(SiparisAktarParts::heading(context,
+                                                 detayli ? QStringLiteral("Detaylı Sipariş Arama")
+                                                         : QStringLiteral("Sipariş Arama")),
+                      0,
+                      Qt::AlignHCenter);
+
+    QPointer<SayfaSiparisArama> self(this);
+    if (!m_reader) {
+        m_reader = new MyBarcodeReader({
+                .hintText = QStringLiteral("Sipariş No / Cari"),
+                .showCameraButton = false,
+                .autoFocus = false,
+                .clearOnSubmit = true,
+                .autoSubmitDelay = 0,
+                .submitOnFirstFrame = true,
+                .useRawKeyboard = false,
+                .onSubmit =
+                        [self](const QString &value, MyBarcodeReader *) {
+                            if (self)
+                                AppErrorHandler::detach(search(self, value),
+                                                        QStringLiteral("Listele/siparis_satis"));
+                        },
+                .onClear =
+                        [self](MyBarcodeReader *) {
+                            if (self)
+                                self->clearFilter();
+                        },
+        });
+        m_reader->setObjectName(QStringLiteral("siparisAramaReader"));
+    }
+    // The field moves from the old frame into this one; the old frame goes later.
+    column->addWidget(m_reader);
+    m_reader->show();
+
+    if (detayli) {
+        if (!m_state.filterKey) {
+            m_state.filterKey = new FilterWidget({
+                    .dateRange = m_state.dateRangeFilter,
+                    .onDateRange
+                    = [self](const DateTimeRange &range) -> std::optional<DateTimeRange> {
+                        if (self)
+                            self->m_state.dateRangeFilter = range;
+                        return range;
+                    },
+                    .onSiparisNo =
+                            [self](const QString &text) {
+                                if (self)
+                                    self->m_state.fisnoFilter = text;
+                            },
+                    .onCari =
+                            [self](const QString &text) {
+                                if (self)
+                                    self->m_state.cariFilter = text;
+                            },
+            });
+            m_state.filterKey->setObjectName(QStringLiteral("siparisFilter"));
+            m_state.filterKey->siparisNoController()->setText(m_state.fisnoFilter);
+            m_state.filterKey->cariController()->setText(m_state.cariFilter);
+        }
+        column->addWidget(m_state.filterKey);
+        m_state.filterKey->show();
+    }
+
+    // Only the results scroll: the field and the filter stay at hand.
+    auto *list = new QWidget;
+    auto *cards = new QVBoxLayout(list);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(10);
+    const ListableItemSearchResult &result = m_state.orderSearchResult;
+    if (!result.hasItems() && !holder->isPageLoading()) {
+        auto *picture = new QLabel;
+        picture->setObjectName(QStringLiteral("warnPicture"));
+        auto *movie = new QMovie(
+                UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
+        movie->setScaledSize(QSize(90, 90));
+        picture->setFixedSize(90, 90);
+        picture->setMovie(movie);
+        if (movie->isValid())
+            movie->start();
+        cards->addWidget(picture, 0, Qt::AlignHCenter);
+        cards->addWidget(WidgetUtilForText::text(context,
+                                                 QStringLiteral("Sipariş Bulunamadı"),
+                                                 {.textTemplate = TextTemplate::bold}),
+                         0,
+                         Qt::AlignHCenter);
+    }
+    for (qsizetype i = 0; i < result.itemList.size(); ++i)
+        cards->addWidget(card(result.itemList.at(i), int(i)));
+    cards->addStretch(1);
+
+    QScrollArea *scroll = SiparisAktarParts::scrolled(list);
+    column->addWidget(scroll, 1);
+    const int value = m_scrollValue;
+    QPointer<QScrollArea> guard(scroll);
+    QMetaObject::invokeMethod(
+            scroll,
+            [guard, value] {
+                if (guard)
+                    guard->verticalScrollBar()->setValue(value);
+            },
+            Qt::QueuedConnection);
+    return body;
+}
+
+QWidget *SayfaSiparisArama::card(const SimpleListableItem &row, int index)
+{
+    const ColorScheme &scheme = ThemeData::current().colorScheme;
+    const QColor ground = WidgetUtilForTemelLojistikFisi::paletteColorFor(index);
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("siparisKarti"));
+    frame->setProperty("cardColor", ground.name(QColor::HexArgb));
+    frame->setStyleSheet(
+            QStringLiteral("QFrame#siparisKarti { background: %1; border-radius: 10px; }"
+                           " QLabel { color: #1B1B1F; }")
+                    .arg(ground.name(QColor::HexArgb)));
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(2);
+
+    const QString code = row.code.value_or(QString());
+    QLabel *title = plain(QString::number(index + 1) + QStringLiteral(". Sipariş No : ") + code,
+                          QStringLiteral("font-weight: bold; font-size: 16px;"));
+    title->setObjectName(QStringLiteral("siparisKartiBaslik"));
+    column->addWidget(title);
+    column->addWidget(
+            plain(attributeText(row, "party_code"), QStringLiteral("font-weight: bold;")));
+    column->addWidget(plain(attributeText(row, "party_desc")));
+
+    const QString awaiting = attributeText(row, "line_awaiting");
+    const QString count = attributeText(row, "line_count");
+    const QString satir = awaiting == count ? QString(awaiting + QStringLiteral(" SATIR"))
+                                            : QString(awaiting + QStringLiteral(" SATIR / ") + count
+                                                      + QStringLiteral(" SATIR"));
+    QLabel *lines = plain(satir,
+                          QStringLiteral("color: %1; font-weight: bold;")
+                                  .arg(scheme.primary.name(QColor::HexRgb)));
+    lines->setObjectName(QStringLiteral("siparisKartiSatir"));
+    column->addWidget(lines);
+
+    if (!attributeText(row, "siparis_toplayan_reference").isEmpty()) {
+        auto *picker = new QWidget;
+        picker->setObjectName(QStringLiteral("siparisKartiToplayan"));
+        auto *line = new QHBoxLayout(picker);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        line->addStretch(1);
+        QLabel *label = plain(QStringLiteral("Toplayan: "),
+                              QStringLiteral("color: %1; font-weight: bold;")
+                                      .arg(scheme.error.name(QColor::HexRgb)));
+        label->setWordWrap(false);
+        line->addWidget(label);
+        QLabel *who = plain(toplayanAdi(row) + QStringLiteral(" @ ")
+                            + attributeText(row, "siparis_toplama_zamani"));
+        who->setObjectName(QStringLiteral("toplayanAdi"));
+        line->addWidget(who);
+        column->addWidget(picker);
+    }
+
+    QPointer<SayfaSiparisArama> self(this);
+    TapFilter::attach(frame, [self, row] {
+        if (self)
+            self->choose(row);
+    });
+    return frame;
+}
+
+void SayfaSiparisArama::choose(const SimpleListableItem &row)
+{
+    if (!m_flow)
+        return;
+    const JsonMap attributes = row.getAttributes();
+    const qint64 toplayan = UtilForMap::getAsInt(attributes, "siparis_toplayan_reference", 0);
+    const qint64 kullanici = LupradinApplication::getLupradinApp().loginData.userRef.value_or(0);
+    if (toplayan > 0 && toplayan != kullanici) {
+        m_flow->showMessage(this,
+                            QStringLiteral("Bu Sipariş ") + toplayanAdi(row)
+                                    + QStringLiteral(" tarafından toplanıyor!! "),
+                            MessageTypes::error);
+        return;
+    }
+    AppErrorHandler::detach(m_flow->loadSiparisFromRef(this, row.reference.value_or(0), {}),
+                            QStringLiteral("Oku/siparis_satis"));
+}
+
+void SayfaSiparisArama::clearFilter()
+{
+    if (!m_state.filterKey || !m_flow || m_flow->getMenuIndex() != 1)
+        return;
+    m_state.filterKey->reset();
+    m_state.dateRangeFilter.reset();
+    m_state.fisnoFilter.clear();
+    m_state.cariFilter.clear();
+    // The filter stays; the list stays as it is.
+    m_state.filterKey->siparisNoController()->clear();
+    m_state.filterKey->cariController()->clear();
+}
+
+QCoro::Task<> SayfaSiparisArama::search(QPointer<SayfaSiparisArama> self, QString text)
+{
+    if (!self || !self->m_flow)
+        co_return;
+    self->m_flow->setAsLoading();
+    JsonMap params;
+    params["filter_template"] = "acik_siparisler";
+    params["template"] = "lupradin";
+    if (self->m_flow->getMenuIndex() == 1) {
+        const SayfaSiparisAramaState &state = self->m_state;
+        params["fisno"] = toJsonValue(state.fisnoFilter);
+        params["cari"] = toJsonValue(state.cariFilter);
+        const QString start = dateText(state.dateRangeFilter, true);
+        const QString end = dateText(state.dateRangeFilter, false);
+        params["date_start"] = start.isEmpty() ? JsonValue() : toJsonValue(start);
+        params["date_end"] = end.isEmpty() ? JsonValue() : toJsonValue(end);
+    }
+    KavrentoSearchOptions options;
+    options.customParser = &CubitForLojistikFisiEdit::parseListItem;
+    options.params = std::move(params);
+    options.searchText = text;
+    ListableItemSearchResult result = co_await KavrentoLupradin::getListAsSearchResult(
+            QStringLiteral("siparis_satis"), std::move(options));
+    if (!self || !self->m_flow)
+        co_return;
+    self->m_state.orderSearchResult = std::move(result);
+    // A later answer than the one that ended the busy state still shows.
+    if (self->m_flow->isPageLoading())
+        self->m_flow->setAsReady();
+    else
+        self->m_flow->refreshScreen();
+}
+
+QWidget *SayfaSiparisArama::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit *)
+{
+    return SiparisAktarParts::title(
+            {QStringLiteral("SİPARİŞ AKTAR"),
+             QStringLiteral("Lütfen Aktarmak İstediğiniz Siparişi Seçiniz")});
+}
+
+} // namespace siparis_aktar

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/features/common/view/filter_widget.h"
+#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/my_barcode_reader.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace siparis_aktar {
+
+class CubitForSiparisAktarma;
+
+// What the search page keeps while it is shown.
+struct SayfaSiparisAramaState
+{
+    ListableItemSearchResult orderSearchResult;
+    std::optional<DateTimeRange> dateRangeFilter;
+    QString fisnoFilter;
+    QString cariFilter;
+    // The filter while the detailed search shows it.
+    QPointer<FilterWidget> filterKey;
+};
+
+// The open sales orders as cards, found by a simple or a detailed search. A tap on a card reads
+// that order, unless another user is picking it.
+class SayfaSiparisArama : public PageForStdLojistikFisEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SayfaSiparisArama(CubitForSiparisAktarma *holder, QWidget *parent = nullptr);
+
+    void rebuild() override;
+    const SayfaSiparisAramaState &pageState() const { return m_state; }
+    MyBarcodeReader *reader() const { return m_reader; }
+
+    // The text of a row attribute; a number as its digits, a missing or null value as "".
+    static QString attributeText(const SimpleListableItem &row, const char *key);
+    // "siparis_toplayan_adsoyad", or the user name when that is empty or a single blank.
+    static QString toplayanAdi(const SimpleListableItem &row);
+
+protected:
+    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+
+private:
+    QWidget *card(const SimpleListableItem &row, int index);
+    void choose(const SimpleListableItem &row);
+    void clearFilter();
+    static QCoro::Task<> search(QPointer<SayfaSiparisArama> self, QString text);
+
+    QPointer<CubitForSiparisAktarma> m_flow;
+    SayfaSiparisAramaState m_state;
+    // One field for the page's life: it keeps its text, its first-frame search and its focus
+    // through the rebuilds of the frame.
+    QPointer<MyBarcodeReader> m_reader;
+    int m_scrollValue = 0;
+};
+
+} // namespace siparis_aktar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CubitForLojistikFisiEdit;
+class QScrollArea;
+class QWidget;
+
+namespace siparis_aktar {
+
+// The pieces the transfer flow's pages share.
+class SiparisAktarParts
+{
+public:
+    // The lines of a page title in the frame's bar: the first bold, the others smaller.
+    static QWidget *title(const QStringList &lines);
+    // "SİPARİŞ NO : …", "Satır Sayısı : …" and the customer of the loaded order.
+    static QWidget *siparisTitle(const CubitForLojistikFisiEdit &holder);
+    // A heading of a page body.
+    static QWidget *heading(QWidget *context, const QString &text);
+    // The body in a vertical scroll area, so long lists and views stay reachable.
+    static QScrollArea *scrolled(QWidget *body);
+    // "SİPARİŞ AKTAR", then a reload button beside `heading`, then the server's view, if any.
+    static QWidget *htmlPage(QWidget *context,
+                             const QString &heading,
+                             std::function<void()> onReload,
+                             QWidget *view);
+};
+
+} // namespace siparis_aktar
