@@ -1,0 +1,125 @@
+// The sales waybill's main path in the real program (app.so through the engine, offscreen)
+// against the fake ERP server: home menu, sales menu, header and customer, a scanned product,
+// the check, the save and back to the sales menu.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+#include <QListView>
+#include <QToolButton>
+
+namespace {
+
+class SalesWaybillProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *tile(const QString &code) const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *t : top()->findChildren<QWidget *>("menuTile"))
+            if (t->property("itemCode").toString() == code && t->isVisibleTo(top()))
+                return t;
+        return nullptr;
+    }
+    // An entry of the flow's bottom bar by its caption.
+    QToolButton *bottomEntry(const QString &caption) const
+    {
+        if (!top())
+            return nullptr;
+        for (QToolButton *b : top()->findChildren<QToolButton *>())
+            if (b->text() == caption && b->isVisibleTo(top()))
+                return b;
+        return nullptr;
+    }
+    QLineEdit *visibleEdit() const
+    {
+        if (!top())
+            return nullptr;
+        for (QLineEdit *e : top()->findChildren<QLineEdit *>())
+            if (e->isVisibleTo(top()) && !e->isReadOnly())
+                return e;
+        return nullptr;
+    }
+    int saves(bool dosave) const
+    {
+        int n = 0;
+        for (const auto &r : server.requestsTo("FisKayit/irsaliye_satis"))
+            n += r.field("dosave") == (dosave ? "true" : "false");
+        return n;
+    }
+
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(SalesWaybillProgramTest, AWaybillIsScannedCheckedAndSaved)
+{
+    session.setPermissions({{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+                            {{"code", "satis.irsaliye"}, {"cap", "Satış İrsaliyesi"}, {"level", 1}},
+                            {{"code", "satis.fatura"}, {"cap", "Satış Faturası"}, {"level", 0}}});
+    server.setHandler("FisKayit/irsaliye_satis", [](const FakeErpRequest &r) {
+        if (r.field("dosave") != "true")
+            return FakeErpAnswer::envelope({{"value", {{"html", "<p>Kontrol tamam</p>"}}}});
+        return FakeErpAnswer::envelope({{"value", {{"html", "<p>İrsaliye kaydedildi</p>"}}},
+                                        {"attributes", {{"reference", 901}}}});
+    });
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    EXPECT_TRUE(texts("moduleTitle").contains("SATIŞ İŞLEMLERİ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.irsaliye") != nullptr; }, 3000));
+    EXPECT_EQ(tile("satis.fatura"), nullptr);
+    QTest::qWait(800); // the tiles slide in
+    shoot("sales_menu");
+    QTest::mouseClick(tile("satis.irsaliye"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("CreateIrsaliyeScreen"));
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
+    EXPECT_TRUE(texts().contains("SATIŞ İRSALİYESİ"));
+
+    // The customer from its pick page.
+    QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
+    ASSERT_NE(cari, nullptr);
+    ASSERT_NE(cari->findChild<QPushButton *>(), nullptr);
+    cari->findChild<QPushButton *>()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), "Kuzey");
+    QListView *list = top()->findChild<QListView *>();
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 1; }, 8000));
+    QTest::mouseClick(list->viewport(),
+                      Qt::LeftButton,
+                      {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
+
+    // A product typed into the scanning page's field becomes a line.
+    ASSERT_NE(bottomEntry("Ürün Seçimi"), nullptr);
+    QTest::mouseClick(bottomEntry("Ürün Seçimi"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Oku/Urun/7") >= 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-7"); }, 8000));
+
+    // The check, then the save from "Fiş Kaydet": one of each.
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
+    EXPECT_EQ(saves(false), 1);
+    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    EXPECT_EQ(saves(true), 1);
+    const QString fis = server.requestsTo("FisKayit/irsaliye_satis").back().field("fis");
+    EXPECT_TRUE(fis.contains("\"fis_turu\":\"irsaliye_satis\"")) << qPrintable(fis);
+    EXPECT_TRUE(fis.contains("U-7")) << qPrintable(fis);
+
+    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    QTest::qWait(300);
+    EXPECT_EQ(saves(true), 1);
+}
+
+} // namespace
