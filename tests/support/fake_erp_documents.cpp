@@ -195,7 +195,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                                             {"attributes", {{"single_select", true}}}});
         if (text == QLatin1String("U-8"))
             return FakeErpAnswer::envelope({{"lines", {row(urun8)}}});
-        if (text == QLatin1String("URUN"))
+        if (text == QLatin1String("U") || text == QLatin1String("URUN"))
             return FakeErpAnswer::envelope({{"lines", {row(urun7), row(urun8)}}});
         if (text == QLatin1String(stokYeri55Code))
             return FakeErpAnswer::envelope({{"lines", boost::json::array()},
