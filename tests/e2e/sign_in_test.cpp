@@ -11,7 +11,9 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/run_task.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -418,6 +420,31 @@ TEST_F(SignInTest, NoSecretReachesTheLog)
         }
         EXPECT_FALSE(line.contains("\"authToken\"")) << line.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The program's own store place (no file given, no organisation name set, as in the program):
+// a remembered sign-in is there at the next start, with the same secret service.
+TEST_F(SignInTest, ARememberedSessionSurvivesARestartInTheProgramsOwnStore)
+{
+    app = std::make_unique<RecordingServices>(&manager, secrets, QString());
+    ASSERT_TRUE(signIn(true, true).isOk);
+    const QString identity = stored("myuid");
+    ASSERT_FALSE(identity.isEmpty());
+
+    app.reset();
+    MyClientInfo::resetInstance();
+    app = std::make_unique<RecordingServices>(&manager, secrets, QString());
+    EXPECT_EQ(start(), Start::loggedIn);
+    EXPECT_EQ(app->loginData.userName.value_or(""), "ali");
+    EXPECT_EQ(app->apiClient.authToken, server.token());
+    EXPECT_EQ(stored("myuid"), identity);
+    EXPECT_TRUE(
+            QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                          + "/lupradin/lupradin.ini"));
 }
 
 } // namespace
