@@ -186,6 +186,17 @@ const JsonMap &UtilForMap::dynamicMapWithMultiKeys(const JsonMap &map,
     return storage;
 }
 
+const JsonMap &UtilForMap::dynamicMapOf(const JsonValue *value, JsonMap &storage)
+{
+    if (!value)
+        return storage;
+    if (const JsonMap *object = value->if_object())
+        return *object;
+    if (const JsonList *list = value->if_array())
+        storage = positionMap(*list, 0);
+    return storage;
+}
+
 JsonMap UtilForMap::getAsDynamicMapFromString(const QString &text)
 {
     return UtilForString::getAsMap(text);

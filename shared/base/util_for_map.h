@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 // Readers over JSON maps. A map may be given as a pointer (nullptr = absent), a reference, or
@@ -100,6 +102,47 @@ public:
                                        const QString &defaultValue = QString());
     // The value under the first key the map has, or nullptr.
     static const JsonValue *findFirst(const JsonMap &map, JsonKeyList keys);
+    // Alternative keys to look for in one walk over a map (findFirstOfEach). With
+    // subMapsOnly, only values holding an object or a list count, as the sub-map readers
+    // (getAsDynamicMapWithMultiKeys) take them.
+    struct KeyChoice
+    {
+        JsonKeyList keys;
+        bool subMapsOnly = false;
+    };
+    // For each choice the value under its first key that counts, found in one walk over the
+    // map; nullptr when none. For readers that ask a small map for many keys.
+    template<size_t N>
+    static std::array<const JsonValue *, N> findFirstOfEach(const JsonMap &map,
+                                                            const KeyChoice (&choices)[N])
+    {
+        std::array<const JsonValue *, N> found{};
+        std::array<size_t, N> rank;
+        rank.fill(SIZE_MAX);
+        for (const auto &entry : map) {
+            const std::string_view key = entry.key();
+            const bool isSubMap = entry.value().is_object() || entry.value().is_array();
+            for (size_t i = 0; i < N; ++i) {
+                if (choices[i].subMapsOnly && !isSubMap)
+                    continue;
+                size_t position = 0;
+                for (const std::string_view candidate : choices[i].keys) {
+                    if (position >= rank[i])
+                        break;
+                    if (candidate == key) {
+                        found[i] = &entry.value();
+                        rank[i] = position;
+                        break;
+                    }
+                    ++position;
+                }
+            }
+        }
+        return found;
+    }
+    // The sub-map a value found with subMapsOnly gives: the object itself, else storage
+    // (given empty; left empty, or filled from a list).
+    static const JsonMap &dynamicMapOf(const JsonValue *value, JsonMap &storage);
 
     // Sub-maps (always new maps; values are copies).
     // exclude given and key absent: map without the excluded keys; key holds an object: a copy

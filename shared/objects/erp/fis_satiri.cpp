@@ -166,34 +166,47 @@ void FisSatiri::loadFromMap(JsonMap &&map)
 
 void FisSatiri::loadFields(const JsonMap &map)
 {
-    JsonMap storage;
-    reference = UtilForMap::getAsInt(map, "reference", 0);
-    code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
-    urun = Urun::fromMap(UtilForMap::dynamicMapWithMultiKeys(map, {"urun", "item"}, storage));
-    storage.clear();
-    birim = UrunBirimi::fromMap(
-            UtilForMap::dynamicMapWithMultiKeys(map, {"unit", "itemUnit"}, storage));
-    storage.clear();
-    bazBirim = UrunBirimi::fromMap(
-            UtilForMap::dynamicMapWithMultiKeys(map, {"baseUnit", "itemBaseUnit"}, storage));
-    storage.clear();
+    // One walk over the line's map for every key it is asked for.
+    const auto found
+            = UtilForMap::findFirstOfEach(map,
+                                          {{{"reference"}},
+                                           {{"code", "kod"}},
+                                           {{"urun", "item"}, true},
+                                           {{"unit", "itemUnit"}, true},
+                                           {{"baseUnit", "itemBaseUnit"}, true},
+                                           {{"miktar", "quantity"}},
+                                           {{"bazMiktar", "quantityBase", "baseQuantity"}},
+                                           {{"satirAciklamasi", "description"}},
+                                           {{"sortIndex"}},
+                                           {{"stokYeri", "stokyeri"}, true},
+                                           {{"varsayilan_stokyeri"}, true},
+                                           {{"karsilananStokYeri", "karsilananstokyeri"}, true},
+                                           {{"yerlestirmeStokYeri", "yerlestirmestokyeri"}, true}});
+    const auto subMap = [](const JsonValue *value, const auto &read) {
+        JsonMap storage;
+        return read(UtilForMap::dynamicMapOf(value, storage));
+    };
+    reference = found[0] ? UtilForString::getAsInt(*found[0], 0) : 0;
+    code = found[1] ? UtilForString::getAsString(*found[1], QString()) : QString();
+    urun = subMap(found[2], Urun::fromMap);
+    birim = subMap(found[3], UrunBirimi::fromMap);
+    bazBirim = subMap(found[4], UrunBirimi::fromMap);
     isyeriAmbar = IsyeriAmbar::fromMap(map);
-    miktar = UtilForMap::getAsDoubleWithKeys(map, {"miktar", "quantity"}, 0);
-    bazMiktar = UtilForMap::getAsDoubleWithKeys(
-            map, {"bazMiktar", "quantityBase", "baseQuantity"}, 0);
-    aciklama = UtilForMap::getAsStringWithKeys(map, {"satirAciklamasi", "description"}, QString());
-    sortIndex = int(UtilForMap::getAsInt(map, "sortIndex", -1) + 1);
+    miktar = found[5] ? UtilForString::getAsDouble(*found[5], 0) : 0;
+    bazMiktar = found[6] ? UtilForString::getAsDouble(*found[6], 0) : 0;
+    aciklama = found[7] ? UtilForString::getAsString(*found[7], QString()) : QString();
+    sortIndex = int((found[8] ? UtilForString::getAsInt(*found[8], -1) : -1) + 1);
 
-    const auto readPlace = [&map](JsonKeyList keys, std::shared_ptr<StokYeri> &target) {
-        JsonMap placeStorage;
-        const JsonMap &placeMap = UtilForMap::dynamicMapWithMultiKeys(map, keys, placeStorage);
+    const auto readPlace = [](const JsonValue *value, std::shared_ptr<StokYeri> &target) {
+        JsonMap storage;
+        const JsonMap &placeMap = UtilForMap::dynamicMapOf(value, storage);
         if (!placeMap.empty())
             target = StokYeri::fromMap(placeMap);
     };
-    readPlace({"stokYeri", "stokyeri"}, stokYeri);
-    readPlace({"varsayilan_stokyeri"}, varsayilanStokYeri);
-    readPlace({"karsilananStokYeri", "karsilananstokyeri"}, karsilananStokYeri);
-    readPlace({"yerlestirmeStokYeri", "yerlestirmestokyeri"}, yerlestirmeStokYeri);
+    readPlace(found[9], stokYeri);
+    readPlace(found[10], varsayilanStokYeri);
+    readPlace(found[11], karsilananStokYeri);
+    readPlace(found[12], yerlestirmeStokYeri);
     // Lines made for loading leave the places that the map does not name to here.
     if (!stokYeri)
         stokYeri = std::make_shared<StokYeri>();

@@ -1,6 +1,7 @@
 #include "urun_birimi.h"
 
 #include "shared/base/util_for_map.h"
+#include "shared/base/util_for_string.h"
 
 UrunBirimi::UrunBirimi()
     : UrunBirimi(Params{})
@@ -25,17 +26,34 @@ std::shared_ptr<UrunBirimi> UrunBirimi::fromMap(const JsonMap &map)
 
 void UrunBirimi::loadFromMap(const JsonMap &map)
 {
-    reference = UtilForMap::getAsInt(map, "reference", 0);
-    code = UtilForMap::getAsStringWithKeys(map, {"code", "kod"}, QString());
-    multiplier = UtilForMap::getAsDoubleWithKeys(
-            map, {"factMultiplier", "multiplier", "multiplierFactor"}, 1);
-    divider = UtilForMap::getAsDoubleWithKeys(map, {"factDivider", "divider", "dividerFactor"}, 1);
-    amountPrecision = int(UtilForMap::getAsIntWithKeys(map, {"amountPrecision", "precision"}));
-    barcode1 = UtilForMap::getAsString(map, "barcode1", QString());
-    barcode2 = UtilForMap::getAsString(map, "barcode2", QString());
-    barcode3 = UtilForMap::getAsString(map, "barcode3", QString());
-    paketAgirligi = UtilForMap::getAsDoubleWithKeys(map, {"paket_agirligi", "actWeight"}, 0);
-    gonderiAgirligi = UtilForMap::getAsDoubleWithKeys(map, {"gonderi_agirligi", "shipWeight"}, 0);
+    const auto found
+            = UtilForMap::findFirstOfEach(map,
+                                          {{{"reference"}},
+                                           {{"code", "kod"}},
+                                           {{"factMultiplier", "multiplier", "multiplierFactor"}},
+                                           {{"factDivider", "divider", "dividerFactor"}},
+                                           {{"amountPrecision", "precision"}},
+                                           {{"barcode1"}},
+                                           {{"barcode2"}},
+                                           {{"barcode3"}},
+                                           {{"paket_agirligi", "actWeight"}},
+                                           {{"gonderi_agirligi", "shipWeight"}}});
+    const auto text = [](const JsonValue *value) {
+        return value ? UtilForString::getAsString(*value, QString()) : QString();
+    };
+    const auto real = [](const JsonValue *value, double defaultValue) {
+        return value ? UtilForString::getAsDouble(*value, defaultValue) : defaultValue;
+    };
+    reference = found[0] ? UtilForString::getAsInt(*found[0], 0) : 0;
+    code = text(found[1]);
+    multiplier = real(found[2], 1);
+    divider = real(found[3], 1);
+    amountPrecision = int(found[4] ? UtilForString::getAsInt(*found[4], 0) : 0);
+    barcode1 = text(found[5]);
+    barcode2 = text(found[6]);
+    barcode3 = text(found[7]);
+    paketAgirligi = real(found[8], 0);
+    gonderiAgirligi = real(found[9], 0);
     // Guards every base-quantity division; NaN fails the test too and becomes 1.
     if (!(multiplier > 0))
         multiplier = 1;

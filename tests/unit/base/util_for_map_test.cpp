@@ -145,3 +145,32 @@ TEST(UtilForMapTest, DateAttributes)
 }
 
 } // namespace
+
+// The order of the keys asked for decides, not the order of the map; a present null counts,
+// and a sub-map choice skips values that are neither object nor list.
+TEST(UtilForMap, FindFirstOfEachKeepsTheKeyOrderOfEachChoice)
+{
+    const JsonMap map = object(
+            R"({"kod": "B", "code": "A", "unit": "x", "itemUnit": {"r": 1}, "miktar": null,
+                "quantity": 3, "list": [1]})");
+    const auto found = UtilForMap::findFirstOfEach(map,
+                                                   {{{"code", "kod"}},
+                                                    {{"unit", "itemUnit"}, true},
+                                                    {{"unit", "itemUnit"}},
+                                                    {{"miktar", "quantity"}},
+                                                    {{"yok", "list"}, true},
+                                                    {{"yok"}}});
+    ASSERT_TRUE(found[0] && found[1] && found[2] && found[3] && found[4]);
+    EXPECT_EQ(*found[0], JsonValue("A"));
+    EXPECT_EQ(*found[1], map.at("itemUnit"));
+    EXPECT_EQ(*found[2], JsonValue("x"));
+    EXPECT_TRUE(found[3]->is_null());
+    EXPECT_EQ(*found[4], map.at("list"));
+    EXPECT_EQ(found[5], nullptr);
+    // Each found value read as the multi-key readers read it.
+    JsonMap storage;
+    EXPECT_EQ(text(UtilForMap::dynamicMapOf(found[4], storage)), R"({"0":1})");
+    for (const JsonKeys &keys : {JsonKeys{"code", "kod"}, JsonKeys{"kod", "code"}})
+        EXPECT_EQ(UtilForMap::getAsStringWithKeys(map, keys),
+                  UtilForMap::getAsString(map, keys[0]));
+}

@@ -132,6 +132,20 @@ TEST(FisSatiri, writtenForm)
     EXPECT_EQ(UtilForJson::toJsonText(map.at("karsilama")), R"({"satirlar":[]})");
 }
 
+// Of alternative keys the first one asked for decides, wherever the answer puts it.
+TEST(FisSatiri, alternativeKeysByTheirOwnOrder)
+{
+    FisSatiri satir;
+    satir.loadFromMap(jsonMap(R"({"kod": "B", "code": "A", "quantity": 2, "miktar": "5",
+        "itemUnit": {"kod": "K", "code": "C", "multiplier": 3, "factMultiplier": 2},
+        "unit": "yazı", "item": {"reference": 9}, "urun": [1]})"));
+    EXPECT_EQ(satir.code, "A");
+    EXPECT_EQ(satir.miktar, 5);
+    EXPECT_EQ(satir.birim->code, "C");
+    EXPECT_EQ(satir.birim->multiplier, 2);
+    EXPECT_EQ(satir.urun->reference, 0); // "urun" holds a list: it decides
+}
+
 TEST(FisSatiri, readForm)
 {
     FisSatiri satir;
