@@ -416,6 +416,30 @@ TEST_F(SiparisAktarmaTest, ARefusedConnectionShowsARedBox)
     EXPECT_EQ(messageBoxes().at(0)->property("border").value<QColor>(), QColor(0xFFF44336));
 }
 
+TEST_F(SiparisAktarmaTest, AnAnswerWithoutTextsShowsNothingUnderTheButton)
+{
+    open();
+    openOrder101();
+    holder()->setAmbarFromListableItem(SimpleListableItem::fromMap({{"reference", 4}}), false);
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    const std::vector<std::pair<const char *, boost::json::object>> cases{
+            {"no messages", {}},
+            {"empty texts",
+             {{"0", {{"text", ""}, {"type", "error"}}}, {"1", {{"text", ""}, {"type", "info"}}}}}};
+    for (const auto &[name, messages] : cases) {
+        SCOPED_TRACE(name);
+        flow.documents.aktarimMessages = messages;
+        const int before = flow.erp.countOf(kAktarim);
+        button("Aktar")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flow.erp.countOf(kAktarim) == before + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return holder()->aktarimSonucu->loadingState == "loaded"; }));
+        settleWidgets();
+        EXPECT_TRUE(messageBoxes().isEmpty());
+        EXPECT_EQ(shownNow<QWidget>("aktarimProgress"), nullptr);
+    }
+}
+
 TEST_F(SiparisAktarmaTest, BackOnTheSummaryAsksAndTamamShowsAFreshSearch)
 {
     open();
