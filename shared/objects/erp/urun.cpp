@@ -1,6 +1,7 @@
 #include "urun.h"
 
 #include "shared/base/util_for_map.h"
+#include "shared/base/util_for_string.h"
 
 Urun::Urun()
     : Urun(Params{})
@@ -25,30 +26,42 @@ std::shared_ptr<Urun> Urun::fromMap(const JsonMap &map)
 
 void Urun::loadFromMap(const JsonMap &map)
 {
-    reference = UtilForMap::getAsInt(map, "reference", 0);
-    code = UtilForMap::getAsString(map, "code", QString());
-    desc = UtilForMap::getAsStringWithKeys(map, {"desc", "description"}, QString());
-    img = UtilForMap::getAsStringWithKeys(map, {"img", "image"}, QString());
-    displayName = UtilForMap::getAsStringWithKeys(map, {"displayName", "displayname"}, QString());
+    const auto found = UtilForMap::findFirstOfEach(map,
+                                                   {{{"reference"}},
+                                                    {{"code"}},
+                                                    {{"desc", "description"}},
+                                                    {{"img", "image"}},
+                                                    {{"displayName", "displayname"}},
+                                                    {{"baseunit", "unit"}, true},
+                                                    {{"attributes"}, true},
+                                                    {{"izleme_yontemi", "izlemeYontemi"}},
+                                                    {{"trackType", "tracktype"}},
+                                                    {{"units"}}});
+    const auto text = [](const JsonValue *value) {
+        return value ? UtilForString::getAsString(*value, QString()) : QString();
+    };
+    reference = found[0] ? UtilForString::getAsInt(*found[0], 0) : 0;
+    code = text(found[1]);
+    desc = text(found[2]);
+    img = text(found[3]);
+    displayName = text(found[4]);
     JsonMap storage;
-    baseUnit = UrunBirimi::fromMap(
-            UtilForMap::dynamicMapWithMultiKeys(map, {"baseunit", "unit"}, storage));
-    attributes = std::make_shared<JsonMap>(UtilForMap::getAsDynamicMap(map, "attributes"));
+    baseUnit = UrunBirimi::fromMap(UtilForMap::dynamicMapOf(found[5], storage));
+    JsonMap attributesStorage;
+    attributes = std::make_shared<JsonMap>(UtilForMap::dynamicMapOf(found[6], attributesStorage));
 
-    izlemeYontemi
-            = UtilForMap::getAsStringWithKeys(map, {"izleme_yontemi", "izlemeYontemi"}, QString());
+    izlemeYontemi = text(found[7]);
     if (izlemeYontemi.isEmpty()) {
-        const QString trackType
-                = UtilForMap::getAsStringWithKeys(map, {"trackType", "tracktype"}, QString());
+        const QString trackType = text(found[8]);
         if (trackType == QLatin1String("1"))
             izlemeYontemi = QStringLiteral("lot");
         else if (trackType == QLatin1String("2"))
             izlemeYontemi = QStringLiteral("seri");
     }
 
-    if (UtilForMap::hasKey(map, "units")) {
+    if (found[9]) {
         units->clear();
-        UtilForMap::forEachDynamicMap(map.if_contains("units"), [this](const JsonMap &unitMap) {
+        UtilForMap::forEachDynamicMap(found[9], [this](const JsonMap &unitMap) {
             auto unit = UrunBirimi::fromMap(unitMap);
             if (unit->reference > 0)
                 units->append(std::move(unit));
