@@ -261,6 +261,7 @@ TEST_F(SiparisAktarmaTest, TheSimpleSearchCarriesNoneOfTheDetailedFilter)
     settleWidgets();
     EXPECT_EQ(arama()->reader()->getCurrentTextValue(), "market") << "the field outlives a redraw";
     EXPECT_EQ(shown<FilterWidget>("siparisFilter")->siparisNoController()->text(), "S-10");
+    saveScreenshot(flow.root(), "siparis_aktar_detayli_arama");
 
     ASSERT_TRUE(flow.tapBottomEntry(0));
     flow.erp.clearRequests();

@@ -38,9 +38,7 @@ QWidget *SayfaSiparisAktarmaAmbarSec::buildForPageContent(QWidget *context,
                                                  },
                                                  {.buttonTemplate = ButtonTemplates::bigError});
     column->addWidget(back);
-    column->addWidget(SiparisAktarParts::heading(context, QStringLiteral("AMBAR  SEÇİMİ")),
-                      0,
-                      Qt::AlignHCenter);
+    column->addWidget(SiparisAktarParts::heading(context, QStringLiteral("AMBAR  SEÇİMİ")));
 
     const Ambar &hedef = *holder->getAmbar(false);
     QPointer<CubitForLojistikFisiEdit> guard(holder);

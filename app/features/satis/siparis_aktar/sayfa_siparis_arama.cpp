@@ -88,9 +88,7 @@ QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojist
     column->setSpacing(10);
     column->addWidget(SiparisAktarParts::heading(context,
                                                  detayli ? QStringLiteral("Detaylı Sipariş Arama")
-                                                         : QStringLiteral("Sipariş Arama")),
-                      0,
-                      Qt::AlignHCenter);
+                                                         : QStringLiteral("Sipariş Arama")));
 
     QPointer<SayfaSiparisArama> self(this);
     if (!m_reader) {

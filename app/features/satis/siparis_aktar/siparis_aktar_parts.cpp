@@ -42,6 +42,9 @@ QWidget *SiparisAktarParts::heading(QWidget *context, const QString &text)
 {
     QWidget *label = WidgetUtilForText::text(context, text, {.textTemplate = TextTemplate::title});
     label->setObjectName(QStringLiteral("pageHeading"));
+    // Centred within the full width, so that a long heading wraps only when it must.
+    if (auto *centred = qobject_cast<QLabel *>(label))
+        centred->setAlignment(Qt::AlignCenter);
     return label;
 }
 
@@ -67,7 +70,7 @@ QWidget *SiparisAktarParts::htmlPage(QWidget *context,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(heading(context, QStringLiteral("SİPARİŞ AKTAR")), 0, Qt::AlignHCenter);
+    column->addWidget(heading(context, QStringLiteral("SİPARİŞ AKTAR")));
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     QWidget *reload = WidgetUtilForButtons::reloadButton(std::move(onReload));
