@@ -12,6 +12,7 @@
 #include "tests/e2e/task_test_base.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -174,7 +175,9 @@ TEST_F(TaskPagesTest, ViewerSearchLeavesOutTheViewersUntilTheirChipGoes)
     typeInto(viewers, QStringLiteral("D"));
     EXPECT_EQ(lastExcluded(), QStringLiteral("3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->suggestions().size() == 1; }, 5000));
-    viewers->choose(0);
+    // A tap on the suggestion, as the list reports it.
+    QCompleter *list = viewers->suggestionList();
+    Q_EMIT list->activated(list->completionModel()->index(0, 0));
     settleWidgets();
     EXPECT_EQ(viewers->text(), QString());
     EXPECT_EQ(p->task().viewers->size(), 2);
@@ -273,6 +276,23 @@ TEST_F(TaskPagesTest, CreationPageAssignerChoosersAndStartDate)
     EXPECT_EQ(empty->task().assigner, TaskPersonnel());
     EXPECT_EQ(empty->task().assigner->reference, 0);
     EXPECT_EQ(empty->assignerChooser()->count(), 0);
+}
+
+TEST_F(TaskPagesTest, TheScannerKeepsStillWhileTheUserTypesInTheFields)
+{
+    TaskDetailPage *p = loadPage(task12());
+    RawKeyboardListenerForApp &scanner = app().keyboardListener;
+    QApplication::setActiveWindow(fixture->root);
+    for (const char *name : {"Görev Açıklaması", "Görev Atanacak Personel", "viewerSearch"}) {
+        SCOPED_TRACE(name);
+        scanner.resumeListener();
+        QWidget *field = p->findChild<QWidget *>(QString::fromUtf8(name));
+        ASSERT_TRUE(field);
+        field->setFocus();
+        EXPECT_TRUE(scanner.isPaused());
+        field->clearFocus();
+        EXPECT_FALSE(scanner.isPaused());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/features/gorev_yonetimi/common_services.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -37,6 +38,8 @@ PersonSearchField::PersonSearchField(Params params, QWidget *parent)
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->popup()->setObjectName(QStringLiteral("personSuggestions"));
     setCompleter(m_completer);
+    // The scanner listener keeps still while the user types here.
+    new FocusNodeForRawKeyboardListener(this);
     connect(m_completer,
             qOverload<const QModelIndex &>(&QCompleter::activated),
             this,

@@ -9,6 +9,7 @@
 #include "shared/extensions/date_time_formatter.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/flow_layout.h"
+#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
 #include "shared/ui/my_text_controller.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
@@ -76,6 +77,7 @@ TaskDetailPage::TaskDetailPage(qint64 reference, bool changeFlag, QWidget *paren
         taskDescriptionController->setText(m_task.description);
     });
     m_descriptionFocus = m_description;
+    new FocusNodeForRawKeyboardListener(m_description);
     addRow(QStringLiteral("edit"), captioned(QStringLiteral("Görev Açıklaması"), m_description));
 
     addRow(QStringLiteral("timer"),
