@@ -487,6 +487,25 @@ TEST_F(SiparisAktarmaTest, BackOnTheSummaryAsksAndTamamShowsAFreshSearch)
     ASSERT_TRUE(QTest::qWaitFor([this] { return flow.navigator()->topRoute()->name() != kRoute; }));
 }
 
+TEST_F(SiparisAktarmaTest, TheBackArrowStepsBackOneMenuEntry)
+{
+    open();
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    pressBackArrow();
+    EXPECT_TRUE(holder()->isPageNamed(CubitForSiparisAktarma::kAramaPage));
+    EXPECT_EQ(holder()->getMenuIndex(), 0) << "detailed to simple search";
+    openOrder101();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    const std::vector<std::pair<QString, int>> steps{{CubitForSiparisAktarma::kListePage, 1},
+                                                     {CubitForSiparisAktarma::kInfoPage, 0}};
+    for (const auto &[name, index] : steps) {
+        pressBackArrow();
+        EXPECT_TRUE(holder()->isPageNamed(name)) << qPrintable(holder()->getCurrentPageName());
+        EXPECT_EQ(holder()->getMenuIndex(), index);
+    }
+    EXPECT_EQ(openDialog(), nullptr);
+}
+
 TEST_F(SiparisAktarmaTest, OffTheSearchTheBottomBarNeedsALoadedOrder)
 {
     open();
