@@ -538,4 +538,42 @@ TEST_F(SalesWaybillTest, AScanThatOutlivesItsFlowSearchesNothing)
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 }
 
+TEST_F(SalesWaybillTest, ScannedShelfPlacesGoOnTheLineUnderEditOrAreRefused)
+{
+    std::vector<MessageTypes> sounds;
+    WidgetUtilForSnackBar::setSoundPlayer(
+            [&sounds](MessageTypes type, int) { sounds.push_back(type); });
+    CubitForSatisIrsaliye *waybill = openFromMenu();
+    ASSERT_NE(waybill, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getAmbarRef() == Docs::ambar4; }, 5000));
+    scan(QString::fromUtf8(Docs::urun7Barcode), 1);
+    std::shared_ptr<FisSatiri> line = waybill->getSatirForEdit();
+    ASSERT_NE(line, nullptr);
+
+    // Under edit in a warehouse that requires places: the line takes it.
+    flow.wedge(QString::fromUtf8(Docs::stokYeri55Code));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return line->karsilananStokYeri->reference == Docs::stokYeri55; }, 5000));
+
+    // Neither product nor place: told with the error sound.
+    advance(2000);
+    flow.cards.clear();
+    flow.wedge("XYZ-404");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waybill->urunSearchResult->isLoading; }, 5000));
+    settleWidgets();
+    EXPECT_EQ(cards(), QStringList{"Ürün Bulunamadı !."});
+    EXPECT_EQ(sounds, std::vector<MessageTypes>{MessageTypes::error});
+
+    // No line under edit: the place is refused.
+    back();
+    EXPECT_FALSE(waybill->isSatirDuzenleniyor());
+    advance(2000);
+    flow.cards.clear();
+    flow.wedge(QString::fromUtf8(Docs::stokYeri55Code));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waybill->urunSearchResult->isLoading; }, 5000));
+    settleWidgets();
+    EXPECT_EQ(cards(), QStringList{"Raf Eklemek İçin Satır Seçili Olmalıdır!"});
+    WidgetUtilForSnackBar::setSoundPlayer({});
+}
+
 } // namespace

@@ -63,7 +63,8 @@ public:
     static constexpr qint64 ambar4 = 4;
     static constexpr qint64 ambar6 = 6;
     // "Listele/Urun" selects product 7 in unit 2 for its barcode, lists product 8 alone for
-    // "U-8" and both for "U" (or "URUN", long enough for a wedge burst), and reads "A-01" as shelf place 55.
+    // "U-8" and both for "U" (or "URUN", long enough for a wedge burst), and reads "A-01" as
+    // shelf place 55.
     static constexpr auto urun7Barcode = "8690007";
     static constexpr qint64 toplama5 = 5;
     static constexpr qint64 ambar8 = 8;
