@@ -17,6 +17,7 @@
 #include "app/features/sys/select_printer.h"
 #include "app/features/sys/select_ware_house_period_view.h"
 #include "app/features/sys/splash_view.h"
+#include "app/features/transfer_islemleri/sayfa_ambar_transferi.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme", kNotBuiltYet),
             row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü",
                 screen<TransferIslemleriHomePage>),
-            row({"/Transfer/Ambar"}, "Ambar Transferi", kNotBuiltYet),
+            row({"/Transfer/Ambar"}, "Ambar Transferi", SayfaAmbarTransferi::create),
             row({"/Transfer/Talep"}, "", kNotBuiltYet),
             row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),
             // Tasks and chat

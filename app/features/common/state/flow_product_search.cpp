@@ -27,18 +27,24 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
 {
     // The result and the key live in the holder: they are touched only while it lives.
     QPointer<CubitForLojistikFisiEdit> self(&holder);
-    const QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(*key));
+    // The field the search started from; the page may have made it anew by the answer, so
+    // the answer asks the key for the field on screen then.
+    const bool fromField = MyBarcodeReaderUtil::getCurrentContext(*key) != nullptr;
+    const auto field = [key, fromField]() -> QWidget * {
+        return fromField ? MyBarcodeReaderUtil::getCurrentContext(*key) : nullptr;
+    };
     result->setAsLoading();
     holder.refreshScreen();
     auto onSingle = [self, result, key, field](const SimpleListableItem &item) {
         if (!self)
             return;
         result->setAsDisabled();
-        if (!field)
+        QWidget *context = field();
+        if (!context)
             return;
         readPicked(*self,
                    *key,
-                   field,
+                   context,
                    item.reference.value_or(0),
                    UtilForMap::getAsInt(item.getAttributes(), "birim", 0));
     };
@@ -49,7 +55,7 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
     auto onNoResult
             = [self, field, onNone = std::move(onNone)](const ListableItemSearchResult &answer) {
                   if (self)
-                      onNone(answer, field);
+                      onNone(answer, field());
               };
     auto onFinal = [self, result] {
         if (!self)
