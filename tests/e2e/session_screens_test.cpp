@@ -1,6 +1,7 @@
 // The session screens inside the test program against the fake ERP server: where the splash
 // leads, failed sign-ins and address tests, the failures of the period and warehouse choice,
 // and the home menu's tiles.
+#include "app/core/kavrento_lupradin.h"
 #include "app/core/lupradin_menusu.h"
 #include "app/features/sys/api_url_cubit.h"
 #include "app/features/sys/api_url_screen.h"
@@ -447,6 +448,42 @@ TEST_F(PeriodChoiceTest, APeriodWithoutAReferenceSaysWhyAndLeavesTheBusyState)
     EXPECT_TRUE(
             anyContains(labelTexts(view), "Bu dönemin referansı yok; başka bir dönem seçiniz."));
     EXPECT_EQ(server.countOf("ListeleAmbar"), 0);
+}
+
+// Signed out while the choice was being saved: the session cannot be renewed, so the saved
+// choice must not lead on; the same screen stays, usable, and says why.
+TEST_F(PeriodChoiceTest, ASignOutDuringTheSaveKeepsTheScreenAndSaysWhy)
+{
+    startSignedIn();
+    QPointer<SelectWareHousePeriodView> view(openChoice());
+    SelectWarehousePeriodCubit *cubit = view->cubit();
+    ASSERT_TRUE(until([&] { return cubit->state().periods.size() == 3; }));
+    cubit->selectPeriod(2025);
+    ASSERT_TRUE(until([&] { return cubit->state().currentIndex == 1; }));
+    const QStringList pages = nav()->routeNames();
+    ASSERT_EQ(pages, QStringList({"/ApiUrlView", "/SelectWarehouseAndPeriodView"}));
+
+    server.clearRequests();
+    server.enqueue("TercihGuncelle", FakeErpAnswer::envelope().after(1000));
+    AppErrorHandler::detach(cubit->selectWareHouse(13));
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(runTask(KavrentoLupradin::logout()).value_or(false));
+    ASSERT_FALSE(app->loginData.isLoggedIn());
+
+    ASSERT_TRUE(until([&] { return !view || cubit->state().status != PageStatus::loading; }));
+    // Time for a page opened by mistake to show and to run its own first checks.
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(5);
+        clock.advance(50);
+    }
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(nav()->topPage(), view.data());
+    EXPECT_EQ(nav()->routeNames(), pages);
+    EXPECT_NE(cubit->state().status, PageStatus::successGo);
+    EXPECT_FALSE(busy(view));
+    EXPECT_TRUE(anyContains(labelTexts(view), "Oturum bilgileri yenilenemedi."))
+            << labelTexts(view).join(" | ").toStdString();
+    EXPECT_EQ(endpoints(), QStringList{"TercihGuncelle"});
 }
 
 TEST_F(PeriodChoiceTest, TheSavedChoiceLeadsOnByWhereTheScreenWasOpenedFrom)
