@@ -4,6 +4,7 @@
 #include "app/features/chat/chat_users.h"
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
+#include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
 #include "app/features/sys/app_preferences_screen.h"
@@ -92,9 +93,10 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),
             row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),
             row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),
-            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", kNotBuiltYet),
-            row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", kNotBuiltYet),
-            row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme", kNotBuiltYet),
+            row({"/Stok/Resim"}, "Ürün Resim Güncelleme", screen<SayfaResimGuncelleme>),
+            row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", screen<SayfaUrunBarkodGuncelleme>),
+            row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme",
+                screen<SayfaUrunAgirlikGuncelleme>),
             row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü",
                 screen<TransferIslemleriHomePage>),
             row({"/Transfer/Ambar"}, "Ambar Transferi", SayfaAmbarTransferi::create),

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class CustomPage;
+class MyBarcodeReader;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+struct MyBarcodeReaderOptions;
+
+// What the stock pages share: the scanner field's wedge name, the back arrow and back key that
+// ask the page, the search picture and emptying a body column.
+namespace StokPageParts {
+
+inline constexpr auto readerKeyName = "anaBarkodOkuyucu";
+
+// Sets the wedge registration of a page's field as the application wants it.
+void useWedge(MyBarcodeReaderOptions &options);
+// A back arrow for the title bar that runs `onBack`.
+QToolButton *backArrow(std::function<void()> onBack);
+// The back and Escape keys on `page` run `onBack` instead of closing it.
+void routeBackKey(CustomPage *page, std::function<void()> onBack);
+// The server's search picture sized to `context`, and `text` under it.
+void addSearchPicture(QWidget *context, QVBoxLayout *column, const QString &text);
+void clearColumn(QVBoxLayout *column);
+
+} // namespace StokPageParts
