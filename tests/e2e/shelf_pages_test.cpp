@@ -118,9 +118,9 @@ TEST_F(ShelfPagesTest, AddPageSearchesTheDocumentsWarehouseAndHandsOverThePicked
     EXPECT_EQ(first.field("pagesize"), "100");
     EXPECT_TRUE(first.hasField("searchtext"));
     EXPECT_EQ(first.field("searchtext"), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(page.data()); }, 5000));
-    QList<QPushButton *> rows = roleButtons(page, "search");
-    ASSERT_EQ(rows.size(), 5);
+    // The rows come with the answer, which can land after the page first reads idle.
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return idle(page.data()) && roleButtons(page, "search").size() == 5; }, 5000));
     EXPECT_EQ(page->noticeText(), "");
 
     // A search without rows, then a refused one: the same notice.
@@ -130,8 +130,9 @@ TEST_F(ShelfPagesTest, AddPageSearchesTheDocumentsWarehouseAndHandsOverThePicked
         erp.enqueue("Listele/RafAdresleri", answer);
         page->searchField()->callOnSubmit("yok");
         waitFor("Listele/RafAdresleri", before + 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return idle(page.data()); }, 5000));
-        EXPECT_EQ(page->noticeText(), "Raf Yeri Bulunamadı!");
+        ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return idle(page.data()) && page->noticeText() == "Raf Yeri Bulunamadı!"; },
+                5000));
     }
     page->searchField()->callOnSubmit("A-0");
     EXPECT_EQ(waitFor("Listele/RafAdresleri", 4).field("searchtext"), "A-0");
