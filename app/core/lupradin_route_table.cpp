@@ -4,6 +4,7 @@
 #include "app/features/chat/chat_users.h"
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
@@ -66,8 +67,10 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet),
             row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),
             row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),
-            row({"/Satis/SiparisTopla"}, "Sipariş Toplama", kNotBuiltYet),
-            row({"/Debug"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisTopla"},
+                "Sipariş Toplama",
+                [](S settings) { return new SayfaSiparisToplama(settings); }),
+            row({"/Debug"}, "", [](S settings) { return new SayfaSiparisToplama(settings); }),
             row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),
             row({"/Satis/SiparisKontrol"}, "Satış Siparişi Kontrolü", kNotBuiltYet),
             row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet),

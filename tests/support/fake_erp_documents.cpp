@@ -80,6 +80,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
               {stokYeri55, QString::fromUtf8(stokYeri55Code), ambar4},
               {56, QStringLiteral("A-02"), ambar4},
               {61, QStringLiteral("Z-01"), 6}};
+    addPickingHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
@@ -218,6 +219,67 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                                   == QLatin1String("lupradin_list");
                 return FakeErpAnswer::envelope(
                         {{"value", {{"html", list ? listHtml : bilgiHtml}}}});
+            });
+}
+
+void FakeErpDocuments::addPickingHandlers()
+{
+    m_server.setHandler(QStringLiteral("Listele/siparis_satis"), [this](const FakeErpRequest &) {
+        return FakeErpAnswer::envelope(
+                {{"lines", acikSiparisler}, {"attributes", acikSiparisAttributes}});
+    });
+    m_server.setHandler(QStringLiteral("Siparis/Toplaniyor"), [this](const FakeErpRequest &) {
+        if (!toplamaRed.isEmpty())
+            return FakeErpAnswer::failure(200, toplamaRed);
+        return FakeErpAnswer::envelope();
+    });
+    m_server.setHandler(QStringLiteral("Siparis/ToplamaIptal"),
+                        [](const FakeErpRequest &) { return FakeErpAnswer::envelope(); });
+    m_server.setHandler(QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &) {
+        return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
+    });
+    m_server.setHandler(QStringLiteral("Listele/Urun"), [](const FakeErpRequest &request) {
+        const QString text = request.field(QStringLiteral("searchtext"));
+        const auto product = [](qint64 reference) {
+            return boost::json::object{
+                    {"reference", reference},
+                    {"code", "U-" + std::to_string(reference)},
+                    {"desc", reference == urun7 ? "Zeytinyağı 1 L" : "Çay 500 g"},
+                    {"attributes", {{"birim", birim1}}}};
+        };
+        if (text == QLatin1String(urun7Barkod))
+            return FakeErpAnswer::envelope(
+                    {{"lines", {product(urun7)}}, {"attributes", {{"single_select", true}}}});
+        if (text == QLatin1String("U"))
+            return FakeErpAnswer::envelope({{"lines", {product(urun7), product(urun8)}}});
+        if (text.startsWith(QLatin1String("RAF-"))) {
+            const bool known = text == QLatin1String("RAF-A01");
+            return FakeErpAnswer::envelope({{"lines", boost::json::array()},
+                                            {"value",
+                                             {{"return_type", "stok_yeri"},
+                                              {"reference", known ? stokYeri55 : 0},
+                                              {"code", known ? stokYeri55Code : "?"}}}});
+        }
+        return FakeErpAnswer::envelope({{"lines", boost::json::array()}});
+    });
+    m_server.setHandler(
+            QStringLiteral("FisKayit/siparis_toplama"), [this](const FakeErpRequest &request) {
+                const bool save = request.field(QStringLiteral("dosave")) == QLatin1String("true");
+                if (!save && !kontrolBasarili)
+                    return FakeErpAnswer::envelope(
+                            {{"isok", false}, {"value", {{"html", "<p>Eksik satırlar var</p>"}}}});
+                const std::string target
+                        = request.field(QStringLiteral("hedef_belge")).toStdString();
+                boost::json::object value{
+                        {"html",
+                         save ? "<p>Kaydedildi: " + target + "</p>" : "<p>Kontrol tamam</p>"},
+                        {"reference", 700}};
+                boost::json::object attributes;
+                if (save) {
+                    attributes["show_btn_irsaliye"] = kayitIrsaliyeButonu;
+                    attributes["show_btn_fatura"] = kayitFaturaButonu;
+                }
+                return FakeErpAnswer::envelope({{"value", value}, {"attributes", attributes}});
             });
 }
 

@@ -115,7 +115,29 @@ public:
             {"3", {{"text", "Toplama listesi yenilendi."}, {"type", "info"}}}};
     qint64 aktarimDelayMs = 0;
 
+    // Order picking. The open orders "Listele/siparis_satis" lists and its attributes; order
+    // 101 free at first.
+    boost::json::array acikSiparisler{{{"reference", siparisRef},
+                                       {"voucherNo", siparisNo},
+                                       {"party_code", "C-21"},
+                                       {"party_desc", "Kuzey Market"},
+                                       {"line_count", 2},
+                                       {"line_awaiting", 2}}};
+    boost::json::object acikSiparisAttributes;
+    // "Siparis/Toplaniyor": granted while empty, else refused with this message.
+    QString toplamaRed;
+    // The active picks "Listele/siparis_toplama" lists.
+    boost::json::array toplamaKayitlari;
+    // "Listele/Urun" with "smart": "8690001" is product 7 for itself ("single_select"), "U" two
+    // products, "RAF-A01" shelf place 55 and "RAF-0" a place without a reference.
+    static constexpr auto urun7Barkod = "8690001";
+    // "FisKayit/siparis_toplama": a check or a save, with the save-as buttons on a save.
+    bool kayitIrsaliyeButonu = true;
+    bool kayitFaturaButonu = false;
+    bool kontrolBasarili = true;
+
 private:
+    void addPickingHandlers();
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;

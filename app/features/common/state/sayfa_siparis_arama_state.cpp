@@ -1,0 +1,29 @@
+#include "app/features/common/state/sayfa_siparis_arama_state.h"
+
+#include <QLineEdit>
+
+QString SayfaSiparisAramaState::dayText(const QDateTime &moment)
+{
+    return moment.date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+JsonMap SayfaSiparisAramaState::detailedFilterFields() const
+{
+    JsonMap fields;
+    fields["fisno"] = toJsonValue(fisnoFilter);
+    fields["cari"] = toJsonValue(cariFilter);
+    if (dateRangeFilter) {
+        fields["date_start"] = toJsonValue(dayText(dateRangeFilter->start));
+        fields["date_end"] = toJsonValue(dayText(dateRangeFilter->end));
+    }
+    return fields;
+}
+
+void SayfaSiparisAramaState::resetFilter()
+{
+    dateRangeFilter.reset();
+    fisnoFilter.clear();
+    cariFilter.clear();
+    if (filterKey)
+        filterKey->reset();
+}

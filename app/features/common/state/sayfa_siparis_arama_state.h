@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/features/common/view/filter_widget.h"
+#include "shared/base/my_json.h"
+#include "shared/ui/date_range_picker.h"
+#include "shared/ui/listable_item_search_result.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// What an order search page keeps while it is shown: the detailed filter's texts and range, the
+// filter itself (to reset it), the found orders and the user's active records. The order
+// searches of picking, picking slips, control and shipping share it.
+class SayfaSiparisAramaState
+{
+public:
+    std::shared_ptr<ListableItemSearchResult> orderSearchResult
+            = std::make_shared<ListableItemSearchResult>();
+    std::shared_ptr<ListableItemSearchResult> activePicksResult
+            = std::make_shared<ListableItemSearchResult>();
+    QPointer<FilterMaterialState> filterKey;
+    QString fisnoFilter;
+    QString cariFilter;
+    std::optional<DateTimeRange> dateRangeFilter;
+
+    // The detailed search's fields: "fisno", "cari" and, with a range, "date_start" and
+    // "date_end" as year-month-day texts.
+    JsonMap detailedFilterFields() const;
+    // Forgets the filter texts and range, and empties the filter while it is shown.
+    void resetFilter();
+
+    static QString dayText(const QDateTime &moment);
+};

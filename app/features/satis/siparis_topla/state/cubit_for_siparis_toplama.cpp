@@ -1,0 +1,457 @@
+#include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
+
+#include "app/core/kavrento_lupradin.h"
+#include "app/lupradin_application.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/my_clock.h"
+#include "shared/base/util_for_app.h"
+#include "shared/base/util_for_map.h"
+#include "shared/objects/erp/fis_satiri.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/page_navigator.h"
+
+namespace {
+
+constexpr auto kRafYeriBos = "Miktar Dolu İken Raf Yeri Boş Olamaz";
+const QString kToplama = QStringLiteral("siparis_toplama");
+
+QIcon menuIcon(const char *name)
+{
+    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
+}
+
+bool hasRight(const QString &code)
+{
+    return KavrentoApplication::getApp().permissionManager.hasPermission(code);
+}
+
+} // namespace
+
+CubitForSiparisToplama::CubitForSiparisToplama(QObject *parent)
+    : CubitForLojistikFisiEdit(parent)
+{
+    setFisTuru(TemelFisTurleri::satisSiparisi);
+}
+
+void CubitForSiparisToplama::onInit()
+{
+    if (LupradinApplication::getLupradinApp().isRawKeyboardEnabled())
+        KavrentoApplication::getApp().keyboardListener.resumeListener();
+}
+
+QString CubitForSiparisToplama::displayName(const QString &fullName, const QString &userName)
+{
+    return fullName.isEmpty() || fullName == QLatin1String(" ") ? userName : fullName;
+}
+
+// Menu and back ----------------------------------------------------------------------------
+
+QList<SimpleMenuItem> CubitForSiparisToplama::getBottomMenuList()
+{
+    if (isPageNamed(kSiparisArama))
+        return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
+                {QStringLiteral("Detaylı Arama"), menuIcon("search")},
+                {QStringLiteral("Aktif Toplamalar"), menuIcon("edit_note")}};
+    return {{QStringLiteral("Bilgi"), menuIcon("info")},
+            {QStringLiteral("Liste"), menuIcon("menu")},
+            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
+            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
+            {QStringLiteral("Kayıt"), menuIcon("save")}};
+}
+
+bool CubitForSiparisToplama::shelfGuard(QWidget *context)
+{
+    const std::shared_ptr<Ambar> ambar = getAmbar();
+    if (isRafYeriSelectionRequired(context, *ambar)) {
+        showMessage(context, QString::fromUtf8(kRafYeriBos), MessageTypes::error);
+        return false;
+    }
+    if (isSatirDuzenleniyor() && ambar->requiredRafYeriSelection == true)
+        clearAllSatirKarsilamaSatirGuid();
+    return true;
+}
+
+QCoro::Task<> CubitForSiparisToplama::onMenuSelectForIndex(QWidget *context, int index)
+{
+    if (!shelfGuard(context))
+        co_return;
+    if (isPageNamed(kSiparisArama)) {
+        pageState().forcedMenuIndex = getMenuIndex() == 2 ? 0 : index;
+        refreshScreen();
+        co_return;
+    }
+    if (getFisReference() < 1) {
+        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
+        co_return;
+    }
+    switch (index) {
+    case 0:
+        setPage(kSiparisInfo, 0);
+        break;
+    case 1:
+        setPage(kSiparisListe, 1);
+        break;
+    case 2:
+        setPage(kUrunOkutma, 2);
+        break;
+    case 3:
+        if (!isPageNamed(kKontrol) && !isPageNamed(kKayit))
+            hedefBelge = QStringLiteral("fis");
+        setPage(kKontrol, 3);
+        break;
+    case 4:
+        showMessage(context,
+                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
+                    MessageTypes::warning);
+        break;
+    default:
+        break;
+    }
+}
+
+QCoro::Task<> CubitForSiparisToplama::onGoBack(QWidget *context)
+{
+    if (!shelfGuard(context))
+        co_return;
+    if (getMenuIndex() == 2 && isSatirDuzenleniyor()) {
+        clearSatirDuzenleme();
+        refreshScreen();
+        co_return;
+    }
+    if (isPageNamed(kSiparisInfo)) {
+        QPointer<CubitForSiparisToplama> self(this);
+        CustomAlertDialog::show(
+                context,
+                {.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!"),
+                 .message = QStringLiteral("Geriye gitmek istiyor musunuz?"),
+                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
+                 .onOk =
+                         [self](CustomAlertDialog *dialog) {
+                             QPointer<CustomAlertDialog> question(dialog);
+                             const auto back = [self, question] {
+                                 if (question)
+                                     question->closeWith();
+                                 if (!self)
+                                     return;
+                                 self->setPage(kSiparisArama, 0);
+                                 LupradinApplication::setCurrentStatus(kStatus);
+                             };
+                             if (!hasRight(QStringLiteral("pref.siparisi_birak"))) {
+                                 back();
+                                 return;
+                             }
+                             AppErrorHandler::detach(
+                                     [](QPointer<CubitForSiparisToplama> holder,
+                                        std::function<void()> then) -> QCoro::Task<> {
+                                         if (!holder)
+                                             co_return;
+                                         co_await holder->releaseOrder();
+                                         then();
+                                     }(self, back),
+                                     QStringLiteral("order release"));
+                         }});
+        co_return;
+    }
+    if (isPageNamed(kSiparisArama) && getMenuIndex() == 0) {
+        PageNavigator::instance().pop(context);
+        co_return;
+    }
+    co_await CubitForLojistikFisiEdit::onGoBack(context);
+}
+
+// Scanning ---------------------------------------------------------------------------------
+
+QCoro::Task<> CubitForSiparisToplama::onBarcodeReaderSubmit(QWidget *context,
+                                                            QString text,
+                                                            int depth)
+{
+    Q_UNUSED(context);
+    if (depth > 10)
+        co_return;
+    if (text == QLatin1String("-")) {
+        fis().setDefaultStokyeri(0, QString());
+        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
+        co_return;
+    }
+    if (isPageNamed(kSiparisArama)) {
+        UtilForApp::log(QStringLiteral("onBarcodeReaderSubmit exit since page is siparis_arama"),
+                        {.category = &lcFlow()});
+        co_return;
+    }
+    QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeReaderKey));
+    MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
+
+    QPointer<CubitForSiparisToplama> self(this);
+    if (getMenuIndex() != 2) {
+        setMenuIndex(2);
+        setPage(kUrunOkutma);
+        MyClock::after(1000, this, [self, text, depth] {
+            if (self)
+                AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, text, depth + 1),
+                                        QStringLiteral("scan re-submission"));
+        });
+        co_return;
+    }
+
+    if (isSatirDuzenleniyor()) {
+        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
+            const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
+            if (reading && !reading->code.isEmpty() && reading->code == text) {
+                reading->setMiktar(reading->miktar + 1);
+                refreshScreen();
+                co_return;
+            }
+        }
+    }
+
+    productSearchResult->setAsLoading();
+    refreshScreen();
+    ListableItemSearchResult answer
+            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
+    if (!self)
+        co_return;
+    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
+    if (answer.itemList.size() == 1 && singleSelect) {
+        productSearchResult->setAsDisabled();
+        if (field) {
+            const SimpleListableItem row = answer.itemList.first();
+            const JsonMap attributes = row.attributes.value_or(JsonMap());
+            UrunOkutmaOptions options;
+            options.searchText = text;
+            options.checkKarsilananMiktar = true;
+            const double miktar = UtilForMap::getAsDouble(attributes, "miktar", 0);
+            if (miktar > 0)
+                options.miktar = miktar;
+            co_await callUrunOkutma(field,
+                                    row.reference.value_or(0),
+                                    UtilForMap::getAsInt(attributes, "birim", 0),
+                                    std::move(options));
+            if (!self)
+                co_return;
+        }
+        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
+    } else if (!answer.itemList.isEmpty()) {
+        *productSearchResult = answer;
+    } else if (answer.hasCustomValueOf()) {
+        const qint64 ref = answer.getCustomValueAsRef();
+        const QString code = answer.getCustomValueAsString();
+        if (isSatirDuzenleniyor()) {
+            if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
+                if (const auto reading = line->getKarsilamaSatiriForEdit(true))
+                    reading->setRafYeriForKarsilama(ref, code);
+            }
+            refreshScreen();
+        } else if (ref < 1) {
+            showMessage(field,
+                        QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
+                        MessageTypes::error);
+        } else {
+            fis().setDefaultStokyeri(ref, code);
+            MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
+            showMessage(
+                    field, QStringLiteral("Stok Yeri Seçildi : ") + code, MessageTypes::success);
+        }
+    } else {
+        showMessage(field,
+                    QStringLiteral("Ürün Bulunamadı !."),
+                    MessageTypes::error,
+                    {.playSound = true, .topMargin = 100});
+    }
+    if (productSearchResult->hasItems())
+        productSearchResult->setAsReady();
+    else
+        productSearchResult->setAsDisabled();
+    refreshScreen();
+}
+
+QCoro::Task<> CubitForSiparisToplama::callSatirGuncelleme(QWidget *context,
+                                                          qint64 satirReference,
+                                                          std::function<void(qint64)> onSuccess,
+                                                          QString srcType)
+{
+    QPointer<CubitForSiparisToplama> self(this);
+    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
+    if (!line) {
+        showMessage(context, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
+        refreshScreen();
+        co_return;
+    }
+    const bool fromList = srcType == QLatin1String("list");
+    openedFromList = fromList;
+    co_await onMenuSelectForIndex(context, 2);
+    if (!self)
+        co_return;
+    fis().duzenlenenSatirGuid = line->getGuid();
+    if (fromList)
+        line->duzenlenenKarsilamaGuid.clear();
+    else if (line->getDoluKarsilamaSatirSayisi() == 0)
+        line->addKarsilamaSatiri({.miktar = 0});
+    if (onSuccess)
+        onSuccess(satirReference);
+    refreshScreen();
+}
+
+// Loading, claim and release ---------------------------------------------------------------
+
+QCoro::Task<> CubitForSiparisToplama::loadSiparisFromRef(QWidget *context,
+                                                         qint64 reference,
+                                                         bool fisToplanacak,
+                                                         SiparisLoadOptions options)
+{
+    FisLoadOptions load;
+    load.fisToplanacak = fisToplanacak;
+    load.nextMenuIndex = options.nextMenuIndex;
+    load.nextPage = options.nextPage;
+    load.onLoadSuccess = std::move(options.onLoadSuccess);
+    load.templateName = options.templateName;
+    load.toplamaRef = options.toplamaRef;
+    load.loadInfoHtml = true;
+    load.loadListHtml = true;
+    load.forceRefresh = true;
+    co_await loadFisFromRef(context, reference, std::move(load));
+}
+
+QCoro::Task<> CubitForSiparisToplama::siparisSec(QWidget *context, SimpleListableItem row)
+{
+    QPointer<CubitForSiparisToplama> self(this);
+    QPointer<QWidget> screen(context);
+    const JsonMap attributes = row.attributes.value_or(JsonMap());
+    const qint64 reference = row.reference.value_or(0);
+    const qint64 claimer = UtilForMap::getAsInt(attributes, "siparis_toplayan_reference", 0);
+    const bool picked = UtilForMap::getAsInt(attributes, "toplama_status", 0) == 200;
+    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
+
+    const auto open = [self, screen, reference]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        SiparisLoadOptions options;
+        options.nextPage = kSiparisInfo;
+        options.nextMenuIndex = 0;
+        QPointer<CubitForSiparisToplama> holder = self;
+        options.onLoadSuccess = [holder, screen, reference]() -> QCoro::Task<bool> {
+            if (!holder)
+                co_return false;
+            const bool granted = co_await holder->claimLoadedOrder(screen, reference);
+            co_return granted;
+        };
+        co_await self->loadSiparisFromRef(screen, reference, true, std::move(options));
+    };
+
+    if (claimer > 0 && picked) {
+        CustomAlertDialog::show(
+                context,
+                {.title = QStringLiteral("Sipariş Önceden Toplanmış Bir Sipariştir !"),
+                 .message = QStringLiteral("Devam Etmek İstiyor Musunuz?"),
+                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
+                 .onOk =
+                         [open](CustomAlertDialog *dialog) {
+                             dialog->closeWith();
+                             AppErrorHandler::detach(open(), QStringLiteral("order load"));
+                         }});
+        co_return;
+    }
+    if (claimer > 0 && claimer != user) {
+        const QString name
+                = displayName(UtilForMap::getAsString(attributes, "siparis_toplayan_adsoyad", {}),
+                              UtilForMap::getAsString(attributes, "siparis_toplayan_username", {}));
+        showMessage(context,
+                    QStringLiteral("Bu Sipariş ") + name
+                            + QStringLiteral(" tarafından toplanıyor!! "),
+                    MessageTypes::error);
+        co_return;
+    }
+    co_await open();
+}
+
+QCoro::Task<bool> CubitForSiparisToplama::claimLoadedOrder(QPointer<QWidget> context,
+                                                           qint64 reference)
+{
+    QPointer<CubitForSiparisToplama> self(this);
+    JsonMap body;
+    body["reference"] = reference;
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+            QStringLiteral("Siparis/Toplaniyor"), std::move(body));
+    if (!self)
+        co_return false;
+    // Two users must not pick one order: only a granted claim opens it.
+    if (!answer.succeeded()) {
+        if (answer.hasMessages())
+            showMessages(context, answer.httpResult->messages);
+        else
+            showMessage(
+                    context, QStringLiteral("Sipariş toplamaya alınamadı."), MessageTypes::error);
+        co_return false;
+    }
+    setSiparisStatus();
+    co_await setAmbarFromRef(KavrentoApplication::getApp().loginData.warehouseRef);
+    co_return bool(self);
+}
+
+void CubitForSiparisToplama::setSiparisStatus()
+{
+    if (!getFisNo().isEmpty())
+        LupradinApplication::setCurrentStatus(kStatus, int(getFisReference()), getFisNo());
+}
+
+QCoro::Task<> CubitForSiparisToplama::geriYukle(QWidget *context, SimpleListableItem record)
+{
+    const JsonMap attributes = record.attributes.value_or(JsonMap());
+    const qint64 picker = UtilForMap::getAsInt(attributes, "toplayan_kullanici_reference", 0);
+    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
+    if (picker != user) {
+        showMessage(context,
+                    QStringLiteral("Sadece toplayan kullanıcı geri yükleme yapabilir."),
+                    MessageTypes::info);
+        co_return;
+    }
+    QPointer<CubitForSiparisToplama> self(this);
+    SiparisLoadOptions options;
+    options.nextPage = kSiparisInfo;
+    options.nextMenuIndex = 0;
+    options.toplamaRef = record.reference.value_or(0);
+    options.onLoadSuccess = [self]() -> QCoro::Task<bool> {
+        if (self)
+            self->setSiparisStatus();
+        co_return bool(self);
+    };
+    co_await loadSiparisFromRef(context,
+                                UtilForMap::getAsInt(attributes, "siparis_reference", 0),
+                                true,
+                                std::move(options));
+}
+
+void CubitForSiparisToplama::openKayit(const QString &target)
+{
+    hedefBelge = target;
+    ++kayitSayaci;
+    setPage(kKayit, 4);
+}
+
+QCoro::Task<bool> CubitForSiparisToplama::releaseOrder()
+{
+    if (!hasRight(QStringLiteral("pref.siparisi_birak")))
+        co_return false;
+    JsonMap body;
+    body["delete_siparis"] = getFisReference();
+    KavrentoSearchOptions options;
+    options.params = std::move(body);
+    co_await KavrentoLupradin::getListAsSearchResult(kToplama, std::move(options));
+    co_return true;
+}
+
+void CubitForSiparisToplama::releaseOnLeave()
+{
+    QPointer<CubitForSiparisToplama> self(this);
+    AppErrorHandler::detach(
+            [](QPointer<CubitForSiparisToplama> holder) -> QCoro::Task<> {
+                if (!holder)
+                    co_return;
+                QCoro::Task<bool> release = holder->releaseOrder();
+                const bool sent = co_await std::move(release);
+                if (sent)
+                    LupradinApplication::setCurrentStatus(QStringLiteral("Satış Menüsü"));
+            }(self),
+            QStringLiteral("order release"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+
+class CubitForSiparisToplama;
+
+// The summary of the opened order: the server's information view with its reload button.
+class SayfaSiparisInfo : public PageForStdLojistikFisEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SayfaSiparisInfo(CubitForSiparisToplama *holder);
+
+    // Order number, line count and customer; the summary pages of several flows share it.
+    static QWidget *buildTitle(QWidget *context, CubitForLojistikFisiEdit *holder, bool fullHeight);
+    // "SİPARİŞ TOPLA", a reload button with its caption and the cached HTML.
+    static QWidget *htmlBody(QWidget *context,
+                             CubitForLojistikFisiEdit *holder,
+                             const QString &heading,
+                             const QString &caption,
+                             bool list);
+
+protected:
+    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void callonOkey() override;
+};

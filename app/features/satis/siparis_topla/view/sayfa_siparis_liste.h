@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+
+#include <QMap>
+#include <QString>
+
+class CubitForSiparisToplama;
+
+// The order's line list as the server draws it, with sort and line links.
+class SayfaSiparisListe : public PageForStdLojistikFisEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SayfaSiparisListe(CubitForSiparisToplama *holder);
+
+    // The line-list pages of several flows share it.
+    static QWidget *buildTitle(QWidget *context, CubitForLojistikFisiEdit *holder);
+    static void onHtmlLinkClick(CubitForSiparisToplama *holder,
+                                QWidget *context,
+                                const QString &link);
+
+protected:
+    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void callonOkey() override;
+};

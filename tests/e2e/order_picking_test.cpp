@@ -1,0 +1,586 @@
+// Order picking end to end against the fake server: the open orders and their search, the claim
+// and its refusal, scanning against the order, the server's check and save, the active picks and
+// the release on leaving.
+#include "app/features/common/controls/fis_satir_listesi.h"
+#include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_arama.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_kontrol_and_save.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_urun_okutma.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/objects/erp/fis_satiri.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/custom_page.h"
+#include "shared/ui/slidable_row.h"
+#include "tests/support/flow_fixture.h"
+#include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/screenshot.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoute = QStringLiteral("/Satis/SiparisTopla");
+using H = CubitForSiparisToplama;
+
+class OrderPickingTest : public ::testing::Test
+{
+protected:
+    OrderPickingTest() { flow.fixture->root->resize(450, 700); }
+
+    // Opens the route and waits for the open orders.
+    H *open(const QString &route = kRoute)
+    {
+        EXPECT_TRUE(flow.openRoute(route));
+        screen = qobject_cast<SayfaSiparisToplama *>(flow.top());
+        EXPECT_NE(screen, nullptr);
+        if (!screen)
+            return nullptr;
+        settleWidgets();
+        flow.clock.advance(200);
+        settleWidgets();
+        waitFor("Listele/siparis_satis", 1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
+        settleWidgets();
+        sink = std::make_shared<RecordingFlowMessageSink>();
+        holder()->setMessageSink(sink);
+        return holder();
+    }
+    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
+    template<typename Page>
+    Page *page() const
+    {
+        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
+    }
+    bool waitFor(const char *endpoint, int count)
+    {
+        const QString name = QString::fromLatin1(endpoint);
+        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(name) >= count; }, 5000);
+        settleWidgets();
+        return ok;
+    }
+    // Waits for an order load to end on a page.
+    bool waitForPage(const QString &name)
+    {
+        return QTest::qWaitFor(
+                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (QLabel *label : screen->window()->findChildren<QLabel *>())
+            if (label->isVisible())
+                all << label->text();
+        return all;
+    }
+    QAbstractButton *buttonNamed(const QString &text) const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (auto *b : top->findChildren<QAbstractButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                if (b->text().trimmed() == text)
+                    return b;
+                for (auto *label : b->findChildren<QLabel *>())
+                    if (label->text().trimmed() == text)
+                        return b;
+            }
+        }
+        return nullptr;
+    }
+    QWidget *orderCard(int index) const
+    {
+        int i = 0;
+        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
+            if (w->property("siparisRef").isValid() && i++ == index)
+                return w;
+        return nullptr;
+    }
+    void tap(QWidget *w)
+    {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+        settleWidgets();
+    }
+    CustomAlertDialog *question() const
+    {
+        for (auto *d : flow.root()->window()->findChildren<CustomAlertDialog *>())
+            if (d->isVisible())
+                return d;
+        for (auto *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+    // Opens order 101 from its card and waits for the summary.
+    void openOrder()
+    {
+        // The same status goes out at most once a second.
+        flow.clock.advance(1000);
+        tap(orderCard(0));
+        ASSERT_TRUE(waitForPage(H::kSiparisInfo));
+        waitFor("BilgiHtml/siparis_satis", 2);
+    }
+
+    // What the flow told the user, single messages and lists.
+    QStringList said() const
+    {
+        QStringList all = sink ? sink->texts() : QStringList();
+        if (sink)
+            for (const auto &list : sink->lists)
+                for (const auto &m : list.messages)
+                    all << m.first;
+        return all;
+    }
+
+    FlowFixture flow;
+    QPointer<SayfaSiparisToplama> screen;
+    std::shared_ptr<RecordingFlowMessageSink> sink;
+};
+
+TEST_F(OrderPickingTest, StartListsTheOpenOrdersOnceAndShowsTheirCards)
+{
+    flow.grant({"pref.sadece_atananlar",
+                "pref.siparis_satir_sayisini_gor",
+                "transfer",
+                "transfer.talep"});
+    flow.documents.acikSiparisAttributes
+            = {{"length", "1"}, {"toplam_acik_siparis", "7"}, {"bekleyen_talep_sayisi", 2}};
+    flow.documents.acikSiparisler.push_back({{"reference", 102},
+                                             {"voucherNo", "S-102"},
+                                             {"party_code", "C-22"},
+                                             {"party_desc", "Güney Gıda"},
+                                             {"line_count", 4},
+                                             {"line_awaiting", 1},
+                                             {"siparis_toplayan_reference", 60},
+                                             {"siparis_toplayan_adsoyad", " "},
+                                             {"siparis_toplayan_username", "ayse"},
+                                             {"toplama_status", 200},
+                                             {"siparis_toplama_zamani", "10:42"}});
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(flow.app().currentStatus, "Sipariş Toplama");
+    ASSERT_EQ(flow.erp.countOf("Listele/siparis_satis"), 1);
+    const FakeErpRequest list = flow.erp.requestsTo("Listele/siparis_satis").front();
+    EXPECT_EQ(list.field("filter_template"), "acik_siparisler");
+    EXPECT_EQ(list.field("template"), "lupradin");
+    EXPECT_EQ(list.field("source"), "siparis_toplama");
+    EXPECT_TRUE(list.hasField("donem"));
+    EXPECT_TRUE(list.hasField("ambar"));
+    EXPECT_FALSE(list.hasField("searchtext"));
+    EXPECT_FALSE(list.hasField("fisno"));
+
+    const QStringList shown = texts();
+    EXPECT_TRUE(shown.contains("1/7"));
+    EXPECT_TRUE(shown.contains("Bekleyen 2 adet ambar transferi  talebiniz vardır"));
+    EXPECT_TRUE(shown.contains("1. Sipariş No : S-101"));
+    EXPECT_TRUE(shown.contains("2 SATIR"));
+    EXPECT_TRUE(shown.contains("1 SATIR / 4 SATIR"));
+    EXPECT_TRUE(shown.contains("TOPLANDI ayse @ 10:42"));
+    EXPECT_NE(buttonNamed("TALEPLERE GİT"), nullptr);
+    // The cards slide in one after another: their delays run on the test's clock.
+    flow.clock.advance(300);
+    QTest::qWait(600);
+    saveScreenshot(flow.root()->window(), "order_picking_search");
+
+    // Without the transfer rights the notice stays hidden.
+    flow.grant({});
+    h->refreshScreen();
+    settleWidgets();
+    EXPECT_FALSE(texts().contains("Bekleyen 2 adet ambar transferi  talebiniz vardır"));
+    EXPECT_FALSE(texts().contains("1/7"));
+    EXPECT_FALSE(texts().contains("2 SATIR"));
+}
+
+TEST_F(OrderPickingTest, DetailedSearchSendsTheFilterAndTheThirdTabLeadsBackToTheFirst)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    ASSERT_TRUE(waitFor("Listele/siparis_satis", 2));
+    auto *search = page<SayfaSiparisArama>();
+    ASSERT_NE(search, nullptr);
+    SayfaSiparisAramaState &state = search->pageState();
+    state.dateRangeFilter = DateTimeRange{QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                                          QDateTime(QDate(2025, 3, 5), QTime(23, 59))};
+    state.fisnoFilter = "S12";
+    state.cariFilter = "ABC";
+    QTest::keyClick(search->searchField()->findChild<QLineEdit *>(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor("Listele/siparis_satis", 3));
+    const FakeErpRequest detailed = flow.erp.requestsTo("Listele/siparis_satis").back();
+    EXPECT_EQ(detailed.field("fisno"), "S12");
+    EXPECT_EQ(detailed.field("cari"), "ABC");
+    EXPECT_EQ(detailed.field("date_start"), "2025-03-01");
+    EXPECT_EQ(detailed.field("date_end"), "2025-03-05");
+    // The field clears itself after the submit, and with it the filter.
+    EXPECT_TRUE(state.fisnoFilter.isEmpty());
+    EXPECT_FALSE(state.dateRangeFilter.has_value());
+
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    EXPECT_EQ(h->getMenuIndex(), 2);
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    EXPECT_EQ(h->getMenuIndex(), 0);
+}
+
+struct ClaimCase
+{
+    const char *name;
+    qint64 claimer;
+    int status;
+    bool asks;
+    bool loads;
+    const char *message;
+};
+
+TEST_F(OrderPickingTest, ClaimDecisionByWhoHoldsTheOrder)
+{
+    const qint64 me = FakeErpSession::userRef;
+    const ClaimCase cases[] = {
+            {"free", 0, 0, false, true, nullptr},
+            {"own unpicked", me, 100, false, true, nullptr},
+            {"other unpicked", 60, 100, false, false, "Bu Sipariş ayse tarafından toplanıyor!! "},
+            {"other picked", 60, 200, true, true, nullptr},
+            {"own picked", me, 200, true, true, nullptr},
+    };
+    for (const ClaimCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        flow.documents.acikSiparisler = {{{"reference", FakeErpDocuments::siparisRef},
+                                          {"voucherNo", FakeErpDocuments::siparisNo},
+                                          {"siparis_toplayan_reference", c.claimer},
+                                          {"siparis_toplayan_adsoyad", " "},
+                                          {"siparis_toplayan_username", "ayse"},
+                                          {"toplama_status", c.status}}};
+        H *h = open();
+        ASSERT_NE(h, nullptr);
+        flow.erp.clearRequests();
+        sink->shown.clear();
+        tap(orderCard(0));
+        CustomAlertDialog *asked = question();
+        EXPECT_EQ(asked != nullptr, c.asks);
+        if (asked) {
+            EXPECT_EQ(asked->findChild<QLabel *>()->text().isEmpty(), false);
+            tap(buttonNamed("Tamam"));
+        }
+        if (c.loads) {
+            EXPECT_TRUE(waitForPage(H::kSiparisInfo));
+            EXPECT_EQ(flow.erp.countOf("Siparis/Toplaniyor"), 1);
+        } else {
+            settleWidgets();
+            EXPECT_TRUE(flow.erp.requests().empty());
+            EXPECT_TRUE(said().contains(QString::fromUtf8(c.message)));
+        }
+        screen->closeRoute();
+        settleWidgets();
+    }
+}
+
+TEST_F(OrderPickingTest, AGrantedClaimOpensTheSummary)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    flow.erp.clearRequests();
+    openOrder();
+    QStringList order;
+    for (const FakeErpRequest &r : flow.erp.requests())
+        order << r.endpoint;
+    ASSERT_GE(order.size(), 4);
+    EXPECT_EQ(order.at(0), "Oku/siparis_satis/101");
+    EXPECT_EQ(order.at(1), "Siparis/Toplaniyor");
+    EXPECT_EQ(order.at(2), "Listele/Ambar");
+    EXPECT_EQ(order.mid(3).count("BilgiHtml/siparis_satis"), 2);
+    const FakeErpRequest read = flow.erp.requestsTo("Oku/siparis_satis/101").front();
+    EXPECT_EQ(read.field("template"), "lupradin");
+    EXPECT_EQ(read.field("fisToplanacak"), "true");
+    EXPECT_EQ(read.field("toplamaRef"), "0");
+    EXPECT_EQ(flow.erp.requestsTo("Siparis/Toplaniyor").front().field("reference"), "101");
+    EXPECT_EQ(flow.erp.requestsTo("Listele/Ambar").front().field("reference"),
+              QString::number(FakeErpDocuments::ambar4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : S-101"); }, 3000));
+    EXPECT_EQ(flow.app().currentStatus, "Sipariş Toplama");
+    EXPECT_EQ(flow.app().subPage, "S-101");
+    EXPECT_EQ(flow.app().objectReference, 101);
+    saveScreenshot(flow.root()->window(), "order_picking_summary");
+}
+
+TEST_F(OrderPickingTest, ARefusedClaimKeepsTheSearchPage)
+{
+    flow.documents.toplamaRed = "Sipariş başka bir kullanıcıya ayrıldı.";
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    flow.erp.clearRequests();
+    tap(orderCard(0));
+    ASSERT_TRUE(waitFor("Siparis/Toplaniyor", 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isPageLoading(); }, 5000));
+    settleWidgets();
+    EXPECT_TRUE(said().contains("Sipariş başka bir kullanıcıya ayrıldı."));
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
+    EXPECT_EQ(flow.erp.countOf("BilgiHtml/siparis_satis"), 0);
+    EXPECT_TRUE(flow.app().subPage.isEmpty());
+}
+
+TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    flow.wedge(FakeErpDocuments::urun7Barkod);
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
+
+    openOrder();
+    flow.wedge(FakeErpDocuments::urun7Barkod);
+    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
+    flow.clock.advance(1000);
+    ASSERT_TRUE(waitFor("Listele/Urun", 1));
+    const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
+    EXPECT_EQ(search.field("smart"), "true");
+    EXPECT_EQ(search.field("searchtext"), FakeErpDocuments::urun7Barkod);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
+    settleWidgets();
+    const auto line = h->getSatirForEdit();
+    ASSERT_NE(line, nullptr);
+    const auto reading = line->getKarsilamaSatiriForEdit(true);
+    ASSERT_NE(reading, nullptr);
+    const double before = reading->miktar;
+    EXPECT_GT(before, 0);
+    saveScreenshot(flow.root()->window(), "order_picking_editor");
+
+    // The same barcode again counts up on the reading, without the server.
+    flow.wedge(FakeErpDocuments::urun7Barkod);
+    settleWidgets();
+    EXPECT_EQ(reading->miktar, before + 1);
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
+
+    // Too deep a re-submission does nothing.
+    h->onBarcodeReaderSubmit(screen, "U", 11);
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
+
+    // A shelf address with a line under edit becomes the reading's place.
+    flow.wedge("RAF-A01");
+    ASSERT_TRUE(waitFor("Listele/Urun", 2));
+    EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return reading->karsilananStokYeri->reference == FakeErpDocuments::stokYeri55; },
+            5000));
+}
+
+TEST_F(OrderPickingTest, ShelfAndUnknownScansWithoutALineUnderEdit)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openOrder();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    ASSERT_NE(page<SayfaSiparisUrunOkutma>(), nullptr);
+    ASSERT_NE(page<SayfaSiparisUrunOkutma>()->lineList(), nullptr);
+    saveScreenshot(flow.root()->window(), "order_picking_lines");
+
+    struct Scan
+    {
+        const char *text;
+        const char *card;
+    };
+    const Scan scans[] = {{"RAF-A01", "Stok Yeri Seçildi : A-01"},
+                          {"RAF-0", "Stok Yeri Eklemek İçin Satır Seçiniz!!"},
+                          {"XYZ", "Ürün Bulunamadı !."}};
+    int count = 0;
+    for (const Scan &s : scans) {
+        SCOPED_TRACE(s.text);
+        sink->shown.clear();
+        flow.wedge(s.text);
+        ASSERT_TRUE(waitFor("Listele/Urun", ++count));
+        EXPECT_TRUE(
+                QTest::qWaitFor([&] { return said().contains(QString::fromUtf8(s.card)); }, 5000));
+    }
+    EXPECT_EQ(h->fis().getDefaultStokyeriRef(), FakeErpDocuments::stokYeri55);
+    AppErrorHandler::detach(h->onBarcodeReaderSubmit(screen, "-"), "test");
+    EXPECT_EQ(h->fis().getDefaultStokyeriRef(), 0);
+}
+
+TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openOrder();
+    ASSERT_TRUE(flow.tapBottomEntry(4));
+    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
+    ASSERT_TRUE(flow.tapBottomEntry(3));
+    EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 0);
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 1));
+    const FakeErpRequest check = flow.erp.requestsTo("FisKayit/siparis_toplama").front();
+    EXPECT_EQ(check.field("hedef_belge"), "fis");
+    EXPECT_EQ(check.field("reference"), "101");
+    EXPECT_EQ(check.field("template"), "lupradin");
+    EXPECT_EQ(check.field("dosave"), "false");
+    EXPECT_TRUE(check.field("fis").contains("S-101"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    EXPECT_EQ(buttonNamed("İrsaliye Olarak Kaydet"), nullptr);
+    saveScreenshot(flow.root()->window(), "order_picking_check");
+
+    sink->shown.clear();
+    ASSERT_TRUE(flow.tapBottomEntry(4));
+    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
+
+    // A publish while the check shows asks again.
+    h->refreshScreen();
+    settleWidgets();
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 2));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    tap(buttonNamed("Fiş Kaydet"));
+    EXPECT_TRUE(h->isPageNamed(H::kKayit));
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 3));
+    const FakeErpRequest save = flow.erp.requestsTo("FisKayit/siparis_toplama").back();
+    EXPECT_EQ(save.field("dosave"), "true");
+    EXPECT_EQ(save.field("hedef_belge"), "fis");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("İrsaliye Olarak Kaydet") != nullptr; },
+                                5000));
+    EXPECT_EQ(buttonNamed("Fiş Kaydet"), nullptr);
+    EXPECT_EQ(buttonNamed("Fatura Olarak Kaydet"), nullptr);
+
+    // Redraws of the save page post nothing.
+    h->refreshScreen();
+    flow.fixture->root->resize(460, 690);
+    settleWidgets();
+    flow.clock.advance(1000);
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 3);
+
+    tap(buttonNamed("İrsaliye Olarak Kaydet"));
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 4));
+    const FakeErpRequest again = flow.erp.requestsTo("FisKayit/siparis_toplama").back();
+    EXPECT_EQ(again.field("dosave"), "true");
+    EXPECT_EQ(again.field("hedef_belge"), "irsaliye");
+}
+
+TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
+{
+    flow.grant({"pref.toplamayi_sil"});
+    // Rows of a standard list: what is not the code and the reference sits in "attributes".
+    flow.documents.toplamaKayitlari = {{{"reference", 900},
+                                        {"code", "S-101"},
+                                        {"attributes",
+                                         {{"siparis_reference", 101},
+                                          {"toplayan_kullanici_reference", FakeErpSession::userRef},
+                                          {"toplayan_kullanici_username", "demo"},
+                                          {"cari_unvan", "Kuzey Market"},
+                                          {"karsilanan_satir_sayisi", "2"}}}},
+                                       {{"reference", 901},
+                                        {"code", "S-300"},
+                                        {"attributes",
+                                         {{"siparis_reference", 300},
+                                          {"toplayan_kullanici_reference", 60},
+                                          {"toplayan_kullanici_username", "ayse"}}}}};
+    flow.documents.toplamaRows = FakeErpDocuments::toplama5Rows();
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    auto *search = page<SayfaSiparisArama>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->pageState().activePicksResult->hasItems());
+    EXPECT_EQ(flow.erp.countOf("Listele/siparis_toplama"), 0);
+    AppErrorHandler::detach(search->toplamaListemiYukle(), "test");
+    ASSERT_TRUE(waitFor("Listele/siparis_toplama", 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search->pageState().activePicksResult->hasItems(); },
+                                5000));
+    EXPECT_FALSE(
+            flow.erp.requestsTo("Listele/siparis_toplama").front().hasField("delete_reference"));
+    EXPECT_EQ(flow.erp.countOf("Siparis/ToplamaIptal"), 0);
+
+    // Removing record 901 names its own order, not the one the flow holds.
+    search->removeRecord(search->pageState().activePicksResult->itemList.at(1));
+    ASSERT_TRUE(waitFor("Siparis/ToplamaIptal", 1));
+    const FakeErpRequest cancel = flow.erp.requestsTo("Siparis/ToplamaIptal").front();
+    EXPECT_EQ(cancel.field("reference"), "901");
+    EXPECT_EQ(cancel.field("siparis_reference"), "300");
+    ASSERT_TRUE(waitFor("Listele/siparis_toplama", 2));
+    EXPECT_EQ(flow.erp.requestsTo("Listele/siparis_toplama").back().field("delete_reference"),
+              "901");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !search->pageState().activePicksResult->isLoading; },
+                                5000));
+
+    // Another user's record is not restored; the own one is, without a claim.
+    sink->shown.clear();
+    AppErrorHandler::detach(
+            h->geriYukle(screen, search->pageState().activePicksResult->itemList.at(1)), "test");
+    settleWidgets();
+    EXPECT_TRUE(said().contains("Sadece toplayan kullanıcı geri yükleme yapabilir."));
+    flow.erp.clearRequests();
+    flow.clock.advance(1000);
+    AppErrorHandler::detach(
+            h->geriYukle(screen, search->pageState().activePicksResult->itemList.at(0)), "test");
+    ASSERT_TRUE(waitForPage(H::kSiparisInfo));
+    EXPECT_EQ(flow.erp.requestsTo("Oku/siparis_satis/101").front().field("toplamaRef"), "900");
+    EXPECT_EQ(flow.erp.countOf("Siparis/Toplaniyor"), 0);
+    EXPECT_GT(h->fis().getSatirFromReference(FakeErpDocuments::satir12)->getKarsilananMiktar(), 0);
+    EXPECT_EQ(flow.app().subPage, "S-101");
+}
+
+TEST_F(OrderPickingTest, LeavingTheSummaryReleasesOnlyWithTheRight)
+{
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        flow.grant(right ? QStringList{"pref.siparisi_birak"} : QStringList{});
+        H *h = open();
+        ASSERT_NE(h, nullptr);
+        openOrder();
+        flow.erp.clearRequests();
+        AppErrorHandler::detach(h->onGoBack(screen), "test");
+        settleWidgets();
+        ASSERT_NE(question(), nullptr);
+        tap(buttonNamed("Tamam"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return h->isPageNamed(H::kSiparisArama); }, 5000));
+        EXPECT_EQ(flow.erp.countOf("Listele/siparis_toplama"), right ? 1 : 0);
+        if (right) {
+            EXPECT_EQ(
+                    flow.erp.requestsTo("Listele/siparis_toplama").front().field("delete_siparis"),
+                    "101");
+        }
+        screen->closeRoute();
+        settleWidgets();
+    }
+}
+
+TEST_F(OrderPickingTest, TheBackKeyOnAnOrderPageReleasesAndClosesAtOnce)
+{
+    flow.grant({"pref.siparisi_birak"});
+    open();
+    openOrder();
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    flow.erp.script("Listele/siparis_toplama", FakeErpAnswer::silent());
+    flow.erp.clearRequests();
+    QTest::keyClick(screen->findChild<CustomPage *>(), Qt::Key_Escape);
+    settleWidgets();
+    ASSERT_NE(buttonNamed("Tamam"), nullptr);
+    tap(buttonNamed("Tamam"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
+    ASSERT_TRUE(waitFor("Listele/siparis_toplama", 1));
+    EXPECT_EQ(flow.erp.requestsTo("Listele/siparis_toplama").front().field("delete_siparis"),
+              "101");
+}
+
+TEST_F(OrderPickingTest, ClosingTheDebugRouteRemovesItsScannerHandler)
+{
+    H *h = open(QStringLiteral("/Debug"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(screen->hasScannerHandler());
+    screen->closeRoute();
+    settleWidgets();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
+    flow.erp.clearRequests();
+    flow.wedge(R"({"t":"fis","ref":7})");
+    EXPECT_TRUE(flow.erp.waitForRequests(1));
+    EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
+}
+
+} // namespace
