@@ -1,10 +1,12 @@
 // Order picking end to end against the fake server: the open orders and their search, the claim
 // and its refusal, scanning against the order, the server's check and save, the active picks and
 // the release on leaving.
+#include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/fis_satir_listesi.h"
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_arama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_kontrol_and_save.h"
+#include "app/features/satis/siparis_topla/view/sayfa_siparis_liste.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_urun_okutma.h"
 #include "shared/base/app_error_handler.h"
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -328,20 +331,20 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
 {
     H *h = open();
     ASSERT_NE(h, nullptr);
-    flow.wedge(FakeErpDocuments::urun7Barkod);
+    flow.wedge(FakeErpDocuments::urun7Barcode);
     settleWidgets();
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 
     openOrder();
-    flow.wedge(FakeErpDocuments::urun7Barkod);
+    flow.wedge(FakeErpDocuments::urun7Barcode);
     EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     flow.clock.advance(1000);
     ASSERT_TRUE(waitFor("Listele/Urun", 1));
     const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
     EXPECT_EQ(search.field("smart"), "true");
-    EXPECT_EQ(search.field("searchtext"), FakeErpDocuments::urun7Barkod);
+    EXPECT_EQ(search.field("searchtext"), FakeErpDocuments::urun7Barcode);
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
     settleWidgets();
     const auto line = h->getSatirForEdit();
@@ -353,19 +356,38 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     saveScreenshot(flow.root()->window(), "order_picking_editor");
 
     // The same barcode again counts up on the reading, without the server.
-    flow.wedge(FakeErpDocuments::urun7Barkod);
+    flow.wedge(FakeErpDocuments::urun7Barcode);
     settleWidgets();
     EXPECT_EQ(reading->miktar, before + 1);
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
 
-    // Too deep a re-submission does nothing.
-    h->onBarcodeReaderSubmit(screen, "U", 11);
+    // The order's warehouse wants shelf places: a counted reading without one keeps the page.
+    sink->shown.clear();
+    ASSERT_TRUE(flow.tapBottomEntry(0));
+    EXPECT_TRUE(said().contains("Miktar Dolu İken Raf Yeri Boş Olamaz"));
+    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+
+    // Another product from a list of found ones is refused while the reading lacks its shelf.
+    flow.wedge("U");
+    ASSERT_TRUE(waitFor("Listele/Urun", 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->productSearchResult->hasItems(); }, 5000));
     settleWidgets();
-    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
+    auto *found = screen->currentPage()->findChild<ArananUrunListesi *>();
+    ASSERT_NE(found, nullptr);
+    found->select(1);
+    settleWidgets();
+    EXPECT_TRUE(said().contains("Miktar Dolu İken Raf Yeri Boş Olamaz!"));
+    EXPECT_FALSE(h->productSearchResult->hasItems());
+    EXPECT_EQ(reading->getUrunRef(), FakeErpDocuments::urun7);
+
+    // Too deep a re-submission does nothing.
+    AppErrorHandler::detach(h->onBarcodeReaderSubmit(screen, "U", 11), "test");
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 2);
 
     // A shelf address with a line under edit becomes the reading's place.
-    flow.wedge("RAF-A01");
-    ASSERT_TRUE(waitFor("Listele/Urun", 2));
+    flow.wedge(FakeErpDocuments::stokYeri55Code);
+    ASSERT_TRUE(waitFor("Listele/Urun", 3));
     EXPECT_TRUE(QTest::qWaitFor(
             [&] { return reading->karsilananStokYeri->reference == FakeErpDocuments::stokYeri55; },
             5000));
@@ -386,8 +408,8 @@ TEST_F(OrderPickingTest, ShelfAndUnknownScansWithoutALineUnderEdit)
         const char *text;
         const char *card;
     };
-    const Scan scans[] = {{"RAF-A01", "Stok Yeri Seçildi : A-01"},
-                          {"RAF-0", "Stok Yeri Eklemek İçin Satır Seçiniz!!"},
+    const Scan scans[] = {{FakeErpDocuments::stokYeri55Code, "Stok Yeri Seçildi : A-01"},
+                          {FakeErpDocuments::stokYeriSiz, "Stok Yeri Eklemek İçin Satır Seçiniz!!"},
                           {"XYZ", "Ürün Bulunamadı !."}};
     int count = 0;
     for (const Scan &s : scans) {
@@ -401,6 +423,78 @@ TEST_F(OrderPickingTest, ShelfAndUnknownScansWithoutALineUnderEdit)
     EXPECT_EQ(h->fis().getDefaultStokyeriRef(), FakeErpDocuments::stokYeri55);
     AppErrorHandler::detach(h->onBarcodeReaderSubmit(screen, "-"), "test");
     EXPECT_EQ(h->fis().getDefaultStokyeriRef(), 0);
+}
+
+TEST_F(OrderPickingTest, LinesOpenByDoubleTapReadingsListLinkAndSort)
+{
+    flow.grant({"pref.tiklama_ile_secim"});
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openOrder();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    auto *scan = page<SayfaSiparisUrunOkutma>();
+    ASSERT_NE(scan, nullptr);
+    const FisSatirListesi::Params &lines = scan->lineList()->params();
+    const auto line12 = h->fis().getSatirFromReference(FakeErpDocuments::satir12);
+
+    // A double tap opens the editor on a new empty reading.
+    lines.onSatirDoubleTap(line12);
+    settleWidgets();
+    ASSERT_TRUE(h->isSatirDuzenleniyor());
+    EXPECT_FALSE(h->openedFromList);
+    EXPECT_EQ(line12->getKarsilamaSatiriForEdit(true)->miktar, 0);
+    EXPECT_NE(scan->editor(), nullptr);
+    h->clearSatirDuzenleme();
+    h->refreshScreen();
+    settleWidgets();
+
+    // "Düzenle" lists the line's readings; "Sil" takes them and keeps the line.
+    line12->addKarsilamaSatiri({.miktar = 2});
+    scan->lineList()->params().onEdit(line12, "list");
+    settleWidgets();
+    EXPECT_TRUE(h->openedFromList);
+    EXPECT_TRUE(texts().contains("Okuma Listesi"));
+    h->clearSatirDuzenleme();
+    h->refreshScreen();
+    settleWidgets();
+    scan->lineList()->params().onDelete(line12);
+    settleWidgets();
+    EXPECT_EQ(line12->getKarsilananMiktar(), 0);
+    EXPECT_NE(h->fis().getSatirFromReference(FakeErpDocuments::satir12), nullptr);
+    h->clearSatirDuzenleme();
+
+    // Links of the server's line list.
+    struct Link
+    {
+        const char *url;
+        bool opens;
+        const char *message;
+    };
+    const Link links[] = {{"satir_select://13", true, nullptr},
+                          {"satir_select://1x", false, nullptr},
+                          {"satir_select://99", false, "Satır bulunamadı."},
+                          {"satir_select://", false, "Satır bulunamadı."}};
+    for (const Link &l : links) {
+        SCOPED_TRACE(l.url);
+        h->clearSatirDuzenleme();
+        sink->shown.clear();
+        SayfaSiparisListe::onHtmlLinkClick(h, screen, QString::fromLatin1(l.url));
+        settleWidgets();
+        EXPECT_EQ(h->isSatirDuzenleniyor(), l.opens);
+        EXPECT_EQ(said().contains("Satır bulunamadı."), l.message != nullptr);
+    }
+    flow.grant({});
+    h->clearSatirDuzenleme();
+    SayfaSiparisListe::onHtmlLinkClick(h, screen, "satir_select://13");
+    settleWidgets();
+    EXPECT_FALSE(h->isSatirDuzenleniyor());
+
+    flow.erp.clearRequests();
+    SayfaSiparisListe::onHtmlLinkClick(h, screen, "sort://code/desc");
+    ASSERT_TRUE(waitFor("BilgiHtml/siparis_satis", 1));
+    const FakeErpRequest sorted = flow.erp.requestsTo("BilgiHtml/siparis_satis").front();
+    EXPECT_EQ(sorted.field("sortColumn"), "code");
+    EXPECT_EQ(sorted.field("sortType"), "desc");
 }
 
 TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
@@ -498,7 +592,18 @@ TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
     EXPECT_EQ(flow.erp.countOf("Siparis/ToplamaIptal"), 0);
 
     // Removing record 901 names its own order, not the one the flow holds.
-    search->removeRecord(search->pageState().activePicksResult->itemList.at(1));
+    settleWidgets();
+    QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
+    ASSERT_EQ(rows.size(), 2);
+    QPushButton *sil = nullptr;
+    for (QPushButton *b : rows.at(1)->actionButtons())
+        if (b->text().trimmed() == "Sil")
+            sil = b;
+    ASSERT_NE(sil, nullptr);
+    sil->click();
+    settleWidgets();
+    ASSERT_NE(buttonNamed("Devam"), nullptr);
+    tap(buttonNamed("Devam"));
     ASSERT_TRUE(waitFor("Siparis/ToplamaIptal", 1));
     const FakeErpRequest cancel = flow.erp.requestsTo("Siparis/ToplamaIptal").front();
     EXPECT_EQ(cancel.field("reference"), "901");

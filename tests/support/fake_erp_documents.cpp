@@ -198,6 +198,10 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
             return FakeErpAnswer::envelope({{"lines", {row(urun8)}}});
         if (text == QLatin1String("U") || text == QLatin1String("URUN"))
             return FakeErpAnswer::envelope({{"lines", {row(urun7), row(urun8)}}});
+        if (text == QLatin1String(stokYeriSiz))
+            return FakeErpAnswer::envelope(
+                    {{"lines", boost::json::array()},
+                     {"value", {{"return_type", "stok_yeri"}, {"reference", 0}, {"code", "?"}}}});
         if (text == QLatin1String(stokYeri55Code))
             return FakeErpAnswer::envelope({{"lines", boost::json::array()},
                                             {"value",
@@ -237,30 +241,6 @@ void FakeErpDocuments::addPickingHandlers()
                         [](const FakeErpRequest &) { return FakeErpAnswer::envelope(); });
     m_server.setHandler(QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
-    });
-    m_server.setHandler(QStringLiteral("Listele/Urun"), [](const FakeErpRequest &request) {
-        const QString text = request.field(QStringLiteral("searchtext"));
-        const auto product = [](qint64 reference) {
-            return boost::json::object{
-                    {"reference", reference},
-                    {"code", "U-" + std::to_string(reference)},
-                    {"desc", reference == urun7 ? "Zeytinyağı 1 L" : "Çay 500 g"},
-                    {"attributes", {{"birim", birim1}}}};
-        };
-        if (text == QLatin1String(urun7Barkod))
-            return FakeErpAnswer::envelope(
-                    {{"lines", {product(urun7)}}, {"attributes", {{"single_select", true}}}});
-        if (text == QLatin1String("U"))
-            return FakeErpAnswer::envelope({{"lines", {product(urun7), product(urun8)}}});
-        if (text.startsWith(QLatin1String("RAF-"))) {
-            const bool known = text == QLatin1String("RAF-A01");
-            return FakeErpAnswer::envelope({{"lines", boost::json::array()},
-                                            {"value",
-                                             {{"return_type", "stok_yeri"},
-                                              {"reference", known ? stokYeri55 : 0},
-                                              {"code", known ? stokYeri55Code : "?"}}}});
-        }
-        return FakeErpAnswer::envelope({{"lines", boost::json::array()}});
     });
     m_server.setHandler(
             QStringLiteral("FisKayit/siparis_toplama"), [this](const FakeErpRequest &request) {

@@ -128,9 +128,8 @@ public:
     QString toplamaRed;
     // The active picks "Listele/siparis_toplama" lists.
     boost::json::array toplamaKayitlari;
-    // "Listele/Urun" with "smart": "8690001" is product 7 for itself ("single_select"), "U" two
-    // products, "RAF-A01" shelf place 55 and "RAF-0" a place without a reference.
-    static constexpr auto urun7Barkod = "8690001";
+    // A shelf address "Listele/Urun" reads as a place without a reference.
+    static constexpr auto stokYeriSiz = "RAF-0";
     // "FisKayit/siparis_toplama": a check or a save, with the save-as buttons on a save.
     bool kayitIrsaliyeButonu = true;
     bool kayitFaturaButonu = false;
