@@ -368,13 +368,13 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
 
     // Another product from a list of found ones is refused while the reading lacks its shelf.
-    flow.wedge("U");
+    flow.wedge("U-8");
     ASSERT_TRUE(waitFor("Listele/Urun", 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->productSearchResult->hasItems(); }, 5000));
     settleWidgets();
     auto *found = screen->currentPage()->findChild<ArananUrunListesi *>();
     ASSERT_NE(found, nullptr);
-    found->select(1);
+    found->select(0);
     settleWidgets();
     EXPECT_TRUE(said().contains("Miktar Dolu İken Raf Yeri Boş Olamaz!"));
     EXPECT_FALSE(h->productSearchResult->hasItems());
