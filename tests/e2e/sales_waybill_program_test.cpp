@@ -12,34 +12,6 @@ namespace {
 class SalesWaybillProgramTest : public ProgramRoadTest
 {
 protected:
-    QWidget *tile(const QString &code) const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *t : top()->findChildren<QWidget *>("menuTile"))
-            if (t->property("itemCode").toString() == code && t->isVisibleTo(top()))
-                return t;
-        return nullptr;
-    }
-    // An entry of the flow's bottom bar by its caption.
-    QToolButton *bottomEntry(const QString &caption) const
-    {
-        if (!top())
-            return nullptr;
-        for (QToolButton *b : top()->findChildren<QToolButton *>())
-            if (b->text() == caption && b->isVisibleTo(top()))
-                return b;
-        return nullptr;
-    }
-    QLineEdit *visibleEdit() const
-    {
-        if (!top())
-            return nullptr;
-        for (QLineEdit *e : top()->findChildren<QLineEdit *>())
-            if (e->isVisibleTo(top()) && !e->isReadOnly())
-                return e;
-        return nullptr;
-    }
     int saves(bool dosave) const
     {
         int n = 0;

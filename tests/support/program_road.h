@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,36 @@ protected:
     {
         auto *row = onTop<QWidget>(label);
         return row ? row->findChild<QCheckBox *>() : nullptr;
+    }
+    // A menu tile by its item code.
+    QWidget *tile(const QString &code) const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *t : top()->findChildren<QWidget *>("menuTile"))
+            if (t->property("itemCode").toString() == code && t->isVisibleTo(top()))
+                return t;
+        return nullptr;
+    }
+    // An entry of the flow's bottom bar by its caption.
+    QToolButton *bottomEntry(const QString &caption) const
+    {
+        if (!top())
+            return nullptr;
+        for (QToolButton *b : top()->findChildren<QToolButton *>())
+            if (b->text() == caption && b->isVisibleTo(top()))
+                return b;
+        return nullptr;
+    }
+    // The first visible text field of the top page.
+    QLineEdit *visibleEdit() const
+    {
+        if (!top())
+            return nullptr;
+        for (QLineEdit *e : top()->findChildren<QLineEdit *>())
+            if (e->isVisibleTo(top()) && !e->isReadOnly())
+                return e;
+        return nullptr;
     }
     QPushButton *buttonCaptioned(const QString &caption) const
     {

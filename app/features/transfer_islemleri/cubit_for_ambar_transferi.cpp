@@ -23,6 +23,8 @@ CubitForAmbarTransferi::CubitForAmbarTransferi(QObject *parent)
     : CubitForLojistikFisiEdit(parent)
 {
     setFisTuru(TemelFisTurleri::ambarSevkiyati);
+    // Written from the start: the server is told the reading also when nobody changed it.
+    fis().setAttribute(kOkuma);
 }
 
 CubitForAmbarTransferi::~CubitForAmbarTransferi() = default;

@@ -78,11 +78,14 @@ TEST_F(AmbarTransferiTest, StartsOnTheHeaderWithTheSignedInWarehouseAsSource)
         captions << item.caption;
     EXPECT_EQ(captions, (QStringList{"Ambar Seçimi", "Ürün Seçimi", "Kontrol", "Kayıt"}));
 
+    const auto written = [this] {
+        return UtilForMap::getAsString(
+                doc().toMap().at("attributes").as_object(), "yapilan_islem", {});
+    };
+    EXPECT_EQ(written(), "okuma");
     transfer->setYapilanIslem("yerlestirme");
     EXPECT_TRUE(doc().isAmbarTransferiOkumaModuYerlestirme());
-    const JsonMap written = doc().toMap();
-    EXPECT_EQ(UtilForMap::getAsString(written.at("attributes").as_object(), "yapilan_islem", {}),
-              "yerlestirme");
+    EXPECT_EQ(written(), "yerlestirme");
 }
 
 TEST_F(AmbarTransferiTest, TheBottomMenuWantsATargetWarehouse)
