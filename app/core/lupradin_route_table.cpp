@@ -5,6 +5,7 @@
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
+#include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
 #include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
@@ -94,7 +95,7 @@ std::vector<LupradinRouteRow> makeRows()
             // Stock, transfers and counting
             row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", screen<StokIslemleriHomePage>),
             row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),
-            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", kNotBuiltYet),
+            row({"/Stok/RafBilgisi"}, "Raf Bilgisi", screen<SayfaRafBilgisi>),
             row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),
             row({"/Stok/Resim"}, "Ürün Resim Güncelleme", screen<SayfaResimGuncelleme>),
             row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", screen<SayfaUrunBarkodGuncelleme>),

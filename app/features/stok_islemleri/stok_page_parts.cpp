@@ -1,6 +1,7 @@
 #include "app/features/stok_islemleri/stok_page_parts.h"
 
 #include "app/lupradin_application.h"
+#include "shared/api/my_api_result.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/my_barcode_reader.h"
@@ -76,6 +77,12 @@ void clearColumn(QVBoxLayout *column)
             w->deleteLater();
         delete item;
     }
+}
+
+QString htmlOf(const MyApiResult &answer)
+{
+    const QString html = answer.getValueAsMapKeyValue("html");
+    return html.isEmpty() ? answer.getValueAsString() : html;
 }
 
 } // namespace StokPageParts

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CustomPage;
+class MyApiResult;
 class MyBarcodeReader;
 class QToolButton;
 class QVBoxLayout;
@@ -26,5 +27,7 @@ void routeBackKey(CustomPage *page, std::function<void()> onBack);
 // The server's search picture sized to `context`, and `text` under it.
 void addSearchPicture(QWidget *context, QVBoxLayout *column, const QString &text);
 void clearColumn(QVBoxLayout *column);
+// The HTML of an answer: its value's "html", else its value as text.
+QString htmlOf(const MyApiResult &answer);
 
 } // namespace StokPageParts
