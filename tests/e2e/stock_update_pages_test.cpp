@@ -172,6 +172,26 @@ TEST_P(StockUpdatePagesTest, OneRowWithoutSingleSelectIsAListThatBackEmpties)
     EXPECT_FALSE(page->searchResult().hasItems());
 }
 
+TEST_P(StockUpdatePagesTest, LateProductReadOfAnEarlierSearchIsDropped)
+{
+    SayfaUrunGuncelleme *page = open();
+    ASSERT_NE(page, nullptr);
+    FakeErpAnswer late
+            = FakeErpAnswer::envelope({{"value", FakeErpDocuments::urun(FakeErpDocuments::urun7)}});
+    flow.erp.enqueue("Oku/Urun/7", late.after(10000));
+    flow.wedge(FakeErpDocuments::urun7Barcode);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return flow.erp.countOf("Oku/Urun/7") == 1; }, 5000));
+    flow.clock.advance(500);
+    flow.wedge("U-8");
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->searchResult().hasItems(); }, 5000));
+    flow.clock.advance(10000);
+    QTest::qWait(200);
+    settleWidgets();
+    EXPECT_EQ(page->urunRef(), 0);
+    EXPECT_EQ(page->editor(), nullptr);
+    EXPECT_TRUE(page->searchResult().hasItems()) << "the list of the newer search stays";
+}
+
 TEST_P(StockUpdatePagesTest, NothingFoundSaysSoWithTheAnswersMessagesOnThePicturePage)
 {
     const Case &c = GetParam();
