@@ -7,6 +7,7 @@
 #include "tests/support/flow_fixture.h"
 #include "tests/support/screenshot.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,12 +118,34 @@ TEST_F(StockShelfInfoTest, OneRowWithoutSingleSelectIsAListAndBackEmptiesItThenC
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->searchResult().hasItems(); }, 5000));
     settleWidgets();
     EXPECT_TRUE(showsText(page, "Bulunan Raf Listesi"));
+    saveScreenshot(page->window(), "stock_shelf_list");
     EXPECT_EQ(infoCalls, 0);
     QTest::keyClick(page->page(), Qt::Key_Escape);
     settleWidgets();
     EXPECT_EQ(flow.top(), page);
     EXPECT_FALSE(page->searchResult().hasItems());
     EXPECT_TRUE(showsText(page, "Lütfen Raf Okutunuz"));
+
+    // A tap on a found place shows its information.
+    flow.erp.enqueue("Listele/RafAdresleri",
+                     FakeErpAnswer::envelope({{"lines", {place(7, "R-07")}}}));
+    flow.clock.advance(500);
+    flow.wedge("R-0");
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->searchResult().hasItems(); }, 5000));
+    settleWidgets();
+    auto *card = page->findChild<QFrame *>("listableItemCard");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->stokYeriRef() == 7; }, 5000));
+    EXPECT_EQ(infoCalls, 1);
+    flow.erp.enqueue("Listele/RafAdresleri",
+                     FakeErpAnswer::envelope({{"lines", {place(7, "R-07")}}}));
+    flow.clock.advance(500);
+    flow.wedge("R-0");
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->searchResult().hasItems(); }, 5000));
+    QTest::keyClick(page->page(), Qt::Key_Escape);
+    settleWidgets();
+    EXPECT_EQ(flow.top(), page);
     QTest::keyClick(page->page(), Qt::Key_Escape);
     settleWidgets();
     EXPECT_NE(flow.top(), page);
