@@ -66,5 +66,5 @@ FlowRootScreen::Options options()
 SayfaSiparisToplama::SayfaSiparisToplama(const MyRouteSettings &settings, QWidget *parent)
     : FlowRootScreen(settings, options(), parent)
 {
-    setObjectName(QStringLiteral("sayfaSiparisToplama"));
+    setObjectName(QStringLiteral("SayfaSiparisToplama"));
 }

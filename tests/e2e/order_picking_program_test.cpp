@@ -1,0 +1,65 @@
+// Order picking's main path in the real program (app.so through the engine, offscreen) against
+// the fake ERP server: home menu, sales menu, the open orders, the claimed order's summary, a
+// product read on the scanning page, the check and the save.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+namespace {
+
+class OrderPickingProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *orderCard() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("siparisRef").toLongLong() == FakeErpDocuments::siparisRef
+                && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(OrderPickingProgramTest, AnOrderIsClaimedReadCheckedAndSaved)
+{
+    session.setPermissions(
+            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+             {{"code", "satis.siparis_topla"}, {"cap", "Sipariş Topla"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_topla") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis.siparis_topla"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaSiparisToplama"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
+    EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);
+
+    QTest::mouseClick(orderCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : S-101"); }, 8000));
+    EXPECT_EQ(server.countOf("Siparis/Toplaniyor"), 1);
+
+    // The scanning page's own field reads the product against its order line.
+    ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
+    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Kaydet"); }, 8000));
+
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
+    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    const auto posts = server.requestsTo("FisKayit/siparis_toplama");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts.back().field("dosave"), "true");
+    EXPECT_TRUE(posts.back().field("fis").contains("S-101"));
+}
+
+} // namespace
