@@ -5,6 +5,7 @@
 #include "app/features/gorev_yonetimi/drawer_model.h"
 #include "app/features/gorev_yonetimi/gorev_yonetimi_mixin.h"
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
+#include "app/features/gorev_yonetimi/task_action_button.h"
 #include "app/features/gorev_yonetimi/task_detail_page.h"
 #include "app/features/gorev_yonetimi/web_form_builder.h"
 #include "shared/application/kavrento_application.h"
@@ -394,31 +395,10 @@ QString TaskAlertDialogs::actionText(std::optional<int> action)
 {
     if (!action)
         return QStringLiteral("Tamamla");
-    switch (*action) {
-    case 0:
-        return QStringLiteral("Atama Yap");
-    case 1:
-    case 2:
-        return QStringLiteral("Kabul Et");
-    case 3:
-        return QStringLiteral("Reddet");
-    case 4:
-        return QStringLiteral("Başlat");
-    case 5:
-        return QStringLiteral("Beklet");
-    case 6:
-        return QStringLiteral("Yeniden Aç");
-    case 7:
-    case 9:
-        return QStringLiteral("Tamamla");
-    case 8:
-    case 11:
-        return QStringLiteral("Başarısız");
-    case 10:
-        return QStringLiteral("İptal Et");
-    default:
+    // The same words as the state-change buttons; deleting is no state change here.
+    if (*action == TaskActionButton::deleteCode)
         return QString();
-    }
+    return TaskActionButton::_mapStatusText(*action);
 }
 
 QString TaskAlertDialogs::actionPastForm(std::optional<int> action)
