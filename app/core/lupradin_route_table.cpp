@@ -3,8 +3,10 @@
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
 #include "app/features/satis/create_irsaliye_screen.h"
+#include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
+#include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
 #include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 #include "app/features/sys/api_url_screen.h"
@@ -65,8 +67,10 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/AnaSayfa"}, "Satış Menüsü", screen<SellingScreen>),
             row({"/Satis/Irsaliye"}, "Satış Siparişi İrsaliyesi",
                 [](S settings) { return new CreateIrsaliyeScreen(settings); }),
-            row({"/Satis/Fatura"}, "Satış Siparişi Faturası", kNotBuiltYet),
-            row({"/Satis/TeklifOlustur"}, "", kNotBuiltYet),
+            row({"/Satis/Fatura"}, "Satış Siparişi Faturası",
+                [](S settings) { return new CreateFaturaScreen(settings); }),
+            row({"/Satis/TeklifOlustur"}, "",
+                [](S settings) { return new SayfaSiparisTeklifOlustur(settings); }),
             row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),
             row({"/Satis/SiparisTopla"},
                 "Sipariş Toplama",

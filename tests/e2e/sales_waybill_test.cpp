@@ -22,6 +22,7 @@
 #include "shared/ui/temel_fis_save_container.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -38,46 +39,10 @@
 namespace {
 
 using Docs = FakeErpDocuments;
+using namespace FlowScreenFinders;
 using ::testing::Contains;
 
 const QString kRoute = QStringLiteral("/Satis/Irsaliye");
-
-QStringList shownTexts(QWidget *root)
-{
-    QCoreApplication::processEvents();
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root->window()) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
-
-bool shows(QWidget *root, const QString &text)
-{
-    return shownTexts(root).contains(text);
-}
-
-// A visible button by its caption (its own text or the caption of a kit button).
-QAbstractButton *buttonWith(QWidget *root, const QString &text)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
-        const auto *caption = b->findChild<QLabel *>("buttonCaption");
-        if (b->isVisibleTo(root->window()) && (caption ? caption->text() : b->text()) == text)
-            return b;
-    }
-    return nullptr;
-}
-
-// The server HTML on the page.
-QString shownHtml(QWidget *root)
-{
-    QString out;
-    for (auto *view : root->findChildren<MyHtmlRenderWidget *>())
-        if (view->isVisibleTo(root->window()))
-            out += view->renderedHtml();
-    return out;
-}
 
 class SalesWaybillTest : public ::testing::Test
 {

@@ -81,6 +81,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
               {56, QStringLiteral("A-02"), ambar4},
               {61, QStringLiteral("Z-01"), 6}};
     addPickingHandlers();
+    addSatisHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
@@ -184,8 +185,10 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
         }
         return FakeErpAnswer::envelope({{"lines", lines}});
     });
-    m_server.setHandler(QStringLiteral("Listele/Urun"), [](const FakeErpRequest &request) {
+    m_server.setHandler(QStringLiteral("Listele/Urun"), [this](const FakeErpRequest &request) {
         const QString text = request.field(QStringLiteral("searchtext"));
+        if (std::optional<FakeErpAnswer> answer = satisUrunArama(text))
+            return *answer;
         const auto row = [](qint64 reference, boost::json::object attributes = {}) {
             boost::json::object item = urun(reference);
             item["attributes"] = std::move(attributes);

@@ -4,10 +4,7 @@
 
 #include <QString>
 
-#include <vector>
-
-#include <QString>
-
+#include <optional>
 #include <vector>
 
 // A small document world for the document engine and its flows. Sales order 101 "S-101" has
@@ -135,7 +132,21 @@ public:
     bool kayitFaturaButonu = false;
     bool kontrolBasarili = true;
 
+    // Sales invoice, offer and order: "FisKayit/fatura_satis", "FisKayit/satis_teklifi" and
+    // "FisKayit/siparis_satis" check (refused while `satisKontrolBasarili` is false) and save
+    // as reference `satisKayitRef`. "Listele/Urun" selects product 10 or 11 for its barcode and
+    // reads `referanssizUrun` as one selected row without a reference.
+    static constexpr qint64 urun10 = 10;
+    static constexpr qint64 urun11 = 11;
+    static constexpr auto urun10Barcode = "8690010";
+    static constexpr auto urun11Barcode = "8690011";
+    static constexpr auto referanssizUrun = "U-YOK";
+    static constexpr qint64 satisKayitRef = 902;
+    bool satisKontrolBasarili = true;
+
 private:
+    void addSatisHandlers();
+    std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
     void addPickingHandlers();
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);

@@ -10,30 +10,35 @@
 
 CreateIrsaliyeScreen::CreateIrsaliyeScreen(const MyRouteSettings &settings, QWidget *parent)
     : FlowRootScreen(settings,
-                     salesFlowOptions([] { return std::make_unique<CubitForSatisIrsaliye>(); }),
+                     salesFlowOptions([] { return std::make_unique<CubitForSatisIrsaliye>(); },
+                                      SalesFlowScreens::of<IrsaliyeCariSecimSayfasi,
+                                                           SayfaSatisIrsaliyeUrunArama,
+                                                           SayfaSiparisIrsaliyeKontrolAndSave>()),
                      parent)
 {
     setObjectName(QStringLiteral("CreateIrsaliyeScreen"));
 }
 
 FlowRootScreen::Options CreateIrsaliyeScreen::salesFlowOptions(
-        std::function<std::unique_ptr<CubitForLojistikFisiEdit>()> makeHolder)
+        std::function<std::unique_ptr<CubitForSatisIrsaliye>()> makeHolder,
+        SalesFlowScreens screens)
 {
     Options options;
-    options.createHolder = std::move(makeHolder);
+    options.createHolder = [makeHolder = std::move(makeHolder)] {
+        return std::unique_ptr<CubitForLojistikFisiEdit>(makeHolder());
+    };
     options.firstPage = QStringLiteral("cari");
     options.onInit = [](FlowRootScreen *screen, CubitForLojistikFisiEdit *holder) {
         screen->registerScannerHandler(&CubitForSatisIrsaliye::onWedgeToken);
         AppErrorHandler::detach(static_cast<CubitForSatisIrsaliye *>(holder)->onInit(),
                                 QStringLiteral("satis onInit"));
     };
-    options.pageFor = [](CubitForLojistikFisiEdit *holder,
-                         const QString &name) -> std::optional<FlowPageSpec> {
+    options.pageFor
+            = [screens = std::move(screens)](CubitForLojistikFisiEdit *holder,
+                                             const QString &name) -> std::optional<FlowPageSpec> {
         auto *flow = static_cast<CubitForSatisIrsaliye *>(holder);
         if (name == QLatin1String("cari"))
-            return FlowPageSpec{&IrsaliyeCariSecimSayfasi::staticMetaObject, [flow] {
-                                    return new IrsaliyeCariSecimSayfasi(flow);
-                                }};
+            return screens.header(flow);
         if (name == QLatin1String("cari_secim"))
             return FlowPageSpec{&ObjectSelectionListPage::staticMetaObject, [flow] {
                                     return SearchAndSelect::cariSelectionPage(flow);
@@ -43,16 +48,9 @@ FlowRootScreen::Options CreateIrsaliyeScreen::salesFlowOptions(
                                     return SearchAndSelect::ambarSelectionPage(flow);
                                 }};
         if (name == QLatin1String("urun"))
-            return FlowPageSpec{&SayfaSatisIrsaliyeUrunArama::staticMetaObject, [flow] {
-                                    return new SayfaSatisIrsaliyeUrunArama(flow);
-                                }};
-        if (name == QLatin1String("kontrol") || name == QLatin1String("kayit")) {
-            const bool dosave = name == QLatin1String("kayit");
-            return FlowPageSpec{&SayfaSiparisIrsaliyeKontrolAndSave::staticMetaObject,
-                                [flow, dosave] {
-                                    return new SayfaSiparisIrsaliyeKontrolAndSave(flow, dosave);
-                                }};
-        }
+            return screens.products(flow);
+        if (name == QLatin1String("kontrol") || name == QLatin1String("kayit"))
+            return screens.kontrolAndSave(flow, name == QLatin1String("kayit"));
         return std::nullopt;
     };
     return options;

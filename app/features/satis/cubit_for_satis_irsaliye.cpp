@@ -27,12 +27,17 @@ CubitForSatisIrsaliye::CubitForSatisIrsaliye(QObject *parent)
 
 CubitForSatisIrsaliye::CubitForSatisIrsaliye(const SalesFlowRow &row, QObject *parent)
     : CubitForLojistikFisiEdit(parent)
-    , m_row(row)
 {
-    setFisTuru(m_row.kind);
+    setFisTuru(row.kind);
 }
 
 CubitForSatisIrsaliye::~CubitForSatisIrsaliye() = default;
+
+const SalesFlowRow &CubitForSatisIrsaliye::row() const
+{
+    const SalesFlowRow *found = SalesFlowTable::find(fis().fisTuru);
+    return found ? *found : SalesFlowTable::irsaliye();
+}
 
 QCoro::Task<> CubitForSatisIrsaliye::onInit()
 {
@@ -196,7 +201,7 @@ QCoro::Task<> CubitForSatisIrsaliye::callSatirGuncelleme(QWidget *context,
 void CubitForSatisIrsaliye::onUrunSecildi(QWidget *context, const SimpleListableItem &item)
 {
     const qint64 reference = item.reference.value_or(0);
-    if (m_row.pickGuard
+    if (row().pickGuard
         && FlowProductSearch::refusesPick(
                 *this, *urunSearchResult, context, reference, *getAmbar(true)))
         return;

@@ -10,7 +10,8 @@
 
 // The new sales waybill: customer and source warehouse on the header, products and shelf
 // places scanned into lines, then the server's check and the save. The steps are written over
-// a row of the sales-flow table, so the other sales documents run them with their own row.
+// the sales-flow table's row of the document's kind, so the other sales documents run them with
+// their own row.
 class CubitForSatisIrsaliye : public CubitForLojistikFisiEdit
 {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
     CubitForSatisIrsaliye(const SalesFlowRow &row, QObject *parent = nullptr);
     ~CubitForSatisIrsaliye() override;
 
-    const SalesFlowRow &row() const { return m_row; }
+    // The row of the document's kind; the waybill's for a kind without one.
+    const SalesFlowRow &row() const;
 
     // The found products the product page lists.
     std::shared_ptr<ListableItemSearchResult> urunSearchResult
@@ -66,6 +68,4 @@ public:
 private:
     void searchProduct(const QString &text);
     void applyShelfPlace(const ListableItemSearchResult &answer, QWidget *fieldContext);
-
-    const SalesFlowRow &m_row;
 };

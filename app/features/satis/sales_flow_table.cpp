@@ -9,6 +9,18 @@ const QList<SalesFlowRow> &SalesFlowTable::rows()
              QStringLiteral("SATIŞ iRSALİYESİ"),
              true,
              true},
+            {TemelFisTurleri::satisFaturasi,
+             QStringLiteral("/Satis/Fatura"),
+             QStringLiteral("SATIŞ FATURASI"),
+             QStringLiteral("SATIŞ FATURASI"),
+             true,
+             true},
+            {TemelFisTurleri::satisTeklifi,
+             QStringLiteral("/Satis/TeklifOlustur"),
+             QStringLiteral("TEKLIF OLUŞTUR"),
+             QStringLiteral("SATIŞ TEKLİF OLUŞTUR"),
+             false,
+             false},
     };
     return table;
 }
