@@ -2,6 +2,8 @@
 
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
+#include "app/features/gorev_yonetimi/gorev_yonetimi_main_page.h"
+#include "app/features/gorev_yonetimi/task_alert_dialogs.h"
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
@@ -118,7 +120,14 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) {
                     return new ChatDetails(LupradinRouteTable::textArgument(settings));
                 }),
-            row({"/Gorev/AnaSayfa"}, "", kNotBuiltYet),
+            // The dialogs reach the open page through its key.
+            row({"/Gorev/AnaSayfa"},
+                "",
+                [](S) {
+                    auto *page = new GorevYonetimiMainPage;
+                    TaskAlertDialogs::key() = page;
+                    return page;
+                }),
     };
     // clang-format on
 }

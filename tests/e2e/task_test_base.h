@@ -28,12 +28,20 @@
 #include <optional>
 
 // Stands in for the task main page behind TaskAlertDialogs::key: counts its reloads.
-class RecordingMainPage
-    : public QWidget
-    , public GorevYonetimiMixin
+class RecordingMainPage : public QWidget
 {
+    struct Recorder : GorevYonetimiMixin
+    {
+        explicit Recorder(RecordingMainPage *page)
+            : GorevYonetimiMixin(page)
+            , m_page(page)
+        {}
+        void handleInitialRequests() override { ++m_page->reloads; }
+        RecordingMainPage *m_page;
+    };
+
 public:
-    void handleInitialRequests() override { ++reloads; }
+    RecordingMainPage() { new Recorder(this); }
     int reloads = 0;
 };
 

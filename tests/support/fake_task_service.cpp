@@ -198,12 +198,21 @@ void FakeTaskService::handle(const QHttpServerRequest &request, QHttpServerRespo
         Q_EMIT requestReceived(index);
         return;
     }
+    // A list's answer scripted for its type comes before one for every list.
+    QString answerKey = record.operation;
+    if (record.operation == QLatin1String("list") && record.json) {
+        const QString typed = QStringLiteral("list:") + textOf(*record.json, "type");
+        const auto typedQueue = m_queued.find(typed);
+        if ((typedQueue != m_queued.end() && !typedQueue->second.empty())
+            || m_scripted.count(typed))
+            answerKey = typed;
+    }
     FakeErpAnswer answer;
-    auto queued = m_queued.find(record.operation);
+    auto queued = m_queued.find(answerKey);
     if (queued != m_queued.end() && !queued->second.empty()) {
         answer = queued->second.front();
         queued->second.pop_front();
-    } else if (auto scripted = m_scripted.find(record.operation); scripted != m_scripted.end()) {
+    } else if (auto scripted = m_scripted.find(answerKey); scripted != m_scripted.end()) {
         answer = scripted->second;
     } else {
         answer = defaultAnswer(record);

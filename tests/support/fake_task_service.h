@@ -59,7 +59,8 @@ public:
     // The digest check of the service: m, ":" and the digest of m, ":" and the password.
     bool acceptsLoginPass(const QString &loginPass) const;
 
-    // Scripting per operation (`signIn` for the sign-in, else the "method").
+    // Scripting per operation (`signIn` for the sign-in, else the "method"); a "list" call's
+    // answer also per type, as "list:<type>" ("list:in_progress"), before one for every list.
     void script(const QString &operation, FakeErpAnswer answer);
     void enqueue(const QString &operation, FakeErpAnswer answer);
     // While on, requests of the operation wait until `release`.

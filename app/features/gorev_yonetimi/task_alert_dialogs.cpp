@@ -36,8 +36,8 @@ void TaskAlertDialogs::refreshPageRequests()
     QWidget *page = key().data();
     if (!page || !PageNavigator::instance().isMounted(page))
         return;
-    if (auto *mainPage = dynamic_cast<GorevYonetimiMixin *>(page))
-        mainPage->handleInitialRequests();
+    if (auto *mixin = page->findChild<GorevYonetimiMixin *>(QString(), Qt::FindDirectChildrenOnly))
+        mixin->handleInitialRequests();
 }
 
 namespace {

@@ -17,7 +17,7 @@ class KitDialog;
 class TaskAlertDialogs
 {
 public:
-    // The open task main page, for the whole process; it implements GorevYonetimiMixin.
+    // The open task main page, for the whole process; its GorevYonetimiMixin is a direct child.
     static QPointer<QWidget> &key();
 
     // Reloads the main page while it is open (still in the navigator's stack); else nothing.

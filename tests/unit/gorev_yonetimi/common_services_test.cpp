@@ -41,18 +41,20 @@ KavrentoSoapClient &tasks()
 }
 
 // The main page as the dialogs see it: it only notes that it was asked to reload.
-class RecordingMainPage
-    : public QWidget
-    , public GorevYonetimiMixin
+class RecordingMainPage : public QWidget
 {
-public:
-    explicit RecordingMainPage(QStringList *events)
-        : m_events(events)
-    {}
-    void handleInitialRequests() override { m_events->append(QStringLiteral("refresh")); }
+    struct Recorder : GorevYonetimiMixin
+    {
+        Recorder(QWidget *page, QStringList *events)
+            : GorevYonetimiMixin(page)
+            , m_events(events)
+        {}
+        void handleInitialRequests() override { m_events->append(QStringLiteral("refresh")); }
+        QStringList *m_events;
+    };
 
-private:
-    QStringList *m_events;
+public:
+    explicit RecordingMainPage(QStringList *events) { new Recorder(this, events); }
 };
 
 class CommonServicesTest : public ::testing::Test
