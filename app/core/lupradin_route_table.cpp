@@ -7,6 +7,7 @@
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
+#include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
@@ -79,7 +80,9 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) { return new SayfaSiparisToplama(settings); }),
             row({"/Debug"}, "", [](S settings) { return new SayfaSiparisToplama(settings); }),
             row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),
-            row({"/Satis/SiparisKontrol"}, "Satış Siparişi Kontrolü", kNotBuiltYet),
+            row({"/Satis/SiparisKontrol"},
+                "Satış Siparişi Kontrolü",
+                [](S settings) { return new SayfaSiparisKontrol(settings); }),
             row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet),
             row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
             row({"/Satis/SiparisAktarim"},

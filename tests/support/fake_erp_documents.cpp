@@ -82,6 +82,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
               {61, QStringLiteral("Z-01"), 6}};
     addPickingHandlers();
     addSatisHandlers();
+    addKontrolHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
@@ -242,9 +243,12 @@ void FakeErpDocuments::addPickingHandlers()
     });
     m_server.setHandler(QStringLiteral("Siparis/ToplamaIptal"),
                         [](const FakeErpRequest &) { return FakeErpAnswer::envelope(); });
-    m_server.setHandler(QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &) {
-        return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
-    });
+    m_server.setHandler(
+            QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &request) {
+                if (request.field(QStringLiteral("filter_template")) == QLatin1String("kayitli"))
+                    return kayitliToplamalarAnswer();
+                return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
+            });
     m_server.setHandler(
             QStringLiteral("FisKayit/siparis_toplama"), [this](const FakeErpRequest &request) {
                 const bool save = request.field(QStringLiteral("dosave")) == QLatin1String("true");

@@ -144,10 +144,36 @@ public:
     static constexpr qint64 satisKayitRef = 902;
     bool satisKontrolBasarili = true;
 
+    // Order control. The saved pickings "Listele/siparis_toplama" lists for "filter_template"
+    // "kayitli" (picking 900 of order 101, all 2 lines read); "Oku/SiparisToplama/900" reads
+    // order 101 and "BilgiHtml/siparis" answers both views of order 101 as plain HTML text.
+    // "FisKayit/siparis_dogrulama" answers a check and a save with these flags, both.
+    static constexpr qint64 toplama900 = 900;
+    static constexpr auto kontrolBilgiHtml = "<p><b>S-101</b> Kontrol: Kuzey Market</p>";
+    static constexpr auto kontrolListHtml = "<table><tr><td>U-7</td><td>2 AD</td></tr></table>";
+    // What "SmartSearch" answers for the barcode of picking 900, for FakeErpServer::enqueue.
+    static FakeErpAnswer toplama900Smart(boost::json::object attributes
+                                         = {{"tip", "siparis_toplama"},
+                                            {"siparisRef", siparisRef},
+                                            {"reference", toplama900}});
+    boost::json::array kayitliToplamalar{{{"reference", toplama900},
+                                          {"code", siparisNo},
+                                          {"attributes",
+                                           {{"siparis_reference", siparisRef},
+                                            {"cari_kod", "C-21"},
+                                            {"cari_unvan", "Kuzey Market"},
+                                            {"karsilama_satir_sayisi", 2},
+                                            {"karsilanan_satir_sayisi", 2}}}}};
+    bool dogrulamaIrsaliyeButonu = true;
+    bool dogrulamaFaturaButonu = true;
+    bool dogrulamaFisButonu = true;
+
 private:
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
     void addPickingHandlers();
+    void addKontrolHandlers();
+    FakeErpAnswer kayitliToplamalarAnswer() const;
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;

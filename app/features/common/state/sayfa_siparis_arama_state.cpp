@@ -7,7 +7,7 @@ QString SayfaSiparisAramaState::dayText(const QDateTime &moment)
     return moment.date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-JsonMap SayfaSiparisAramaState::detailedFilterFields() const
+JsonMap SayfaSiparisAramaState::detailedFilterFields(bool datesWithoutRange) const
 {
     JsonMap fields;
     fields["fisno"] = toJsonValue(fisnoFilter);
@@ -15,6 +15,9 @@ JsonMap SayfaSiparisAramaState::detailedFilterFields() const
     if (dateRangeFilter) {
         fields["date_start"] = toJsonValue(dayText(dateRangeFilter->start));
         fields["date_end"] = toJsonValue(dayText(dateRangeFilter->end));
+    } else if (datesWithoutRange) {
+        fields["date_start"] = nullptr;
+        fields["date_end"] = nullptr;
     }
     return fields;
 }

@@ -27,8 +27,9 @@ public:
     std::optional<DateTimeRange> dateRangeFilter;
 
     // The detailed search's fields: "fisno", "cari" and, with a range, "date_start" and
-    // "date_end" as year-month-day texts.
-    JsonMap detailedFilterFields() const;
+    // "date_end" as year-month-day texts; without a range the dates are left out, or sent
+    // without a value when `datesWithoutRange`.
+    JsonMap detailedFilterFields(bool datesWithoutRange = false) const;
     // Forgets the filter texts and range, and empties the filter while it is shown.
     void resetFilter();
 

@@ -125,21 +125,25 @@ void FlowRootScreen::rebuild()
     QPointer<FlowRootScreen> self(this);
     if (m_holder->isInitPage()) {
         name = QString::fromLatin1(kLoadingName);
-        spec = FlowPageSpec{&CustomPageWithState::staticMetaObject, [self] {
-                                return CustomPageUtil::loadingPage(
-                                        self,
-                                        [self] {
-                                            MyClock::after(200, self, [self] {
-                                                if (self && self->m_holder)
-                                                    self->m_holder->setPage(
-                                                            self->m_options.firstPage);
-                                            });
-                                        },
-                                        [self] {
-                                            if (self)
-                                                self->closeRoute();
-                                        });
-                            }};
+        spec = FlowPageSpec{
+                &CustomPageWithState::staticMetaObject, [self] {
+                    return CustomPageUtil::loadingPage(
+                            self,
+                            [self] {
+                                MyClock::after(200, self, [self] {
+                                    if (!self || !self->m_holder)
+                                        return;
+                                    const Options &o = self->m_options;
+                                    self->m_holder->setPage(
+                                            o.firstPageFor ? o.firstPageFor(self->m_holder.get())
+                                                           : o.firstPage);
+                                });
+                            },
+                            [self] {
+                                if (self)
+                                    self->closeRoute();
+                            });
+                }};
     } else {
         if (m_options.pageFor)
             spec = m_options.pageFor(m_holder.get(), name);

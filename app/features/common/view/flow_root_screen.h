@@ -38,6 +38,8 @@ public:
         std::function<void(FlowRootScreen *screen, CubitForLojistikFisiEdit *holder)> onInit;
         // The page the loading page leads to.
         QString firstPage;
+        // Given: chooses that page by the holder's state when the loading page has waited.
+        std::function<QString(CubitForLojistikFisiEdit *holder)> firstPageFor;
         // The page of a name, made over the screen's holder; none: the flow does not know it.
         std::function<std::optional<FlowPageSpec>(CubitForLojistikFisiEdit *holder,
                                                   const QString &pageName)>

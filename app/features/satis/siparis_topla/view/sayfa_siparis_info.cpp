@@ -55,11 +55,12 @@ QWidget *SayfaSiparisInfo::buildTitle(QWidget *context,
     return title;
 }
 
-QWidget *SayfaSiparisInfo::htmlBody(QWidget *context,
-                                    CubitForLojistikFisiEdit *holder,
-                                    const QString &heading,
-                                    const QString &caption,
-                                    bool list)
+QWidget *SayfaSiparisInfo::htmlSection(QWidget *context,
+                                       const QString &heading,
+                                       const QString &caption,
+                                       const QString &html,
+                                       std::function<void()> onReload,
+                                       MyHtmlRenderWidget::LinkHandler onLink)
 {
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
@@ -67,28 +68,41 @@ QWidget *SayfaSiparisInfo::htmlBody(QWidget *context,
     column->addWidget(
             WidgetUtilForText::text(context, heading, {.textTemplate = TextTemplate::boldPrimary}));
     auto *row = new QHBoxLayout;
-    QPointer<CubitForLojistikFisiEdit> guard(holder);
-    row->addWidget(WidgetUtilForButtons::reloadButton([guard, list] {
-        AppErrorHandler::detach(reloadHtml(guard, list), QStringLiteral("order html"));
-    }));
+    row->addWidget(WidgetUtilForButtons::reloadButton(std::move(onReload)));
     row->addWidget(WidgetUtilForText::text(context, caption, {.textTemplate = TextTemplate::bold}),
                    1);
     column->addLayout(row);
-    const QString html = list ? holder->getCachedHtmlForList() : holder->getCachedHtmlForInfo();
-    if (!html.isEmpty()) {
-        MyHtmlRenderWidget::LinkHandler onLink;
-        if (list) {
-            QPointer<CubitForSiparisToplama> flow(static_cast<CubitForSiparisToplama *>(holder));
-            onLink = [flow](QWidget *c, const QString &url, const QMap<QString, QString> &) {
-                if (flow)
-                    SayfaSiparisListe::onHtmlLinkClick(flow, c, url);
-            };
-        }
+    if (!html.isEmpty())
         column->addWidget(MyHtmlRenderer::smart(html, std::move(onLink)), 1);
-    } else {
+    else
         column->addStretch(1);
-    }
     return body;
+}
+
+QWidget *SayfaSiparisInfo::htmlBody(QWidget *context,
+                                    CubitForLojistikFisiEdit *holder,
+                                    const QString &heading,
+                                    const QString &caption,
+                                    bool list)
+{
+    QPointer<CubitForLojistikFisiEdit> guard(holder);
+    MyHtmlRenderWidget::LinkHandler onLink;
+    if (list) {
+        QPointer<CubitForSiparisToplama> flow(static_cast<CubitForSiparisToplama *>(holder));
+        onLink = [flow](QWidget *c, const QString &url, const QMap<QString, QString> &) {
+            if (flow)
+                SayfaSiparisListe::onHtmlLinkClick(flow, c, url);
+        };
+    }
+    return htmlSection(
+            context,
+            heading,
+            caption,
+            list ? holder->getCachedHtmlForList() : holder->getCachedHtmlForInfo(),
+            [guard, list] {
+                AppErrorHandler::detach(reloadHtml(guard, list), QStringLiteral("order html"));
+            },
+            std::move(onLink));
 }
 
 QWidget *SayfaSiparisInfo::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)

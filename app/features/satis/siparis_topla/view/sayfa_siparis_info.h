@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/my_html_render_widget.h"
+
+#include <functional>
 
 class CubitForSiparisToplama;
 
@@ -14,6 +17,14 @@ public:
 
     // Order number, line count and customer; the summary pages of several flows share it.
     static QWidget *buildTitle(QWidget *context, CubitForLojistikFisiEdit *holder, bool fullHeight);
+    // The heading, a reload button with its caption and the HTML (none while empty); the order
+    // summary and line-list pages of several flows share it. The body's layout is a column.
+    static QWidget *htmlSection(QWidget *context,
+                                const QString &heading,
+                                const QString &caption,
+                                const QString &html,
+                                std::function<void()> onReload,
+                                MyHtmlRenderWidget::LinkHandler onLink = {});
     // "SİPARİŞ TOPLA", a reload button with its caption and the cached HTML.
     static QWidget *htmlBody(QWidget *context,
                              CubitForLojistikFisiEdit *holder,

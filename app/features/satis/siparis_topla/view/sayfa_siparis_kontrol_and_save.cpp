@@ -1,6 +1,7 @@
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_kontrol_and_save.h"
 
 #include "app/features/common/view/flow_root_screen.h"
+#include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol_kontrol_and_save.h"
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "shared/ui/temel_fis_save_container.h"
 #include "shared/ui/widget_util_for_buttons.h"
@@ -114,18 +115,7 @@ QWidget *SayfaSiparisKontrolAndSave::buildForPageContent(QWidget *context,
 QWidget *SayfaSiparisKontrolAndSave::buildForPageTitle(QWidget *context,
                                                        CubitForLojistikFisiEdit *holder)
 {
-    auto *title = new QWidget;
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(WidgetUtilForText::text(context,
-                                              QStringLiteral("SİPARİŞ NO : ") + holder->getFisNo(),
-                                              {.textTemplate = TextTemplate::topTitle}));
-    column->addWidget(WidgetUtilForText::text(context,
-                                              QStringLiteral("Satır Sayısı : ")
-                                                      + QString::number(holder->getSatirSayisi()),
-                                              {.textTemplate = TextTemplate::topTitleDesc}));
-    return title;
+    return SayfaSiparisKontrolKontrolAndSave::buildTitle(context, holder);
 }
 
 void SayfaSiparisKontrolAndSave::callonOkey()

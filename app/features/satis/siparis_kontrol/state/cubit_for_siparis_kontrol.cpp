@@ -1,0 +1,361 @@
+#include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
+
+#include "app/core/kavrento_lupradin.h"
+#include "app/lupradin_application.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/my_clock.h"
+#include "shared/base/util_for_app.h"
+#include "shared/base/util_for_map.h"
+#include "shared/objects/erp/fis_satiri.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/kit_icons.h"
+#include "shared/ui/page_navigator.h"
+
+namespace {
+
+const QString kSiparisHtml = QStringLiteral("BilgiHtml/siparis");
+
+QIcon menuIcon(const char *name)
+{
+    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
+}
+
+} // namespace
+
+CubitForSiparisKontrol::CubitForSiparisKontrol(QObject *parent)
+    : CubitForLojistikFisiEdit(parent)
+{
+    setFisTuru(TemelFisTurleri::bilinmiyor);
+    LupradinApplication &app = LupradinApplication::getLupradinApp();
+    if (app.pendingSmartResult && app.pendingSmartResult->isOk
+        && app.pendingSmartResult->getAttribute("tip") == QLatin1String("siparis_toplama")) {
+        applySmartResult(*app.pendingSmartResult);
+        app.pendingSmartResult.reset();
+    }
+}
+
+void CubitForSiparisKontrol::onInit(QWidget *buildContext)
+{
+    if (LupradinApplication::getLupradinApp().isRawKeyboardEnabled())
+        KavrentoApplication::getApp().keyboardListener.resumeListener();
+    if (getFisReference() == 0)
+        return;
+    const qint64 toplamaRef = UtilForMap::getAsInt(fis().attributes, "toplama_ref", 0);
+    QPointer<CubitForSiparisKontrol> self(this);
+    AppErrorHandler::detach(
+            [](QPointer<CubitForSiparisKontrol> holder,
+               QPointer<QWidget> context,
+               qint64 picking,
+               qint64 order) -> QCoro::Task<> {
+                if (!holder)
+                    co_return;
+                SiparisKontrolLoadOptions options;
+                options.forcedFisTuru = QStringLiteral("SiparisToplama");
+                co_await holder->loadSiparisFromRef(context, picking, order, std::move(options));
+                if (holder)
+                    holder->setPage(kUrunOkutma, 2);
+            }(self, buildContext, toplamaRef, getFisReference()),
+            QStringLiteral("smart picking load"));
+}
+
+// Menu and back ----------------------------------------------------------------------------
+
+QList<SimpleMenuItem> CubitForSiparisKontrol::getBottomMenuList()
+{
+    if (isPageNamed(kSiparisArama))
+        return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
+                {QStringLiteral("Detaylı Arama"), menuIcon("search")}};
+    return {{QStringLiteral("Bilgi"), menuIcon("info")},
+            {QStringLiteral("Liste"), menuIcon("menu")},
+            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
+            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
+            {QStringLiteral("Kayıt"), menuIcon("save")}};
+}
+
+QCoro::Task<> CubitForSiparisKontrol::onMenuSelectForIndex(QWidget *context, int index)
+{
+    if (isPageNamed(kSiparisArama)) {
+        setMenuIndex(index);
+        co_return;
+    }
+    if (getFisReference() < 1) {
+        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
+        co_return;
+    }
+    switch (index) {
+    case 0:
+        setPage(kSiparisInfo, 0);
+        break;
+    case 1:
+        setPage(kSiparisListe, 1);
+        break;
+    case 2:
+        setPage(kUrunOkutma, 2);
+        break;
+    case 3:
+        // The target lives while the check or the save is shown.
+        if (!isPageNamed(kKontrol) && !isPageNamed(kKayit))
+            hedefBelge = QStringLiteral("irsaliye");
+        setPage(kKontrol, 3);
+        break;
+    case 4:
+        showMessage(context,
+                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
+                    MessageTypes::warning);
+        break;
+    default:
+        setMenuIndex(index);
+        break;
+    }
+}
+
+QCoro::Task<> CubitForSiparisKontrol::onGoBack(QWidget *context)
+{
+    if (getMenuIndex() == 2 && isSatirDuzenleniyor()) {
+        clearSatirDuzenleme();
+        refreshScreen();
+        co_return;
+    }
+    if (isPageNamed(kSiparisInfo)) {
+        QPointer<CubitForSiparisKontrol> self(this);
+        CustomAlertDialog::show(context,
+                                {.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!"),
+                                 .message = QStringLiteral("Geriye gitmek istiyor musunuz?"),
+                                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
+                                 .onOk =
+                                         [self](CustomAlertDialog *dialog) {
+                                             dialog->closeWith();
+                                             if (!self)
+                                                 return;
+                                             self->setPage(kSiparisArama, 0);
+                                             LupradinApplication::setCurrentStatus(kStatus);
+                                         }});
+        co_return;
+    }
+    if (isPageNamed(kSiparisArama) && getMenuIndex() == 0) {
+        PageNavigator::instance().pop(context);
+        co_return;
+    }
+    co_await CubitForLojistikFisiEdit::onGoBack(context);
+}
+
+// Loading ----------------------------------------------------------------------------------
+
+QCoro::Task<> CubitForSiparisKontrol::loadSiparisFromRef(QWidget *context,
+                                                         qint64 toplamaRef,
+                                                         qint64 siparisRef,
+                                                         SiparisKontrolLoadOptions options)
+{
+    QPointer<CubitForSiparisKontrol> self(this);
+    QPointer<QWidget> screen(context);
+    if (toplamaRef < 1 || siparisRef < 1) {
+        showMessage(screen, QStringLiteral("Fiş kayıt numarası bulunamadı."), MessageTypes::error);
+        co_return;
+    }
+    setAsLoading();
+    const QString kind
+            = options.forcedFisTuru ? *options.forcedFisTuru : fis().getFisTuruAsString();
+    JsonMap params;
+    params["fisToplanacak"] = false;
+    const JsonMap value = co_await KavrentoLupradin::readAsMap(
+            kind, toplamaRef, false, std::move(params), options.templateName);
+    if (!self)
+        co_return;
+    if (UtilForMap::getAsInt(value, "reference", 0) < 1) {
+        showMessage(screen, QStringLiteral("Fiş okunamadı.\n"), MessageTypes::error);
+        setAsReady();
+        co_return;
+    }
+    fis().loadFromMap(value);
+    m_siparisRef = siparisRef;
+    co_await getHtmlForBilgiKontrol(siparisRef);
+    if (!self)
+        co_return;
+    AppErrorHandler::detach(
+            [](QPointer<CubitForSiparisKontrol> holder, qint64 order) -> QCoro::Task<> {
+                if (holder)
+                    co_await holder->getHtmlForListKontrol(order);
+            }(self, siparisRef),
+            QStringLiteral("BilgiHtml/siparis lupradin_list"));
+    if (!options.nextPage.isEmpty())
+        setPage(options.nextPage, options.nextMenuIndex);
+    else if (options.forceRefresh)
+        refreshScreen();
+    LupradinApplication::setCurrentStatus(kStatus, int(getFisReference()), getFisNo());
+    setAsReady();
+}
+
+QCoro::Task<QString> CubitForSiparisKontrol::getHtmlForBilgiKontrol(qint64 siparisRef)
+{
+    QPointer<CubitForSiparisKontrol> self(this);
+    MyApiCallOptions call;
+    call.postData["reference"] = siparisRef;
+    call.postData["template"] = "lupradin_bilgi";
+    call.postData["guid"] = toJsonValue(fis().guid);
+    call.useCache = false;
+    const MyApiResult answer = co_await KavrentoApplication::getApp().apiClient.getApiResult(
+            kSiparisHtml, std::move(call));
+    if (!self)
+        co_return QString();
+    const QString html = answer.getValueAsString();
+    fis().attributes["cache_info"] = toJsonValue(html);
+    co_return html;
+}
+
+QCoro::Task<QString> CubitForSiparisKontrol::getHtmlForListKontrol(qint64 siparisRef)
+{
+    QPointer<CubitForSiparisKontrol> self(this);
+    const KavrentoApplication &app = KavrentoApplication::getApp();
+    JsonMap body;
+    body["reference"] = siparisRef;
+    body["template"] = "lupradin_list";
+    body["sortColumn"] = toJsonValue(fis().sortColumn);
+    body["sortType"] = toJsonValue(fis().sortType);
+    body["pageWidth"] = double(app.pageWidth);
+    body["pageHeight"] = double(app.pageHeight);
+    const MyApiResult answer
+            = co_await KavrentoApplication::getDefApiResult(kSiparisHtml, std::move(body));
+    if (!self)
+        co_return QString();
+    const QString html = answer.getValueAsString();
+    fis().attributes["cache_list"] = toJsonValue(html);
+    co_return html;
+}
+
+QCoro::Task<> CubitForSiparisKontrol::reloadHtml(bool list)
+{
+    QPointer<CubitForSiparisKontrol> self(this);
+    fis().attributes[list ? "cache_list" : "cache_info"] = toJsonValue(kLoadingHtml);
+    refreshScreen();
+    const qint64 order = m_siparisRef;
+    if (list) {
+        QCoro::Task<QString> view = getHtmlForListKontrol(order);
+        co_await std::move(view);
+    } else {
+        QCoro::Task<QString> view = getHtmlForBilgiKontrol(order);
+        co_await std::move(view);
+    }
+    if (self)
+        refreshScreen();
+}
+
+QCoro::Task<> CubitForSiparisKontrol::reloadHtmlForBilgi()
+{
+    co_await reloadHtml(false);
+}
+
+QCoro::Task<> CubitForSiparisKontrol::reloadHtmlForList()
+{
+    co_await reloadHtml(true);
+}
+
+// Scanning ---------------------------------------------------------------------------------
+
+QCoro::Task<> CubitForSiparisKontrol::onBarcodeReaderSubmit(QString text, int depth)
+{
+    if (depth > 10)
+        co_return;
+    if (isPageNamed(kSiparisArama)) {
+        UtilForApp::log(QStringLiteral("onBarcodeReaderSubmit exit since page is siparis_arama"),
+                        {.category = &lcFlow()});
+        co_return;
+    }
+    QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeReaderKey));
+    MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
+
+    QPointer<CubitForSiparisKontrol> self(this);
+    if (getMenuIndex() != 2) {
+        setMenuIndex(2);
+        setPage(kUrunOkutma);
+        MyClock::after(1000, this, [self, text, depth] {
+            if (self)
+                AppErrorHandler::detach(self->onBarcodeReaderSubmit(text, depth + 1),
+                                        QStringLiteral("scan re-submission"));
+        });
+        co_return;
+    }
+
+    if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
+        const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
+        if (reading && !reading->code.isEmpty() && reading->code == text) {
+            reading->setMiktar(reading->miktar + 1);
+            refreshScreen();
+            co_return;
+        }
+    }
+
+    productSearchResult->setAsLoading();
+    refreshScreen();
+    ListableItemSearchResult answer
+            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
+    if (!self)
+        co_return;
+    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
+    if (answer.itemList.size() == 1 && singleSelect) {
+        productSearchResult->setAsDisabled();
+        if (field) {
+            const SimpleListableItem row = answer.itemList.first();
+            UrunOkutmaOptions options;
+            options.searchText = text;
+            co_await callUrunOkutma(field,
+                                    row.reference.value_or(0),
+                                    UtilForMap::getAsInt(row.getAttributes(), "birim", 0),
+                                    std::move(options));
+            if (!self)
+                co_return;
+        }
+        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
+    } else if (!answer.itemList.isEmpty()) {
+        *productSearchResult = answer;
+    } else if (answer.hasCustomValueOf()) {
+        showMessage(field, QStringLiteral("Stok yeri okundu "), MessageTypes::error);
+    } else {
+        showMessage(field,
+                    QStringLiteral("Ürün Bulunamadı !."),
+                    MessageTypes::error,
+                    {.playSound = true, .topMargin = 100});
+    }
+    if (productSearchResult->hasItems())
+        productSearchResult->setAsReady();
+    else
+        productSearchResult->setAsDisabled();
+    refreshScreen();
+}
+
+QCoro::Task<> CubitForSiparisKontrol::callSatirGuncelleme(QWidget *context,
+                                                          qint64 satirReference,
+                                                          double miktar,
+                                                          std::function<void(qint64)> onSuccess,
+                                                          QString srcType)
+{
+    QPointer<CubitForSiparisKontrol> self(this);
+    QPointer<QWidget> screen(context);
+    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
+    if (!line) {
+        showMessage(screen, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
+        refreshScreen();
+        co_return;
+    }
+    const bool fromList = srcType == QLatin1String("list");
+    openedFromList = fromList;
+    co_await onMenuSelectForIndex(screen, 2);
+    if (!self)
+        co_return;
+    fis().duzenlenenSatirGuid = line->getGuid();
+    if (fromList)
+        // The readings are listed, not one of them edited.
+        line->duzenlenenKarsilamaGuid.clear();
+    else if (line->getDoluKarsilamaSatirSayisi() == 0)
+        line->addKarsilamaSatiri({.miktar = miktar});
+    if (onSuccess)
+        onSuccess(satirReference);
+    refreshScreen();
+}
+
+void CubitForSiparisKontrol::openKayit(const QString &target)
+{
+    hedefBelge = target;
+    ++kayitSayaci;
+    setPage(kKayit, 4);
+}
