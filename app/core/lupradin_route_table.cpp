@@ -4,6 +4,9 @@
 #include "app/features/chat/chat_users.h"
 #include "app/features/gorev_yonetimi/gorev_yonetimi_main_page.h"
 #include "app/features/gorev_yonetimi/task_alert_dialogs.h"
+#include "app/features/satin_alma/sayfa_satin_alma_faturasi.h"
+#include "app/features/satin_alma/sayfa_satin_alma_irsaliye.h"
+#include "app/features/satin_alma/sayfa_satin_alma_siparis_topla.h"
 #include "app/features/satis/create_irsaliye_screen.h"
 #include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
@@ -90,9 +93,12 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) { return new siparis_aktar::SayfaSiparisAktarma(settings); }),
             // Purchasing
             row({"/Satinalma/AnaSayfa"}, "Satın Alma Menüsü", screen<SatinAlmaScreen>),
-            row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi", kNotBuiltYet),
-            row({"/Satinalma/SiparisTopla"}, "Mal Kabul", kNotBuiltYet),
-            row({"/Satinalma/Fatura"}, "Satın Alma Faturası", kNotBuiltYet),
+            row({"/Satinalma/Irsaliye"}, "Satın Alma İrsaliyesi",
+                [](S settings) { return new SayfaSatinAlmaIrsaliye(settings); }),
+            row({"/Satinalma/SiparisTopla"}, "Mal Kabul",
+                [](S settings) { return new SayfaSatinAlmaSiparisTopla(settings); }),
+            row({"/Satinalma/Fatura"}, "Satın Alma Faturası",
+                [](S settings) { return new SayfaSatinAlmaFaturasi(settings); }),
             // Record lists
             row({"/KayitListesi/AnaSayfa"}, "", screen<ListeIslemleriHomePage>),
             row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),

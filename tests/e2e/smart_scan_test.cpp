@@ -167,7 +167,8 @@ TEST_F(SmartScanTest, PurchasingScanOnAnOpenPurchasingScreenStaysThere)
     KavrentoApplication::toPageNamed(QStringLiteral("/Satinalma/Irsaliye"));
     scan(kSmart);
     EXPECT_EQ(app().currentRoute, "/Satinalma/Irsaliye");
-    EXPECT_TRUE(app().pendingSmartResult.has_value());
+    // The open flow's own handler takes the code; nothing waits for the next flow.
+    EXPECT_FALSE(app().pendingSmartResult.has_value());
 }
 
 KitDialog *openSheet()

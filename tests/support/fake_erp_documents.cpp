@@ -83,6 +83,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     addPickingHandlers();
     addSatisHandlers();
     addKontrolHandlers();
+    addPurchasingHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});

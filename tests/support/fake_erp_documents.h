@@ -168,9 +168,24 @@ public:
     bool dogrulamaFaturaButonu = true;
     bool dogrulamaFisButonu = true;
 
+    // Purchasing. "SmartSearch" answers the supplier's papers `satinalmaKodu` (supplier 5 "C5",
+    // number "IRS1", plate, 7 May 2024, carrier 8 "K8", e-document number) and the same without
+    // an e-document number, refuses `reddedilenKod` and reads `dogrulamaKodu` as an order
+    // control (order 55, picking 9); any other text is unknown. "FisKayit/irsaliye_satinalma"
+    // and "FisKayit/satinalma_faturasi" check and save; a save is document 902 with its print
+    // button.
+    static constexpr auto satinalmaKodu = R"({"tip":"satinalma_irsaliyesi","no":"IRS1"})";
+    static constexpr auto satinalmaKoduEttnsiz = R"({"tip":"satinalma_irsaliyesi","no":"IRS2"})";
+    static constexpr auto reddedilenKod = R"({"tip":"satinalma_irsaliyesi","no":"X"})";
+    static constexpr auto dogrulamaKodu = R"({"tip":"siparis_dogrulama","ref":55})";
+    static constexpr auto satinalmaEttn = "3f1c9a2e-ETTN";
+    static constexpr auto satinalmaPlaka = "34 KVR 507";
+    bool satinalmaKontrolRed = false;
+
 private:
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
+    void addPurchasingHandlers();
     void addPickingHandlers();
     void addKontrolHandlers();
     FakeErpAnswer kayitliToplamalarAnswer() const;

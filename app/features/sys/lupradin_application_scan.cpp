@@ -33,13 +33,15 @@ QCoro::Task<bool> LupradinApplication::mainScanHandler(QPointer<LupradinApplicat
     if (!context)
         co_return false;
     const QString tip = result.getAttribute("tip");
+    // The open purchasing flow's own handler applies its code: nothing may wait for the next.
+    if (tip == QLatin1String("satinalma_irsaliyesi")
+        && (app->currentRoute == QLatin1String("/Satinalma/Irsaliye")
+            || app->currentRoute == QLatin1String("/Satinalma/SiparisTopla")))
+        co_return false;
     app->pendingSmartResult = result;
 
     const auto &rights = app->permissionManager;
     if (tip == QLatin1String("satinalma_irsaliyesi")) {
-        if (app->currentRoute == QLatin1String("/Satinalma/Irsaliye")
-            || app->currentRoute == QLatin1String("/Satinalma/SiparisTopla"))
-            co_return false;
         const bool canReceive = rights.hasPermission(QStringLiteral("satinalma.topla"));
         const bool canWaybill = rights.hasPermission(QStringLiteral("satinalma.irsaliye"));
         if (canReceive && canWaybill) {
