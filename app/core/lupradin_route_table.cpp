@@ -11,6 +11,7 @@
 #include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol.h"
+#include "app/features/satis/siparis_olustur/sayfa_siparis_olustur.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
@@ -77,7 +78,8 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) { return new CreateFaturaScreen(settings); }),
             row({"/Satis/TeklifOlustur"}, "",
                 [](S settings) { return new SayfaSiparisTeklifOlustur(settings); }),
-            row({"/Satis/SiparisOlustur"}, "", kNotBuiltYet),
+            row({"/Satis/SiparisOlustur"}, "",
+                [](S settings) { return new SayfaSiparisOlustur(settings); }),
             row({"/Satis/SiparisTopla"},
                 "Sipariş Toplama",
                 [](S settings) { return new SayfaSiparisToplama(settings); }),

@@ -98,20 +98,10 @@ protected:
         return screen ? static_cast<CubitForSatisIrsaliye *>(screen->holder()) : nullptr;
     }
     QWidget *page() const { return screen ? screen->currentPage() : nullptr; }
-    FlowBottomBar *bar() const
-    {
-        FlowBottomBar *found = nullptr;
-        for (FlowBottomBar *b : screen->findChildren<FlowBottomBar *>())
-            if (b->isVisible())
-                found = b;
-        return found;
-    }
+    FlowBottomBar *bar() const { return visibleBottomBar(screen); }
     void back()
     {
-        QToolButton *arrow = nullptr;
-        for (QToolButton *b : page()->findChildren<QToolButton *>("flowBackButton"))
-            if (b->isVisible())
-                arrow = b;
+        QToolButton *arrow = visibleBackArrow(page());
         ASSERT_NE(arrow, nullptr);
         QTest::mouseClick(arrow, Qt::LeftButton);
         settleWidgets();

@@ -28,8 +28,10 @@ void FakeErpDocuments::addSatisHandlers()
                                 return FakeErpAnswer::envelope({{"value", {{"html", text}}}});
                             });
     }
-    for (const char *kind : {"fatura_satis", "satis_teklifi", "siparis_satis"}) {
-        const std::string name(kind);
+    const std::pair<const char *, const char *> kinds[] = {
+            {"fatura_satis", "fatura"}, {"satis_teklifi", "teklif"}, {"siparis_satis", "sipariş"}};
+    for (const auto &[kind, word] : kinds) {
+        const std::string name(word);
         m_server.setHandler(
                 QStringLiteral("FisKayit/") + QString::fromLatin1(kind),
                 [this, name](const FakeErpRequest &request) {
@@ -39,7 +41,9 @@ void FakeErpDocuments::addSatisHandlers()
                                     {{"isok", false},
                                      {"value", {{"html", "<p>Cari riski aşıldı</p>"}}}});
                         return FakeErpAnswer::envelope(
-                                {{"value", {{"html", "<p>Kontrol tamam: " + name + "</p>"}}}});
+                                {{"value",
+                                  {{"html",
+                                    "<p>Kontrol tamam: " + name + " kaydedilebilir.</p>"}}}});
                     }
                     return FakeErpAnswer::envelope(
                             {{"value",

@@ -1,12 +1,14 @@
 #pragma once
 
 // Finders of what a flow's screen shows, for the screen tests that run in the test program.
+#include "app/features/common/view/flow_bottom_bar.h"
 #include "shared/ui/my_html_render_widget.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 namespace FlowScreenFinders {
@@ -47,6 +49,26 @@ inline QString shownHtml(QWidget *root)
         if (view->isVisibleTo(root->window()))
             out += view->renderedHtml();
     return out;
+}
+
+// The flow's bottom bar now on screen (an old page's bar may wait for its deletion).
+inline FlowBottomBar *visibleBottomBar(QWidget *screen)
+{
+    FlowBottomBar *found = nullptr;
+    for (FlowBottomBar *b : screen->findChildren<FlowBottomBar *>())
+        if (b->isVisible())
+            found = b;
+    return found;
+}
+
+// The back arrow of the page now on screen.
+inline QToolButton *visibleBackArrow(QWidget *page)
+{
+    QToolButton *found = nullptr;
+    for (QToolButton *b : page->findChildren<QToolButton *>("flowBackButton"))
+        if (b->isVisible())
+            found = b;
+    return found;
 }
 
 } // namespace FlowScreenFinders

@@ -155,6 +155,8 @@ void FlowRootScreen::rebuild()
                                 }};
         }
     }
+    if (!spec->identity.isEmpty())
+        name = spec->identity;
     const bool keep = m_page && name == m_pageName && spec->type == m_pageType
                       && name != QLatin1String(kErrorName);
     if (keep) {

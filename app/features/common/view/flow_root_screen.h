@@ -14,11 +14,13 @@ class CubitForLojistikFisiEdit;
 class QStackedLayout;
 
 // What a page name of a flow shows: its class and how to make it. A page stays while its name
-// and class stay; a FlowPage is then rebuilt from the new state.
+// (or its identity) and class stay; a FlowPage is then rebuilt from the new state.
 struct FlowPageSpec
 {
     const QMetaObject *type = nullptr;
     std::function<QWidget *()> create;
+    // Names that give one identity share one page, which keeps what it holds across them.
+    QString identity;
 };
 
 // The screen of a flow's route. On its first show it creates the flow's state holder and runs the
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<CubitForLojistikFisiEdit> m_holder;
     QStackedLayout *m_stack = nullptr;
     QPointer<QWidget> m_page;
+    // The page's name, or its identity when it has one.
     QString m_pageName;
     const QMetaObject *m_pageType = nullptr;
     bool m_started = false;
