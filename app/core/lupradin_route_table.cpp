@@ -30,6 +30,7 @@
 #include "app/features/sys/select_ware_house_period_view.h"
 #include "app/features/sys/splash_view.h"
 #include "app/features/transfer_islemleri/sayfa_ambar_transferi.h"
+#include "app/features/transfer_islemleri/sayfa_talep_toplama.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Transfer/AnaSayfa"}, "Transfer İşlemleri Menüsü",
                 screen<TransferIslemleriHomePage>),
             row({"/Transfer/Ambar"}, "Ambar Transferi", SayfaAmbarTransferi::create),
-            row({"/Transfer/Talep"}, "", kNotBuiltYet),
+            row({"/Transfer/Talep"}, "", [](S settings) { return new SayfaTalepToplama(settings); }),
             row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),
             // Tasks and chat
             row({"/Chat/AnaSayfa"}, "", screen<ChatUsers>),

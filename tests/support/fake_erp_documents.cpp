@@ -229,6 +229,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                 return FakeErpAnswer::envelope(
                         {{"value", {{"html", list ? listHtml : bilgiHtml}}}});
             });
+    addTalepHandlers();
 }
 
 void FakeErpDocuments::addPickingHandlers()

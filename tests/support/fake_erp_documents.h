@@ -182,6 +182,20 @@ public:
     static constexpr auto satinalmaPlaka = "34 KVR 507";
     bool satinalmaKontrolRed = false;
 
+    // Transfer requests. Request 9 "TL9" asks warehouse 3 "D-03" (no shelf places) for 5 of
+    // product 10 on line 21; its rows "TalepAmbar/Liste" lists (free at first). The claim is
+    // granted, the release answered, the check passes and the save gives reference 800; the line
+    // list's HTML holds the links sort://kod/asc and satir_select://21, and "Listele/Ambar"
+    // reads warehouse 3.
+    static constexpr qint64 talepRef = 9;
+    static constexpr auto talepNo = "TL9";
+    static constexpr qint64 talepSatir21 = 21;
+    static constexpr qint64 ambar3 = 3;
+    static constexpr auto talepBilgiHtml = "<p><b>TL9</b> Talep eden: Şube 2</p>";
+    boost::json::array talepListesi;
+    static boost::json::object talep9();
+    static boost::json::object talepRow(qint64 reference, const char *voucherNo);
+
 private:
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
@@ -189,6 +203,7 @@ private:
     void addPickingHandlers();
     void addKontrolHandlers();
     FakeErpAnswer kayitliToplamalarAnswer() const;
+    void addTalepHandlers();
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;

@@ -257,6 +257,12 @@ void FakeErpServer::setHandler(const QString &endpoint, Handler handler)
     m_handlers[endpoint] = std::move(handler);
 }
 
+FakeErpServer::Handler FakeErpServer::handlerOf(const QString &endpoint) const
+{
+    const auto found = m_handlers.find(endpoint);
+    return found == m_handlers.end() ? Handler() : found->second;
+}
+
 void FakeErpServer::script(const QString &endpoint, FakeErpAnswer answer)
 {
     setHandler(endpoint, [answer](const FakeErpRequest &) { return answer; });

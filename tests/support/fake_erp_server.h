@@ -90,6 +90,8 @@ public:
 
     // Scripting. `endpoint` is the path after "/api/".
     void setHandler(const QString &endpoint, Handler handler);
+    // The endpoint's handler, none when it has none: a handler may hand on what it does not take.
+    Handler handlerOf(const QString &endpoint) const;
     void script(const QString &endpoint, FakeErpAnswer answer);
     void enqueue(const QString &endpoint, FakeErpAnswer answer);
     void clearScripts();

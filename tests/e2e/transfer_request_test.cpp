@@ -1,0 +1,646 @@
+// Transfer-request fulfilment end to end against the fake server: the request search, the
+// collector test, the read and the claim that opens a request only when the server grants it,
+// the carrier, the line list, scanning against the request lines with their picking shelves,
+// the server's check and save, and the release on the way back to the list.
+#include "app/features/common/controls/aranan_urun_listesi.h"
+#include "app/features/common/controls/fis_satir_listesi.h"
+#include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
+#include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
+#include "app/features/transfer_islemleri/sayfa_talep_arama.h"
+#include "app/features/transfer_islemleri/sayfa_talep_kontrol_and_save.h"
+#include "app/features/transfer_islemleri/sayfa_talep_liste.h"
+#include "app/features/transfer_islemleri/sayfa_talep_toplama.h"
+#include "app/features/transfer_islemleri/sayfa_talep_urun_okutma.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/util_for_map.h"
+#include "shared/objects/erp/fis_satiri.h"
+#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/gradient_tile.h"
+#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/object_selection_list_page.h"
+#include "tests/support/flow_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/screenshot.h"
+
+#include <QAbstractButton>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoute = QStringLiteral("/Transfer/Talep");
+using H = CubitForTransferTalep;
+using D = FakeErpDocuments;
+
+class TransferRequestTest : public ::testing::Test
+{
+protected:
+    TransferRequestTest() { flow.fixture->root->resize(450, 700); }
+
+    // Opens the route, leads past the loading page and waits for the requests.
+    H *open()
+    {
+        EXPECT_TRUE(flow.openRoute(kRoute));
+        screen = qobject_cast<SayfaTalepToplama *>(flow.top());
+        EXPECT_NE(screen, nullptr);
+        if (!screen)
+            return nullptr;
+        settleWidgets();
+        flow.clock.advance(200);
+        settleWidgets();
+        waitFor("TalepAmbar/Liste", 1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
+        settleWidgets();
+        sink = std::make_shared<RecordingFlowMessageSink>();
+        holder()->setMessageSink(sink);
+        return holder();
+    }
+    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
+    template<typename Page>
+    Page *page() const
+    {
+        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
+    }
+    bool waitFor(const char *endpoint, int count)
+    {
+        const QString name = QString::fromLatin1(endpoint);
+        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(name) >= count; }, 5000);
+        settleWidgets();
+        return ok;
+    }
+    bool waitForPage(const QString &name)
+    {
+        const bool ok = QTest::qWaitFor(
+                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
+        settleWidgets();
+        return ok;
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (QLabel *label : screen->window()->findChildren<QLabel *>())
+            if (label->isVisible())
+                all << label->text();
+        return all;
+    }
+    QAbstractButton *buttonNamed(const QString &text) const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (auto *b : top->findChildren<QAbstractButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                if (b->text().trimmed() == text)
+                    return b;
+                for (auto *label : b->findChildren<QLabel *>())
+                    if (label->text().trimmed() == text)
+                        return b;
+            }
+        }
+        return nullptr;
+    }
+    QList<QWidget *> cards() const
+    {
+        QList<QWidget *> all;
+        if (screen && screen->currentPage())
+            for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
+                if (w->property("talepRef").isValid())
+                    all << w;
+        return all;
+    }
+    void tap(QWidget *w)
+    {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+        settleWidgets();
+    }
+    CustomAlertDialog *question() const
+    {
+        for (auto *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
+                return d;
+            for (auto *d : w->findChildren<CustomAlertDialog *>())
+                if (d->isVisible())
+                    return d;
+        }
+        return nullptr;
+    }
+    void submitSearch(const QString &text)
+    {
+        auto *search = page<SayfaTalepArama>();
+        ASSERT_NE(search, nullptr);
+        auto *edit = search->searchField()->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        settleWidgets();
+    }
+    // Opens request 9 from its card and waits for the info page and its two views.
+    void openRequest()
+    {
+        // The same status goes out at most once a second.
+        flow.clock.advance(1000);
+        ASSERT_FALSE(cards().isEmpty());
+        tap(cards().first());
+        ASSERT_TRUE(waitForPage(H::kSiparisInfo));
+        ASSERT_TRUE(waitFor("TalepAmbar/Html/Satir", 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !holder()->isPageLoading(); }, 5000));
+    }
+    QStringList said() const
+    {
+        QStringList all = sink ? sink->texts() : QStringList();
+        if (sink)
+            for (const auto &list : sink->lists)
+                for (const auto &m : list.messages)
+                    all << m.first;
+        return all;
+    }
+    QStringList endpoints() const
+    {
+        QStringList all;
+        for (const FakeErpRequest &r : flow.erp.requests())
+            all << r.endpoint;
+        return all;
+    }
+
+    FlowFixture flow;
+    QPointer<SayfaTalepToplama> screen;
+    std::shared_ptr<RecordingFlowMessageSink> sink;
+};
+
+TEST_F(TransferRequestTest, SearchListsAllRequestsOnceThenByDateAndText)
+{
+    flow.erp.enqueue("TalepAmbar/Liste",
+                     FakeErpAnswer::envelope({{"lines", flow.documents.talepListesi}}).after(300));
+    ASSERT_TRUE(flow.openRoute(kRoute));
+    screen = qobject_cast<SayfaTalepToplama *>(flow.top());
+    ASSERT_NE(screen, nullptr);
+    settleWidgets();
+    EXPECT_TRUE(texts().contains("Bilgiler Yükleniyor"));
+    EXPECT_EQ(page<SayfaTalepArama>(), nullptr);
+    flow.clock.advance(200);
+    ASSERT_TRUE(waitFor("TalepAmbar/Liste", 1));
+    ASSERT_NE(page<SayfaTalepArama>(), nullptr);
+    EXPECT_TRUE(holder()->isPageLoading());
+    EXPECT_FALSE(texts().contains("Sipariş Bulunamadı"));
+    flow.clock.advance(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !holder()->isPageLoading(); }, 5000));
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Liste"), 1);
+    const FakeErpRequest first = flow.erp.requestsTo("TalepAmbar/Liste").front();
+    EXPECT_TRUE(first.hasField("donem"));
+    EXPECT_TRUE(first.hasField("ambar"));
+    EXPECT_EQ(first.field("source"), "siparis_toplama");
+    for (const char *absent : {"searchtext", "date_start", "date_end"})
+        EXPECT_FALSE(first.hasField(absent)) << absent;
+    EXPECT_TRUE(texts().contains("Talep Karşılama"));
+    EXPECT_TRUE(texts().contains("Lütfen Karşılamak İstediğiniz Siparişi Seçiniz"));
+    EXPECT_EQ(cards().size(), 1);
+
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    EXPECT_TRUE(texts().contains("Detaylı Sipariş Arama"));
+    submitSearch(QString());
+    ASSERT_TRUE(waitFor("TalepAmbar/Liste", 2));
+    const FakeErpRequest open = flow.erp.requestsTo("TalepAmbar/Liste").back();
+    ASSERT_TRUE(open.hasField("date_start"));
+    ASSERT_TRUE(open.hasField("date_end"));
+    EXPECT_EQ(open.field("date_start"), "");
+    EXPECT_EQ(open.field("date_end"), "");
+
+    page<SayfaTalepArama>()->pageState().dateRangeFilter = DateTimeRange{
+            QDateTime(QDate(2024, 1, 5), QTime(0, 0)), QDateTime(QDate(2024, 1, 9), QTime(23, 59))};
+    submitSearch("TL9");
+    ASSERT_TRUE(waitFor("TalepAmbar/Liste", 3));
+    const FakeErpRequest dated = flow.erp.requestsTo("TalepAmbar/Liste").back();
+    EXPECT_EQ(dated.field("date_start"), "2024-01-05");
+    EXPECT_EQ(dated.field("date_end"), "2024-01-09");
+    EXPECT_EQ(dated.field("searchtext"), "TL9");
+
+    // The first tab sends no dates.
+    ASSERT_TRUE(flow.tapBottomEntry(0));
+    submitSearch(QString());
+    ASSERT_TRUE(waitFor("TalepAmbar/Liste", 4));
+    EXPECT_FALSE(flow.erp.requestsTo("TalepAmbar/Liste").back().hasField("date_start"));
+}
+
+TEST_F(TransferRequestTest, CardsShowTheRequestAndItsCollectorInPaletteColours)
+{
+    flow.documents.talepListesi.clear();
+    for (int i = 1; i <= 11; ++i) {
+        boost::json::object row = D::talepRow(100 + i, ("TL" + std::to_string(100 + i)).c_str());
+        if (i == 2) {
+            row["toplayan"] = 60;
+            row["toplayan_kisi"] = "Ayşe Kaya";
+        }
+        flow.documents.talepListesi.push_back(row);
+    }
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    const QList<QWidget *> shown = cards();
+    ASSERT_EQ(shown.size(), 11);
+    const QStringList all = texts();
+    EXPECT_TRUE(all.contains("1. Sipariş No : TL101"));
+    EXPECT_TRUE(all.contains("11. Sipariş No : TL111"));
+    EXPECT_TRUE(all.contains("Haftalık şube ihtiyacı"));
+    EXPECT_TRUE(all.contains("Şube 2 - Şube Deposu"));
+    EXPECT_EQ(all.count("Toplayan: "), 1);
+    EXPECT_TRUE(all.contains("Ayşe Kaya"));
+    const auto colour = [&](int i) {
+        return qobject_cast<GradientTile *>(shown.at(i))->topColor();
+    };
+    EXPECT_EQ(colour(5), colour(0));
+    EXPECT_EQ(colour(10), colour(0));
+    EXPECT_NE(colour(1), colour(0));
+    flow.clock.advance(300);
+    QTest::qWait(600);
+    saveScreenshot(flow.root()->window(), "transfer_request_search");
+
+    // An empty answer says so once the page is no longer busy.
+    flow.documents.talepListesi.clear();
+    flow.erp.enqueue("TalepAmbar/Liste",
+                     FakeErpAnswer::envelope({{"lines", boost::json::array()}}).after(300));
+    submitSearch(QString());
+    ASSERT_TRUE(waitFor("TalepAmbar/Liste", 2));
+    EXPECT_TRUE(h->isPageLoading());
+    EXPECT_FALSE(texts().contains("Sipariş Bulunamadı"));
+    flow.clock.advance(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isPageLoading(); }, 5000));
+    settleWidgets();
+    EXPECT_TRUE(texts().contains("Sipariş Bulunamadı"));
+    EXPECT_TRUE(cards().isEmpty());
+}
+
+TEST_F(TransferRequestTest, AScanOnTheSearchPageChangesNothing)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    LogCapture log;
+    flow.erp.clearRequests();
+    flow.wedge(D::urun10Barcode);
+    settleWidgets();
+    flow.clock.advance(1500);
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
+    EXPECT_TRUE(log.lines().join('\n').contains(
+            "onBarcodeReaderSubmit exit since page is siparis_arama"));
+}
+
+TEST_F(TransferRequestTest, CollectorTestOpensFreeAndOwnRequestsOnly)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 collector;
+        bool opens;
+    };
+    const Case cases[] = {
+            {"free", 0, true}, {"own", FakeErpSession::userRef, true}, {"another user", 60, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        boost::json::object row = D::talepRow(D::talepRef, D::talepNo);
+        row["toplayan"] = c.collector;
+        row["toplayan_kisi"] = "Ayşe Kaya";
+        flow.documents.talepListesi = {row};
+        H *h = open();
+        ASSERT_NE(h, nullptr);
+        flow.erp.clearRequests();
+        tap(cards().first());
+        if (c.opens) {
+            EXPECT_TRUE(waitForPage(H::kSiparisInfo));
+        } else {
+            EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+            EXPECT_TRUE(flow.erp.requests().empty());
+            EXPECT_TRUE(said().contains("Bu Sipariş Ayşe Kaya tarafından toplanıyor!! "));
+        }
+        screen->closeRoute();
+        settleWidgets();
+    }
+}
+
+TEST_F(TransferRequestTest, OpeningReadsClaimsAndLoadsTheViewsInOrder)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    flow.erp.clearRequests();
+    openRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.erp.countOf("Listele/Ambar") == 2; }, 5000));
+    const QStringList order = endpoints();
+    ASSERT_EQ(order.size(), 6) << order.join(", ").toStdString();
+    EXPECT_EQ(order.at(0), "TalepAmbar/Oku/9");
+    EXPECT_EQ(order.at(1), "TalepAmbar/Islem/Toplaniyor");
+    // The warehouse reads are not awaited: they run beside the info view.
+    QStringList middle = order.mid(2, 3);
+    middle.sort();
+    EXPECT_EQ(middle, QStringList({"Listele/Ambar", "Listele/Ambar", "TalepAmbar/Html/Baslik"}));
+    EXPECT_EQ(order.at(5), "TalepAmbar/Html/Satir");
+
+    const FakeErpRequest read = flow.erp.requestsTo("TalepAmbar/Oku/9").front();
+    EXPECT_EQ(read.fieldNames(),
+              QStringList({"template", "fisToplanacak", "toplamaRef", "bearer"}));
+    EXPECT_EQ(read.field("template"), "");
+    EXPECT_EQ(read.field("fisToplanacak"), "true");
+    EXPECT_EQ(read.field("toplamaRef"), "0");
+    EXPECT_EQ(flow.erp.requestsTo("TalepAmbar/Islem/Toplaniyor").front().field("reference"), "9");
+    QStringList warehouses;
+    for (const FakeErpRequest &r : flow.erp.requestsTo("Listele/Ambar"))
+        warehouses << r.field("reference");
+    warehouses.sort();
+    EXPECT_EQ(warehouses, QStringList({"3", QString::number(D::ambar4)}));
+    const FakeErpRequest info = flow.erp.requestsTo("TalepAmbar/Html/Baslik").front();
+    EXPECT_EQ(info.field("template"), "lupradin_bilgi");
+    EXPECT_TRUE(info.hasField("guid"));
+    const FakeErpRequest list = flow.erp.requestsTo("TalepAmbar/Html/Satir").front();
+    EXPECT_EQ(list.field("template"), "lupradin_list");
+    for (const char *key : {"sortColumn", "sortType", "pageWidth", "pageHeight"})
+        EXPECT_TRUE(list.hasField(key)) << key;
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : TL9"); }, 3000));
+    EXPECT_TRUE(texts().contains("Satır Sayısı : 1"));
+    EXPECT_TRUE(texts().contains("Haftalık şube ihtiyacı"));
+    EXPECT_TRUE(texts().contains("Sipariş Özeti"));
+    EXPECT_EQ(h->getCachedHtmlForInfo(), D::talepBilgiHtml);
+    EXPECT_EQ(flow.app().currentStatus, "Talep Toplama");
+    EXPECT_EQ(flow.app().subPage, "TL9");
+    EXPECT_EQ(flow.app().objectReference, 9);
+    EXPECT_EQ(h->getAmbarRef(false), D::ambar3);
+    EXPECT_EQ(h->getAmbarRef(true), D::ambar4);
+    EXPECT_EQ(h->fis().getFisTuruAsString(), "talep");
+    EXPECT_EQ(UtilForMap::getAsInt(h->fis().attributes, "toplamaRef", -1), 0);
+    saveScreenshot(flow.root()->window(), "transfer_request_info");
+}
+
+TEST_F(TransferRequestTest, AReadWithoutAReferenceKeepsTheSearchPage)
+{
+    struct Case
+    {
+        const char *name;
+        FakeErpAnswer answer;
+        const char *message;
+    };
+    const Case cases[] = {
+            {"with messages",
+             FakeErpAnswer::failure(404, QString::fromUtf8("Talep bulunamadı.")),
+             "Talep bulunamadı."},
+            {"without messages",
+             FakeErpAnswer::envelope({{"value", {{"voucherNo", "TL9"}}}}),
+             "Fiş okunamadı.\n"},
+    };
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        flow.erp.clearRequests();
+        sink->shown.clear();
+        sink->lists.clear();
+        flow.erp.enqueue("TalepAmbar/Oku/9", c.answer);
+        tap(cards().first());
+        ASSERT_TRUE(waitFor("TalepAmbar/Oku/9", 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isPageLoading(); }, 5000));
+        settleWidgets();
+        EXPECT_TRUE(said().contains(QString::fromUtf8(c.message)));
+        EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+        EXPECT_EQ(endpoints(), QStringList({"TalepAmbar/Oku/9"}));
+    }
+}
+
+TEST_F(TransferRequestTest, OnlyAGrantedClaimOpensTheRequest)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> script;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+            {"refused",
+             [this] {
+                 flow.erp.enqueue("TalepAmbar/Islem/Toplaniyor",
+                                  FakeErpAnswer::failure(
+                                          200, QString::fromUtf8("Talep başka kullanıcıda.")));
+             },
+             "Talep başka kullanıcıda."},
+            {"connection refused",
+             [this] {
+                 // The read answers, and the claim then finds no server.
+                 flow.erp.setHandler("TalepAmbar/Oku/9", [this](const FakeErpRequest &) {
+                     flow.app().apiClient.setApiUrl("http://127.0.0.1:1/api/");
+                     return FakeErpAnswer::envelope({{"value", D::talep9()}});
+                 });
+             },
+             "Sunucuya bağlanılamadı: bağlantı reddedildi."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        H *h = open();
+        ASSERT_NE(h, nullptr);
+        flow.erp.clearRequests();
+        c.script();
+        flow.clock.advance(1000);
+        tap(cards().first());
+        ASSERT_TRUE(waitFor("TalepAmbar/Oku/9", 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return said().contains(c.message); }, 5000))
+                << said().join(" | ").toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isPageLoading(); }, 5000));
+        settleWidgets();
+        EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+        EXPECT_NE(page<SayfaTalepArama>(), nullptr);
+        EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Baslik"), 0);
+        EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Satir"), 0);
+        EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
+        // No request in the flow: an empty one of its kind in fulfilment mode.
+        EXPECT_EQ(h->getFisReference(), 0);
+        EXPECT_TRUE(h->getFisNo().isEmpty());
+        EXPECT_EQ(h->getSatirSayisi(), 0);
+        EXPECT_EQ(h->fis().getFisTuruAsString(), "talep");
+        EXPECT_TRUE(h->fis().fisKarsilama);
+        EXPECT_NE(flow.app().currentStatus, "Talep Toplama");
+        sink->shown.clear();
+        ASSERT_TRUE(flow.tapBottomEntry(0));
+        EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+        screen->closeRoute();
+        settleWidgets();
+        flow.app().apiClient.setApiUrl(flow.erp.baseUrl());
+        flow.erp.setHandler("TalepAmbar/Oku/9", [](const FakeErpRequest &) {
+            return FakeErpAnswer::envelope({{"value", D::talep9()}});
+        });
+    }
+}
+
+TEST_F(TransferRequestTest, AHeldClaimKeepsTheSearchPageBusy)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    flow.erp.enqueue("TalepAmbar/Islem/Toplaniyor", FakeErpAnswer::envelope().after(5000));
+    tap(cards().first());
+    ASSERT_TRUE(waitFor("TalepAmbar/Islem/Toplaniyor", 1));
+    EXPECT_TRUE(h->isPageLoading());
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    // A second tap while the claim is out reads nothing more.
+    AppErrorHandler::detach(h->talepSec(page<SayfaTalepArama>(),
+                                        SimpleListableItem::fromMap(D::talepRow(9, "TL9"))),
+                            "test");
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Oku/9"), 1);
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Baslik"), 0);
+    flow.clock.advance(5000);
+    EXPECT_TRUE(waitForPage(H::kSiparisInfo));
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Oku/9"), 1);
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/Toplaniyor"), 1);
+}
+
+TEST_F(TransferRequestTest, ReleaseAsksThenPostsAndReturnsToAFreshList)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    flow.erp.clearRequests();
+    AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+    settleWidgets();
+    ASSERT_NE(question(), nullptr);
+    EXPECT_TRUE(texts().contains("Yapılan Değişiklikler Kaybolacak!"));
+    EXPECT_TRUE(texts().contains("Talep listesine dönmek istiyor musunuz?"));
+    tap(buttonNamed("İptal"));
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    EXPECT_TRUE(flow.erp.requests().empty());
+
+    // A failed release also leads back.
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails);
+        if (!h->isPageNamed(H::kSiparisInfo)) {
+            openRequest();
+            ASSERT_TRUE(flow.tapBottomEntry(0));
+        }
+        flow.erp.clearRequests();
+        flow.clock.advance(1000);
+        if (fails)
+            flow.erp.enqueue("TalepAmbar/Islem/ToplaniyorIptal",
+                             FakeErpAnswer::failure(500, "Sunucu hatası").after(400));
+        ASSERT_TRUE(QMetaObject::invokeMethod(
+                screen->currentPage()->findChild<QWidget *>("flowBackButton"), "click"));
+        settleWidgets();
+        ASSERT_NE(question(), nullptr);
+        tap(buttonNamed("Tamam"));
+        ASSERT_TRUE(waitFor("TalepAmbar/Islem/ToplaniyorIptal", 1));
+        EXPECT_EQ(
+                flow.erp.requestsTo("TalepAmbar/Islem/ToplaniyorIptal").front().field("reference"),
+                "9");
+        if (fails) {
+            // Nothing moves before the answer.
+            EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+            flow.clock.advance(400);
+        }
+        ASSERT_TRUE(waitForPage(H::kSiparisArama));
+        EXPECT_EQ(h->getMenuIndex(), 0);
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_EQ(flow.app().currentStatus, "Talep Karşılama");
+        EXPECT_TRUE(waitFor("TalepAmbar/Liste", 1));
+        EXPECT_EQ(cards().size(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    sink->shown.clear();
+    ASSERT_TRUE(flow.tapBottomEntry(4));
+    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+
+    ASSERT_TRUE(flow.tapBottomEntry(3));
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 1));
+    const FakeErpRequest check = flow.erp.requestsTo("TalepAmbar/Kontrol").front();
+    EXPECT_EQ(check.field("reference"), "9");
+    EXPECT_EQ(check.field("template"), "lupradin");
+    EXPECT_EQ(check.field("dosave"), "false");
+    const QJsonObject fis = QJsonDocument::fromJson(check.field("fis").toUtf8()).object();
+    EXPECT_EQ(fis.value("fis_turu").toString(), "talep");
+    EXPECT_EQ(fis.value("reference").toInt(), 9);
+    EXPECT_TRUE(check.field("fis").contains("TL9"));
+    EXPECT_EQ(fis.value("nereye").toObject().value("ambar").toObject().value("reference").toInt(),
+              D::ambar3);
+    EXPECT_EQ(fis.value("nereden").toObject().value("ambar").toObject().value("reference").toInt(),
+              D::ambar4);
+    EXPECT_EQ(fis.value("attributes").toObject().value("toplamaRef").toInt(-1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    // The server did not offer printing; the request's pages print all the same.
+    EXPECT_NE(page<SayfaTalepKontrolAndSave>()->container()->findChild<QWidget *>("printPanel"),
+              nullptr);
+    saveScreenshot(flow.root()->window(), "transfer_request_check");
+
+    // Every build of the check asks again.
+    h->refreshScreen();
+    settleWidgets();
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 2));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    tap(buttonNamed("Fiş Kaydet"));
+    EXPECT_TRUE(h->isPageNamed(H::kKayit));
+    EXPECT_EQ(h->getMenuIndex(), 4);
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 3));
+    EXPECT_EQ(flow.erp.requestsTo("TalepAmbar/Kontrol").back().field("dosave"), "true");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Menüye Geri Dön") != nullptr; }, 5000));
+    h->refreshScreen();
+    settleWidgets();
+    flow.clock.advance(1000);
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
+
+    // Saved: back leaves the route without a second save or a release.
+    AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
+    flow.clock.advance(1000);
+    settleWidgets();
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
+}
+
+TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScans)
+{
+    for (const char *way : {"menu", "button"}) {
+        SCOPED_TRACE(way);
+        H *h = open();
+        ASSERT_NE(h, nullptr);
+        openRequest();
+        ASSERT_TRUE(flow.tapBottomEntry(3));
+        flow.clock.advance(500);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+        tap(buttonNamed("Fiş Kaydet"));
+        flow.clock.advance(500);
+        ASSERT_TRUE(
+                QTest::qWaitFor([&] { return buttonNamed("Menüye Geri Dön") != nullptr; }, 5000));
+        flow.erp.clearRequests();
+        flow.wedge(D::urun10Barcode);
+        flow.clock.advance(1000);
+        settleWidgets();
+        EXPECT_TRUE(h->isPageNamed(H::kKayit));
+        EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
+        if (QString::fromLatin1(way) == "menu")
+            ASSERT_TRUE(flow.tapBottomEntry(3));
+        else
+            tap(buttonNamed("Menüye Geri Dön"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
+        flow.clock.advance(1000);
+        settleWidgets();
+        EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
+        EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
+    }
+}
+
+} // namespace
