@@ -15,6 +15,8 @@
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
+#include "app/features/stok_islemleri/sayfa_raf_yerlestirme.h"
+#include "app/features/stok_islemleri/sayfa_urun_bilgisi.h"
 #include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 #include "app/features/sys/api_url_screen.h"
 #include "app/features/sys/app_exit_screen.h"
@@ -112,9 +114,9 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/KonumBildir"}, "", kNotBuiltYet),
             // Stock, transfers and counting
             row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", screen<StokIslemleriHomePage>),
-            row({"/Stok/Bilgi"}, "Ürün Bilgisi", kNotBuiltYet),
+            row({"/Stok/Bilgi"}, "Ürün Bilgisi", screen<SayfaUrunBilgisi>),
             row({"/Stok/RafBilgisi"}, "Raf Bilgisi", screen<SayfaRafBilgisi>),
-            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", kNotBuiltYet),
+            row({"/Stok/RafYerlestirme"}, "Raf Yerleştirme", screen<SayfaRafYerlestirme>),
             row({"/Stok/Resim"}, "Ürün Resim Güncelleme", screen<SayfaResimGuncelleme>),
             row({"/Stok/Barkod"}, "Ürün Barkod Güncelleme", screen<SayfaUrunBarkodGuncelleme>),
             row({"/Stok/Agirlik"}, "Ürün Ağırlık Güncelleme",

@@ -207,8 +207,10 @@ void CustomPage::buildBottomBar()
 
 void CustomPage::setBottomNavBar(QWidget *bar)
 {
-    if (m_bottomBar)
+    if (m_bottomBar) {
+        m_bottomBar->hide();
         m_bottomBar->deleteLater();
+    }
     m_bottomBar = nullptr;
     m_options.bottomNavBar = bar;
     buildBottomBar();

@@ -287,6 +287,13 @@ void MyBarcodeReader::triggerChangeAction(const QString &text)
         callOnClear();
 }
 
+void MyBarcodeReader::setHint(const QString &hintText, int autoSubmitDelay)
+{
+    m_options.hintText = hintText;
+    m_options.autoSubmitDelay = autoSubmitDelay;
+    m_field->setPlaceholderText(hintText);
+}
+
 void MyBarcodeReader::autoFocusTextField(int depth)
 {
     if (m_field->hasFocus()) {

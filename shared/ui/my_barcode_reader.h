@@ -57,6 +57,9 @@ public:
     void clearTextField();
     QString getCurrentTextValue() const;
     void refresh();
+    // For a field that serves several steps of one page: what it asks for and its pause before
+    // a submit change; the text, the state and the scanner registration stay.
+    void setHint(const QString &hintText, int autoSubmitDelay);
     // Trims, calls onSubmit, then redraws when refreshOnCallback.
     void callOnSubmit(const QString &value);
     void callOnClear();

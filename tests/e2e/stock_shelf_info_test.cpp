@@ -6,6 +6,7 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/widget_probe.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,24 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool showsText(QWidget *root, const QString &text)
-{
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && label->text() == text)
-            return true;
-    }
-    return false;
-}
-
-QString shownHtml(QWidget *root)
-{
-    for (MyHtmlRenderWidget *view : root->findChildren<MyHtmlRenderWidget *>()) {
-        if (view->isVisibleTo(root))
-            return view->renderedHtml();
-    }
-    return {};
-}
 
 boost::json::object place(qint64 reference, const char *code)
 {

@@ -9,6 +9,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/widget_probe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool showsText(QWidget *root, const QString &text)
-{
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && label->text() == text)
-            return true;
-    }
-    return false;
-}
 
 struct Case
 {

@@ -1,137 +1,22 @@
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
 
-#include "app/core/kavrento_lupradin.h"
 #include "app/features/stok_islemleri/stok_page_parts.h"
-#include "app/features/sys/session_widgets.h"
-#include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/util_for_map.h"
 #include "shared/ui/custom_page.h"
-#include "shared/ui/listable_item_search_result_list_widget.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/my_html_renderer.h"
 #include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 SayfaRafBilgisi::SayfaRafBilgisi(QWidget *parent)
-    : QWidget(parent)
-    , m_info(std::make_shared<MyApiResult>())
+    : SayfaRafTemel(parent)
 {
     setObjectName(QStringLiteral("sayfaRafBilgisi"));
-    m_info->setAsReset({.clearData = true});
-    m_result.setAsDisabled();
-    QPointer<SayfaRafBilgisi> self(this);
-    MyBarcodeReaderOptions options{
-            .hintText = QStringLiteral("Raf Okutunuz"),
-            .showCameraButton = true,
-            .autoSubmitDelay = 1000,
-            .refreshOnCallback = true,
-            .onSubmit =
-                    [self](const QString &text, MyBarcodeReader *) {
-                        if (self)
-                            AppErrorHandler::detach(self->search(text),
-                                                    QStringLiteral("shelf search"));
-                    },
-    };
-    StokPageParts::useWedge(options);
-    m_reader = new MyBarcodeReader(std::move(options));
-    m_reader->setObjectName(QStringLiteral("rafBarkodOkuyucu"));
-
-    QScrollArea *scroll = SessionWidgets::scrollColumn(m_column);
-    m_column->setContentsMargins(4, 8, 4, 8);
-    m_column->setSpacing(8);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto back = [self] {
-        if (self)
-            self->onGoBack();
-    };
-    m_page = new CustomPage({.body = scroll,
-                             .titleWidget = m_reader,
-                             .leading = StokPageParts::backArrow(back),
-                             .leadingWidth = 40,
-                             .titleSpacing = 0});
-    StokPageParts::routeBackKey(m_page, back);
-    layout->addWidget(m_page);
     redraw();
 }
 
-void SayfaRafBilgisi::showEvent(QShowEvent *event)
+void SayfaRafBilgisi::onFieldSubmit(const QString &text)
 {
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<SayfaRafBilgisi> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            MyBarcodeReaderUtil::autoFocus(self->m_reader);
-    });
-}
-
-QCoro::Task<> SayfaRafBilgisi::search(QString text)
-{
-    QPointer<SayfaRafBilgisi> self(this);
-    m_result.setAsLoading();
-    redraw();
-    KavrentoSearchOptions options;
-    options.searchText = text;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getListAsSearchResult(
-            QStringLiteral("RafAdresleri"), std::move(options));
-    if (!self)
-        co_return;
-    const qsizetype rows = result.itemList.size();
-    if (rows == 1 && UtilForMap::getAsBool(result.attributes, "single_select", false)) {
-        co_await onRafSelect(result.itemList.first().reference.value_or(0));
-        if (!self)
-            co_return;
-    } else if (rows >= 1) {
-        m_result = std::move(result);
-        m_result.setAsReady();
-        m_info->setAsReset({.clearData = true});
-    } else {
-        m_result.setAsDisabled();
-        m_info->setAsReset({.clearData = true});
-        WidgetUtilForSnackBar::showMessage(this,
-                                           QString::fromUtf8("Raf Adresi Bulunamadı"),
-                                           MessageTypes::error,
-                                           {.playSound = true});
-    }
-    redraw();
-}
-
-QCoro::Task<> SayfaRafBilgisi::onRafSelect(qint64 reference)
-{
-    QPointer<SayfaRafBilgisi> self(this);
-    m_info->setAsReset();
-    m_result.setAsLoading();
-    redraw();
-    if (reference < 1) {
-        m_result.setAsDisabled();
-        redraw();
-        co_return;
-    }
-    const QString path = QStringLiteral("UrunRafAdresi/%1/HtmlGenelBilgi").arg(reference);
-    const JsonMap postData;
-    const std::function<void()> onStart;
-    const std::shared_ptr<MyApiResult> target = m_info;
-    co_await KavrentoApplication::getDefApiResult(path, postData, onStart, target);
-    if (!self)
-        co_return;
-    // A newer selection or search owns the answer now.
-    if (target->loadingState != QLatin1String("loaded"))
-        co_return;
-    m_stokYeriRef = reference;
-    redraw();
+    AppErrorHandler::detach(searchRaf(text), QStringLiteral("shelf search"));
 }
 
 void SayfaRafBilgisi::onGoBack()
@@ -142,40 +27,19 @@ void SayfaRafBilgisi::onGoBack()
         redraw();
         return;
     }
-    PageNavigator::instance().pop(m_page);
+    PageNavigator::instance().pop(page());
 }
 
 void SayfaRafBilgisi::redraw()
 {
     StokPageParts::clearColumn(m_column);
-    QPointer<SayfaRafBilgisi> self(this);
-    if (m_info->loadingState == QLatin1String("loaded")) {
-        m_column->addWidget(WidgetUtilForButtons::reloadButton([self] {
-            if (self)
-                AppErrorHandler::detach(self->onRafSelect(self->m_stokYeriRef),
-                                        QStringLiteral("shelf information"));
-        }));
-        m_column->addWidget(MyHtmlRenderer::smart(StokPageParts::htmlOf(*m_info)));
-    } else if (m_result.isLoading) {
-        m_column->addWidget(WidgetUtil::loading(this, [self] {
-            if (!self)
-                return;
-            self->m_result.setAsDisabled();
-            self->redraw();
-        }));
-    } else if (m_result.isDisabled) {
+    if (m_info->loadingState == QLatin1String("loaded"))
+        addRafBilgisi(m_column);
+    else if (m_result.isLoading)
+        m_column->addWidget(rafSearchProgress());
+    else if (m_result.isDisabled)
         StokPageParts::addSearchPicture(this, m_column, QStringLiteral("Lütfen Raf Okutunuz"));
-    } else if (m_result.hasItems()) {
-        m_column->addWidget(SessionWidgets::heading(QStringLiteral("Bulunan Raf Listesi")));
-        QList<QWidget *> elements;
-        ListableItemSearchResultListWidget::addToCurrentList(
-                this, elements, m_result, [self](const SimpleListableItem &row, int) {
-                    if (self)
-                        AppErrorHandler::detach(self->onRafSelect(row.reference.value_or(0)),
-                                                QStringLiteral("shelf information"));
-                });
-        for (QWidget *w : std::as_const(elements))
-            m_column->addWidget(w);
-    }
+    else if (m_result.hasItems())
+        addRafList(m_column);
     m_column->addStretch(1);
 }

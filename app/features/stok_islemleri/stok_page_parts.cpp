@@ -73,8 +73,11 @@ void addSearchPicture(QWidget *context, QVBoxLayout *column, const QString &text
 void clearColumn(QVBoxLayout *column)
 {
     while (QLayoutItem *item = column->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // Gone from the screen now, not when the event loop gets to it.
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
 }

@@ -7,6 +7,7 @@
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
+#include "shared/extensions/theme_data.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/kit_icons.h"
@@ -19,7 +20,9 @@ const QString kToplama = QStringLiteral("siparis_toplama");
 
 QIcon menuIcon(const char *name)
 {
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
+    // White would vanish on the light bottom bar.
+    return KitIcons::icon(
+            QString::fromLatin1(name), ThemeData::current().colorScheme.onSurface, 24);
 }
 
 bool hasRight(const QString &code)
