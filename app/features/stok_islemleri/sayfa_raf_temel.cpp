@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 SayfaRafTemel::SayfaRafTemel(QWidget *parent)
@@ -50,32 +48,14 @@ SayfaRafTemel::SayfaRafTemel(QWidget *parent)
     QScrollArea *scroll = SessionWidgets::scrollColumn(m_column);
     m_column->setContentsMargins(4, 8, 4, 8);
     m_column->setSpacing(8);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto back = [self] {
-        if (self)
-            self->onGoBack();
-    };
-    m_page = new CustomPage({.body = scroll,
-                             .titleWidget = m_reader,
-                             .leading = StokPageParts::backArrow(back),
-                             .leadingWidth = 40,
-                             .titleSpacing = 0});
-    StokPageParts::routeBackKey(m_page, back);
-    layout->addWidget(m_page);
-}
-
-void SayfaRafTemel::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<SayfaRafTemel> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            MyBarcodeReaderUtil::autoFocus(self->m_reader);
-    });
+    m_page = StokPageParts::frame(this,
+                                  m_reader,
+                                  [self] {
+                                      if (self)
+                                          self->onGoBack();
+                                  },
+                                  {.body = scroll});
+    StokPageParts::focusWhenFirstShown(this, m_reader);
 }
 
 QCoro::Task<> SayfaRafTemel::searchRaf(QString text)

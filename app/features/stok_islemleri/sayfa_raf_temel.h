@@ -33,7 +33,6 @@ public:
 protected:
     // The field starts as the shelf field ("Raf Okutunuz") in the title bar.
     explicit SayfaRafTemel(QWidget *parent);
-    void showEvent(QShowEvent *event) override;
     virtual void redraw() = 0;
     virtual void onFieldSubmit(const QString &text) = 0;
     virtual void onFieldClear() {}
@@ -51,7 +50,6 @@ protected:
     QVBoxLayout *m_column = nullptr;
 
 private:
-    bool m_started = false;
     CustomPage *m_page = nullptr;
     MyBarcodeReader *m_reader = nullptr;
 };

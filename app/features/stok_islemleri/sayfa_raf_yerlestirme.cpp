@@ -56,13 +56,7 @@ QCoro::Task<> SayfaRafYerlestirme::searchUrun(QString text)
     m_placement->clear();
     m_urunResult->setAsLoading();
     redraw();
-    // Named arguments: g++ 12 mishandles braced temporaries passed into a coroutine.
-    std::function<void()> onFinal;
-    std::function<void(const ListableItemSearchResult &)> onMultiple;
-    std::function<void(const ListableItemSearchResult &)> onNone;
-    std::function<void(const SimpleListableItem &)> onSingle;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getUrunSearchResult(
-            text, onFinal, onMultiple, onNone, onSingle, false);
+    ListableItemSearchResult result = co_await StokPageParts::searchProducts(text);
     if (!self)
         co_return;
     const qsizetype rows = result.itemList.size();

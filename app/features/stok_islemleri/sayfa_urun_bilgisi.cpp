@@ -28,8 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -93,39 +91,21 @@ SayfaUrunBilgisi::SayfaUrunBilgisi(QWidget *parent)
     QScrollArea *scroll = SessionWidgets::scrollColumn(m_column);
     m_column->setContentsMargins(4, 8, 4, 8);
     m_column->setSpacing(8);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto back = [self] {
-        if (self)
-            self->onGoBack();
-    };
-    m_page = new CustomPage({.body = scroll,
-                             .titleWidget = m_reader,
-                             .leading = StokPageParts::backArrow(back),
-                             .leadingWidth = 40,
-                             .titleSpacing = 0,
-                             .bottomNavBar = tabBar(m_tab,
-                                                    [self](int index) {
-                                                        if (self)
-                                                            self->onMenuSelectForIndex(index);
-                                                    }),
-                             .busyOverBodyOnly = true});
-    StokPageParts::routeBackKey(m_page, back);
-    layout->addWidget(m_page);
+    m_page = StokPageParts::frame(this,
+                                  m_reader,
+                                  [self] {
+                                      if (self)
+                                          self->onGoBack();
+                                  },
+                                  {.body = scroll,
+                                   .bottomNavBar = tabBar(m_tab,
+                                                          [self](int index) {
+                                                              if (self)
+                                                                  self->onMenuSelectForIndex(index);
+                                                          }),
+                                   .busyOverBodyOnly = true});
+    StokPageParts::focusWhenFirstShown(this, m_reader);
     redraw();
-}
-
-void SayfaUrunBilgisi::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<SayfaUrunBilgisi> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            MyBarcodeReaderUtil::autoFocus(self->m_reader);
-    });
 }
 
 void SayfaUrunBilgisi::setBusy(bool busy)
@@ -153,13 +133,7 @@ QCoro::Task<> SayfaUrunBilgisi::search(QString text)
     setBusy(true);
     clearUrunData(true);
     const int serial = m_serial;
-    // Named arguments: g++ 12 mishandles braced temporaries passed into a coroutine.
-    std::function<void()> onFinal;
-    std::function<void(const ListableItemSearchResult &)> onMultiple;
-    std::function<void(const ListableItemSearchResult &)> onNone;
-    std::function<void(const SimpleListableItem &)> onSingle;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getUrunSearchResult(
-            text, onFinal, onMultiple, onNone, onSingle, false);
+    ListableItemSearchResult result = co_await StokPageParts::searchProducts(text);
     // A newer search owns the page.
     if (!self || serial != m_serial)
         co_return;

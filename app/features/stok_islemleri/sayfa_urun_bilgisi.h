@@ -45,9 +45,6 @@ public:
     // The shelf-place or picture editor embedded on its tab, while one is shown.
     QWidget *editor() const { return m_editor; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QCoro::Task<> getUrun(qint64 reference);
     QCoro::Task<> loadHtml(QString part, std::shared_ptr<MyApiResult> target, int serial);
@@ -74,7 +71,6 @@ private:
     bool m_rafPageOpen = false;
     // Set while the page empties its own field after a product was read.
     bool m_emptyingField = false;
-    bool m_started = false;
 
     CustomPage *m_page = nullptr;
     MyBarcodeReader *m_reader = nullptr;

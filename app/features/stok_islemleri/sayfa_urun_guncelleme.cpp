@@ -16,8 +16,6 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QScrollArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 SayfaUrunGuncelleme::SayfaUrunGuncelleme(Editor editor, QWidget *parent)
@@ -47,33 +45,15 @@ SayfaUrunGuncelleme::SayfaUrunGuncelleme(Editor editor, QWidget *parent)
     auto *body = new QWidget;
     m_column = new QVBoxLayout(body);
     m_column->setContentsMargins(0, 0, 0, 0);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto back = [self] {
-        if (self)
-            self->onGoBack();
-    };
-    m_page = new CustomPage({.body = body,
-                             .titleWidget = m_reader,
-                             .leading = StokPageParts::backArrow(back),
-                             .leadingWidth = 40,
-                             .titleSpacing = 0});
-    StokPageParts::routeBackKey(m_page, back);
-    layout->addWidget(m_page);
+    m_page = StokPageParts::frame(this,
+                                  m_reader,
+                                  [self] {
+                                      if (self)
+                                          self->onGoBack();
+                                  },
+                                  {.body = body});
+    StokPageParts::focusWhenFirstShown(this, m_reader);
     redraw();
-}
-
-void SayfaUrunGuncelleme::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<SayfaUrunGuncelleme> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            MyBarcodeReaderUtil::autoFocus(self->m_reader);
-    });
 }
 
 void SayfaUrunGuncelleme::clearUrunData(bool refresh)
@@ -91,13 +71,7 @@ QCoro::Task<> SayfaUrunGuncelleme::search(QString text)
     QPointer<SayfaUrunGuncelleme> self(this);
     const bool resim = m_kind == Editor::resim;
     clearUrunData(!resim);
-    // Named arguments: g++ 12 mishandles braced temporaries passed into a coroutine.
-    std::function<void()> onFinal;
-    std::function<void(const ListableItemSearchResult &)> onMultiple;
-    std::function<void(const ListableItemSearchResult &)> onNone;
-    std::function<void(const SimpleListableItem &)> onSingle;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getUrunSearchResult(
-            text, onFinal, onMultiple, onNone, onSingle, false);
+    ListableItemSearchResult result = co_await StokPageParts::searchProducts(text);
     if (!self)
         co_return;
     const qsizetype rows = result.itemList.size();

@@ -36,9 +36,6 @@ public:
     // The embedded editor, while one is shown.
     QWidget *editor() const { return m_editor; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QCoro::Task<> getUrun(qint64 reference);
     void clearUrunData(bool refresh);
@@ -49,7 +46,6 @@ private:
     qint64 m_urunRef = 0;
     std::shared_ptr<Urun> m_urun;
     std::shared_ptr<ListableItemSearchResult> m_result;
-    bool m_started = false;
     // Counts the searches and picks, so that a late product read of an earlier one is dropped.
     int m_serial = 0;
     std::shared_ptr<Urun> m_editorUrun;

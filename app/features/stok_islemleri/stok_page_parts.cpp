@@ -1,14 +1,18 @@
 #include "app/features/stok_islemleri/stok_page_parts.h"
 
+#include "app/core/kavrento_lupradin.h"
 #include "app/lupradin_application.h"
 #include "shared/api/my_api_result.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/my_barcode_reader_util.h"
 #include "shared/ui/widget_util_for_images.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,6 +40,34 @@ protected:
 
 private:
     std::function<void()> m_onBack;
+};
+
+class FirstShowFocus : public QObject
+{
+public:
+    FirstShowFocus(QWidget *owner, MyBarcodeReader *reader)
+        : QObject(owner)
+        , m_reader(reader)
+    {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        QPointer<MyBarcodeReader> reader = m_reader;
+        QTimer::singleShot(0, reader, [reader] {
+            if (reader)
+                MyBarcodeReaderUtil::autoFocus(reader);
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<MyBarcodeReader> m_reader;
 };
 
 } // namespace
@@ -80,6 +112,39 @@ void clearColumn(QVBoxLayout *column)
         }
         delete item;
     }
+}
+
+CustomPage *frame(QWidget *owner,
+                  MyBarcodeReader *reader,
+                  std::function<void()> onBack,
+                  CustomPageOptions options)
+{
+    options.titleWidget = reader;
+    options.leading = backArrow(onBack);
+    options.leadingWidth = 40;
+    options.titleSpacing = 0;
+    auto *page = new CustomPage(std::move(options));
+    routeBackKey(page, std::move(onBack));
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page;
+}
+
+void focusWhenFirstShown(QWidget *owner, MyBarcodeReader *reader)
+{
+    new FirstShowFocus(owner, reader);
+}
+
+QCoro::Task<ListableItemSearchResult> searchProducts(QString text)
+{
+    // Named arguments: g++ 12 mishandles braced temporaries passed into a coroutine.
+    std::function<void()> onFinal;
+    std::function<void(const ListableItemSearchResult &)> onMultiple;
+    std::function<void(const ListableItemSearchResult &)> onNone;
+    std::function<void(const SimpleListableItem &)> onSingle;
+    co_return co_await KavrentoLupradin::getUrunSearchResult(
+            text, onFinal, onMultiple, onNone, onSingle, false);
 }
 
 QString htmlOf(const MyApiResult &answer)
