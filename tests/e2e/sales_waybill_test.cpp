@@ -318,7 +318,7 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     ASSERT_TRUE(flow.tapBottomEntry(2));
     EXPECT_EQ(cards(), QStringList{"Miktar Dolu İken Raf Yeri Boş Olamaz"});
     EXPECT_EQ(waybill->getCurrentPageName(), "urun");
-    waybill->setKarsilananStokYeri(line, StokYeri(56, "A-02"));
+    waybill->setStokYeri(line, StokYeri(56, "A-02"));
 
     // The check: the document's lines, then the post half a second after it shows.
     flow.erp.clearRequests();

@@ -141,7 +141,7 @@ QWidget *SayfaSatinAlmaIrsaliyesiUrunArama::buildEditor(QWidget *context)
                 flow,
                 [flow, line](std::shared_ptr<StokYeri> place) {
                     if (flow && place)
-                        flow->setYerlestirmeStokYeri(line, *place);
+                        flow->setStokYeri(line, *place);
                 },
                 flow->getAmbar(false));
         RawKeyboardListenerForApp::pushNewPage(screen, {}, {}, page);

@@ -1,32 +1,11 @@
 #include "app/features/satis/cubit_for_satis_irsaliye.h"
 
-#include "app/features/common/state/flow_product_search.h"
-#include "app/lupradin_application.h"
-#include "shared/base/my_clock.h"
-#include "shared/base/util_for_app.h"
-#include "shared/base/util_for_map.h"
-#include "shared/ui/kit_icons.h"
-
-#include <QPointer>
-
-namespace {
-
-const QString kCari = QStringLiteral("cari");
-const QString kUrun = QStringLiteral("urun");
-const QString kKontrol = QStringLiteral("kontrol");
-const QString kKayit = QStringLiteral("kayit");
-
-constexpr int kMaxResubmitDepth = 11;
-constexpr qint64 kResubmitDelayMs = 1000;
-
-} // namespace
-
 CubitForSatisIrsaliye::CubitForSatisIrsaliye(QObject *parent)
     : CubitForSatisIrsaliye(SalesFlowTable::irsaliye(), parent)
 {}
 
 CubitForSatisIrsaliye::CubitForSatisIrsaliye(const SalesFlowRow &row, QObject *parent)
-    : CubitForLojistikFisiEdit(parent)
+    : CubitForFisOlusturma(true, parent)
 {
     setFisTuru(row.kind);
 }
@@ -39,16 +18,6 @@ const SalesFlowRow &CubitForSatisIrsaliye::row() const
     return found ? *found : SalesFlowTable::irsaliye();
 }
 
-QCoro::Task<> CubitForSatisIrsaliye::onInit()
-{
-    LupradinApplication &app = LupradinApplication::getLupradinApp();
-    // The route's screen registers the wedge handler, under its own route's name.
-    if (app.isRawKeyboardEnabled())
-        app.keyboardListener.resumeListener();
-    setPage(kCari, 0);
-    co_await setAmbarFromRef(app.loginData.warehouseRef);
-}
-
 bool CubitForSatisIrsaliye::onWedgeToken(CubitForLojistikFisiEdit &holder, const QString &token)
 {
     static_cast<CubitForSatisIrsaliye &>(holder).onBarcodeReaderSubmit(token);
@@ -56,165 +25,17 @@ bool CubitForSatisIrsaliye::onWedgeToken(CubitForLojistikFisiEdit &holder, const
     return false;
 }
 
-QList<SimpleMenuItem> CubitForSatisIrsaliye::getBottomMenuList()
-{
-    const QColor ink(0xFF4A5A75);
-    return {
-            SimpleMenuItem(QStringLiteral("Cari Seçimi"), KitIcons::icon("cabin", ink)),
-            SimpleMenuItem(QStringLiteral("Ürün Seçimi"), KitIcons::icon("barcode_reader", ink)),
-            SimpleMenuItem(QStringLiteral("Kontrol"), KitIcons::icon("check_box_outline", ink)),
-            SimpleMenuItem(QStringLiteral("Kayıt"), KitIcons::icon("save", ink)),
-    };
-}
-
-bool CubitForSatisIrsaliye::isShelfRuleRefusing(QWidget *context)
-{
-    return isRafYeriSelectionRequired(context, *getAmbar(true));
-}
-
-QCoro::Task<> CubitForSatisIrsaliye::onMenuSelectForIndex(QWidget *context, int index)
-{
-    if (savedRule.closeIfSaved(context))
-        co_return;
-    if (isShelfRuleRefusing(context)) {
-        showMessage(context, kRafYeriBos, MessageTypes::error);
-        co_return;
-    }
-    clearSearchProductList();
-    UtilForApp::log(QStringLiteral("Menu Click : ") + QString::number(index),
-                    {.category = &lcFlow()});
-    if (index >= 1 && getCariRef() == 0) {
-        showMessage(context, kOnceCari, MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kCari, 0);
-        break;
-    case 1:
-        setPage(kUrun, 1);
-        break;
-    case 2:
-        setPage(kKontrol, 2);
-        break;
-    case 3:
-        showMessage(context, kSadeceKontrol, MessageTypes::warning);
-        break;
-    default:
-        setMenuIndex(index);
-    }
-}
-
-QCoro::Task<> CubitForSatisIrsaliye::onGoBack(QWidget *context)
-{
-    if (savedRule.closeIfSaved(context))
-        co_return;
-    if (isShelfRuleRefusing(context)) {
-        showMessage(context, kRafYeriBos, MessageTypes::error);
-        co_return;
-    }
-    clearSearchProductList();
-    if (isPageNamed(kUrun) && isSatirDuzenleniyor()) {
-        clearSatirDuzenleme();
-        refreshScreen();
-        co_return;
-    }
-    if (isPageNamed(kUrun))
-        setPage(kCari, 0);
-    else if (isPageNamed(kKontrol))
-        setPage(kUrun, 1);
-    else if (isPageNamed(kKayit))
-        setPage(kKontrol, 2);
-    else
-        co_await CubitForLojistikFisiEdit::onGoBack(context);
-}
-
 void CubitForSatisIrsaliye::onBarcodeReaderSubmit(const QString &text, int depth)
 {
-    // A saved document takes no more lines.
-    if (savedRule.isSaved() || depth >= kMaxResubmitDepth)
-        return;
-    MyBarcodeReaderUtil::setTokenValue(barcodeKey, text);
-    if (pageState().forcedMenuIndex == 1) {
-        searchProduct(text);
-        return;
-    }
-    setPage(kUrun, 1);
-    // The holder as context: a flow closed within the second drops the code.
-    MyClock::after(kResubmitDelayMs, this, [this, text, depth] {
-        onBarcodeReaderSubmit(text, depth + 1);
-    });
+    scanProduct(text, depth);
 }
 
-void CubitForSatisIrsaliye::searchProduct(const QString &text)
+void CubitForSatisIrsaliye::resubmit(const QString &text, int depth)
 {
-    FlowProductSearch::run(*this,
-                           urunSearchResult,
-                           &barcodeKey,
-                           text,
-                           {},
-                           [this](const ListableItemSearchResult &answer, QWidget *field) {
-                               applyShelfPlace(answer, field);
-                           });
+    onBarcodeReaderSubmit(text, depth);
 }
 
-void CubitForSatisIrsaliye::applyShelfPlace(const ListableItemSearchResult &answer,
-                                            QWidget *fieldContext)
+bool CubitForSatisIrsaliye::guardsFoundProducts() const
 {
-    if (!answer.hasCustomValueOf()) {
-        if (fieldContext)
-            showMessage(fieldContext,
-                        kUrunBulunamadi,
-                        MessageTypes::error,
-                        {.playSound = true, .topMargin = 100});
-        return;
-    }
-    if (!fieldContext)
-        return;
-    const bool required = getAmbar(true)->requiredRafYeriSelection.value_or(false);
-    if (isSatirDuzenleniyor() && required) {
-        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-            line->karsilananStokYeri = std::make_shared<StokYeri>(
-                    UtilForMap::getAsInt(answer.customValue, "reference", 0),
-                    UtilForMap::getAsString(answer.customValue, "code", QString()));
-            refreshScreen();
-            return;
-        }
-    }
-    showMessage(fieldContext, required ? kSatirSecili : kStokYeriOk, MessageTypes::error);
-}
-
-QCoro::Task<> CubitForSatisIrsaliye::callSatirGuncelleme(QWidget *context,
-                                                         std::shared_ptr<FisSatiri> line)
-{
-    QPointer<CubitForSatisIrsaliye> self(this);
-    // The menu step's shelf refusal keeps the unplaced line under edit: another line must not
-    // take its place around the rule.
-    const bool refused = !savedRule.isSaved() && isShelfRuleRefusing(context);
-    co_await onMenuSelectForIndex(context, 1);
-    if (!self || refused || savedRule.isSaved() || !line)
-        co_return;
-    fis().duzenlenenSatirGuid = line->getGuid();
-    refreshScreen();
-}
-
-void CubitForSatisIrsaliye::onUrunSecildi(QWidget *context, const SimpleListableItem &item)
-{
-    const qint64 reference = item.reference.value_or(0);
-    if (row().pickGuard
-        && FlowProductSearch::refusesPick(
-                *this, *urunSearchResult, context, reference, *getAmbar(true)))
-        return;
-    if (reference <= 0)
-        return;
-    FlowProductSearch::readPicked(*this, barcodeKey, context, reference);
-}
-
-void CubitForSatisIrsaliye::setKarsilananStokYeri(const std::shared_ptr<FisSatiri> &line,
-                                                  const StokYeri &place)
-{
-    if (!line)
-        return;
-    line->karsilananStokYeri = std::make_shared<StokYeri>(place);
-    refreshScreen();
+    return row().pickGuard;
 }

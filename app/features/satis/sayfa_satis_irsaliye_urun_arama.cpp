@@ -185,7 +185,7 @@ void SayfaSatisIrsaliyeUrunArama::openRafAdresi(QWidget *context)
             m_flow,
             [flow, line](std::shared_ptr<StokYeri> place) {
                 if (flow && place)
-                    flow->setKarsilananStokYeri(line, *place);
+                    flow->setStokYeri(line, *place);
             },
             m_flow->getAmbar(true));
     RawKeyboardListenerForApp::pushNewPage(context, {}, {}, page);
