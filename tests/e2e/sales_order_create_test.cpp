@@ -149,6 +149,7 @@ TEST_F(SalesOrderCreateTest, TheLoadingPageLeadsToTheFocusedFieldAndTheWedgeHasN
     EXPECT_EQ(bar()->selectedIndex(), 0);
     EXPECT_EQ(fieldEdit()->placeholderText(), "Ürün Barkodu / Raf");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fieldEdit()->hasFocus(); }, 2000));
+    saveScreenshot(flow.root(), "sales_order_products");
     EXPECT_EQ(order->fis().getFisTuruAsString(), "siparis_satis");
 
     // The wedge's bursts reach the application's main handler only.
@@ -247,6 +248,7 @@ TEST_F(SalesOrderCreateTest, TheMenuOpensEveryPageAndBackStepsDown)
     EXPECT_EQ(order->getCurrentPageName(), "cari");
     EXPECT_EQ(products(), first.data());
     EXPECT_EQ(bar()->selectedIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldEdit()->hasFocus(); }, 2000));
 
     // The check without customer or lines; a publish on it posts a new one.
     ASSERT_TRUE(flow.tapBottomEntry(2));
