@@ -16,6 +16,7 @@
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/gradient_tile.h"
+#include "shared/ui/listable_item_list_model.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
@@ -28,6 +29,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,7 +151,15 @@ protected:
         tap(cards().first());
         ASSERT_TRUE(waitForPage(H::kSiparisInfo));
         ASSERT_TRUE(waitFor("TalepAmbar/Html/Satir", 1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !holder()->isPageLoading(); }, 5000));
+        // Both warehouse reads in: the source warehouse then tells whether it wants shelves.
+        ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return holder()->getAmbarRef(false) == D::ambar3
+                           && holder()->getAmbarRef(true) == D::ambar4
+                           && !holder()->isPageLoading();
+                },
+                5000));
+        settleWidgets();
     }
     QStringList said() const
     {
@@ -641,6 +651,335 @@ TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScan
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransferRequestTest, TheChosenCarrierShowsOnTheInfoPage)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    EXPECT_TRUE(texts().contains("TAŞIYICI FİRMA SEÇİMİ"));
+    QAbstractButton *card = buttonNamed("Taşıyıcı Firma");
+    ASSERT_NE(card, nullptr);
+    card->click();
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kTasiyiciSecim));
+    auto *choice = page<ObjectSelectionListPage>();
+    ASSERT_NE(choice, nullptr);
+    choice->barcodeReader()->callOnSubmit("Kargo");
+    ASSERT_TRUE(waitFor("Listele/Cari", 1));
+    EXPECT_EQ(flow.erp.requestsTo("Listele/Cari").back().field("tip"), "kargo");
+    ASSERT_TRUE(QTest::qWaitFor([choice] { return choice->model()->rowCount() == 1; }, 5000));
+    QListView *list = choice->listView();
+    QTest::mouseClick(list->viewport(),
+                      Qt::LeftButton,
+                      {},
+                      list->visualRect(choice->model()->index(0, 0)).center());
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    EXPECT_EQ(h->getMenuIndex(), 0);
+    EXPECT_EQ(h->fis().tasiyici->reference, 31);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().join('|').contains("Hızlı Kargo"); }, 3000));
+    saveScreenshot(flow.root()->window(), "transfer_request_info_carrier");
+}
+
+TEST_F(TransferRequestTest, LineListLinksSortAndOpenLines)
+{
+    flow.grant({"pref.tiklama_ile_secim"});
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisListe));
+    EXPECT_TRUE(texts().contains("Sipariş Satır Listesi"));
+    EXPECT_NE(screen->currentPage()->findChild<QWidget *>("talepSatirListesi"), nullptr);
+    saveScreenshot(flow.root()->window(), "transfer_request_lines_html");
+
+    flow.erp.clearRequests();
+    SayfaTalepListe::onHtmlLinkClick(h, screen->currentPage(), "sort://kod/asc");
+    ASSERT_TRUE(waitFor("TalepAmbar/Html/Satir", 1));
+    const FakeErpRequest sorted = flow.erp.requestsTo("TalepAmbar/Html/Satir").front();
+    EXPECT_EQ(sorted.field("sortColumn"), "kod");
+    EXPECT_EQ(sorted.field("sortType"), "asc");
+
+    struct Link
+    {
+        const char *url;
+        bool right;
+        bool opens;
+        bool unknown;
+    };
+    const Link links[] = {{"satir_select://21", true, true, false},
+                          {"satir_select://2x", true, false, false},
+                          {"satir_select://99", true, false, true},
+                          {"satir_select://21", false, false, false},
+                          {"other://21", true, false, false}};
+    for (const Link &l : links) {
+        SCOPED_TRACE(std::string(l.url) + (l.right ? " with right" : " without right"));
+        flow.grant(l.right ? QStringList{"pref.tiklama_ile_secim"} : QStringList{});
+        h->clearSatirDuzenleme();
+        h->setPage(H::kSiparisListe, 1);
+        settleWidgets();
+        sink->shown.clear();
+        SayfaTalepListe::onHtmlLinkClick(h, screen->currentPage(), QString::fromLatin1(l.url));
+        settleWidgets();
+        EXPECT_EQ(h->isSatirDuzenleniyor(), l.opens);
+        EXPECT_EQ(h->isPageNamed(H::kUrunOkutma), l.opens);
+        EXPECT_EQ(said().contains("Satır bulunamadı."), l.unknown);
+        if (l.opens) {
+            // A fresh reading of nothing yet, remembered as the one under edit.
+            const auto line = h->getSatirForEdit();
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->reference, D::talepSatir21);
+            const auto reading = line->getKarsilamaSatiriFromGuid(line->duzenlenenKarsilamaGuid);
+            ASSERT_NE(reading, nullptr);
+            EXPECT_EQ(reading->miktar, 0);
+        }
+    }
+}
+
+TEST_F(TransferRequestTest, ScansReadAgainstTheRequestLines)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    flow.erp.clearRequests();
+    flow.wedge(D::urun10Barcode);
+    // The reading page at once; the search a second later.
+    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
+    flow.clock.advance(1000);
+    ASSERT_TRUE(waitFor("Listele/Urun", 1));
+    const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
+    EXPECT_EQ(search.field("smart"), "true");
+    EXPECT_EQ(search.field("searchtext"), D::urun10Barcode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
+    settleWidgets();
+    const auto line = h->getSatirForEdit();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->reference, D::talepSatir21);
+    const auto reading = line->getKarsilamaSatiriForEdit(true);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->miktar, 1);
+    EXPECT_EQ(reading->code, D::urun10Barcode);
+    EXPECT_NE(page<SayfaTalepUrunOkutma>()->editor(), nullptr);
+    saveScreenshot(flow.root()->window(), "transfer_request_editor");
+
+    // The same barcode counts up without the server, up to the requested 5.
+    for (int i = 2; i <= 5; ++i) {
+        flow.wedge(D::urun10Barcode);
+        settleWidgets();
+        EXPECT_EQ(reading->miktar, i);
+    }
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
+
+    // With a line under edit a shelf address becomes its remembered reading's picking shelf.
+    flow.wedge(D::stokYeri55Code);
+    ASSERT_TRUE(waitFor("Listele/Urun", 2));
+    EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return reading->karsilananStokYeri->reference == D::stokYeri55; }, 5000));
+    EXPECT_EQ(line->getKarsilamaSatiriFromGuid(line->duzenlenenKarsilamaGuid), reading);
+
+    // A search-path read of a fully read line is refused.
+    h->clearSatirDuzenleme();
+    h->clearAllSatirKarsilamaSatirGuid();
+    h->refreshScreen();
+    sink->shown.clear();
+    flow.wedge(D::urun10Barcode);
+    ASSERT_TRUE(waitFor("Listele/Urun", 3));
+    EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return said().contains("Bu ürüne ihtiyacınız yok. Sipariş tamamlandı"); }, 5000));
+    EXPECT_EQ(line->getKarsilananMiktar(), 5);
+
+    struct Scan
+    {
+        const char *text;
+        const char *card;
+        bool sound;
+    };
+    const Scan scans[] = {{D::urun7Barcode, "Siparişte okuttuğunuz ürün bulunamadı.", true},
+                          {D::stokYeri55Code, "Stok Yeri Eklemek İçin Satır Seçiniz!!", false},
+                          {"XYZ", "Ürün Bulunamadı !.", true}};
+    int count = 3;
+    for (const Scan &s : scans) {
+        SCOPED_TRACE(s.text);
+        sink->shown.clear();
+        flow.wedge(s.text);
+        ASSERT_TRUE(waitFor("Listele/Urun", ++count));
+        ASSERT_TRUE(
+                QTest::qWaitFor([&] { return said().contains(QString::fromUtf8(s.card)); }, 5000));
+        for (const auto &shown : sink->shown) {
+            if (shown.text == QString::fromUtf8(s.card)) {
+                EXPECT_EQ(shown.options.playSound, s.sound);
+            }
+        }
+    }
+}
+
+TEST_F(TransferRequestTest, ShelfRuleOfTheSourceWarehouseHoldsTheEditedReading)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->getAmbar(true)->requiredRafYeriSelection == true; },
+                                5000));
+    flow.wedge(D::urun10Barcode);
+    flow.clock.advance(1000);
+    ASSERT_TRUE(waitFor("Listele/Urun", 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
+    settleWidgets();
+    const auto line = h->getSatirForEdit();
+    const auto reading = line->getKarsilamaSatiriForEdit(true);
+    ASSERT_EQ(reading->miktar, 1);
+
+    const QString rule = QStringLiteral("Miktar Dolu İken Raf Yeri Boş Olamaz");
+    for (int entry = 0; entry < 5; ++entry) {
+        SCOPED_TRACE(entry);
+        sink->shown.clear();
+        ASSERT_TRUE(flow.tapBottomEntry(entry));
+        EXPECT_TRUE(said().contains(rule));
+        EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+        EXPECT_TRUE(h->isSatirDuzenleniyor());
+    }
+    sink->shown.clear();
+    AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+    settleWidgets();
+    EXPECT_TRUE(said().contains(rule));
+    EXPECT_TRUE(h->isSatirDuzenleniyor());
+    auto *editor = page<SayfaTalepUrunOkutma>()->editor();
+    ASSERT_NE(editor, nullptr);
+    sink->shown.clear();
+    const auto done = editor->params().onEditDone;
+    done();
+    settleWidgets();
+    EXPECT_TRUE(said().contains(rule));
+    EXPECT_TRUE(h->isSatirDuzenleniyor());
+
+    // The arrows ask the login data's warehouse, which asks nothing: they answer at the ends.
+    sink->shown.clear();
+    editor->params().onAtFirstSatir();
+    editor->params().onAtLastSatir();
+    EXPECT_TRUE(said().contains("ilk satirdasın"));
+    EXPECT_TRUE(said().contains("son satırdasın"));
+    // They go on to the line unless the login data's warehouse itself wants shelves.
+    for (const bool loginWants : {true, false}) {
+        SCOPED_TRACE(loginWants);
+        flow.app().loginData.warehouse
+                = loginWants ? std::make_shared<Ambar>(
+                          Ambar::Params{.reference = D::ambar4, .requiredRafYeriSelection = true})
+                             : nullptr;
+        const int before = h->state().refreshCounter;
+        sink->shown.clear();
+        const auto next = editor->params().onNextSatir;
+        next(line);
+        settleWidgets();
+        EXPECT_TRUE(said().contains(rule));
+        EXPECT_EQ(h->state().refreshCounter > before, !loginWants);
+        EXPECT_EQ(h->getSatirForEdit(), line);
+        editor = page<SayfaTalepUrunOkutma>()->editor();
+        ASSERT_NE(editor, nullptr);
+    }
+
+    // Another found product is refused, with or without the reading's shelf.
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed);
+        if (placed)
+            reading->setRafYeriForKarsilama(D::stokYeri55, D::stokYeri55Code);
+        flow.wedge("URUN");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h->productSearchResult->hasItems(); }, 5000));
+        settleWidgets();
+        auto *found = screen->currentPage()->findChild<ArananUrunListesi *>();
+        ASSERT_NE(found, nullptr);
+        sink->shown.clear();
+        found->select(0);
+        settleWidgets();
+        EXPECT_TRUE(said().contains(rule + "!"));
+        EXPECT_FALSE(h->productSearchResult->hasItems());
+        EXPECT_EQ(h->getSatirForEdit(), line);
+    }
+
+    // The shelf field lists the source warehouse's places and sets the picking shelf.
+    reading->setRafYeriForKarsilama(0, QString());
+    editor = page<SayfaTalepUrunOkutma>()->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->params().onTapRafAdresi();
+    settleWidgets();
+    auto *shelves = qobject_cast<RafBilgisiEklemeSayfasi *>(flow.top());
+    ASSERT_NE(shelves, nullptr);
+    ASSERT_NE(shelves->searchWarehouse(), nullptr);
+    EXPECT_EQ(shelves->searchWarehouse()->reference, D::ambar4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shelves->searchResult().hasItems(); }, 5000));
+    EXPECT_EQ(flow.erp.requestsTo("Listele/RafAdresleri").back().field("filter_ambar"),
+              QString::number(D::ambar4));
+    settleWidgets();
+    QAbstractButton *place = buttonNamed("A-03");
+    ASSERT_NE(place, nullptr);
+    place->click();
+    settleWidgets();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flow.top() == screen; }, 5000));
+    EXPECT_EQ(reading->karsilananStokYeri->reference, 3);
+    EXPECT_EQ(reading->karsilananStokYeri->code, "A-03");
+}
+
+TEST_F(TransferRequestTest, TheLineListEmptiesOpensAndTurnsItsLines)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    auto *scan = page<SayfaTalepUrunOkutma>();
+    ASSERT_NE(scan, nullptr);
+    ASSERT_NE(scan->lineList(), nullptr);
+    const auto line = h->fis().getSatirFromReference(D::talepSatir21);
+    line->addKarsilamaSatiri({.miktar = 2});
+    h->refreshScreen();
+    settleWidgets();
+    saveScreenshot(flow.root()->window(), "transfer_request_reading_list");
+
+    scan->lineList()->params().onDelete(line);
+    settleWidgets();
+    EXPECT_EQ(line->getKarsilananMiktar(), 0);
+    EXPECT_EQ(h->fis().getSatirFromReference(D::talepSatir21), line);
+
+    line->addKarsilamaSatiri({.miktar = 2});
+    scan->lineList()->params().onEdit(line, "list");
+    settleWidgets();
+    EXPECT_TRUE(h->isSatirDuzenleniyor());
+    EXPECT_TRUE(line->duzenlenenKarsilamaGuid.isEmpty() || h->getSatirForEdit() == line);
+    h->clearSatirDuzenleme();
+    h->refreshScreen();
+    settleWidgets();
+
+    const bool before = h->linesReversed;
+    scan->lineList()->params().onReverse();
+    EXPECT_NE(h->linesReversed, before);
+}
+
+TEST_F(TransferRequestTest, WithTheWedgeOffNoHandlerIsRegistered)
+{
+    flow.app().rawKeboardListener = false;
+    ASSERT_TRUE(flow.openRoute(kRoute));
+    screen = qobject_cast<SayfaTalepToplama *>(flow.top());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->hasScannerHandler());
+    screen->closeRoute();
+    settleWidgets();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
+
+    flow.app().rawKeboardListener = true;
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(screen->hasScannerHandler());
+    screen->closeRoute();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
+    flow.erp.clearRequests();
+    flow.wedge(R"({"t":"fis","ref":7})");
+    EXPECT_TRUE(flow.erp.waitForRequests(1));
+    EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
 }
 
 } // namespace

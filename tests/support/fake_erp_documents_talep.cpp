@@ -31,7 +31,8 @@ boost::json::object FakeErpDocuments::talepRow(qint64 reference, const char *vou
 
 boost::json::object FakeErpDocuments::talep9()
 {
-    const boost::json::object product = urun(urun10);
+    boost::json::object product = urun(urun10);
+    product["desc"] = "Un 5 kg";
     return {{"reference", talepRef},
             {"voucherNo", talepNo},
             {"description", "Haftalık şube ihtiyacı"},

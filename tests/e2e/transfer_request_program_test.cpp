@@ -1,0 +1,86 @@
+// Transfer-request fulfilment's main path in the real program (app.so through the engine,
+// offscreen) against the fake ERP server: home menu, transfer menu, the request list, the
+// claimed request's summary, a product read on the reading page, the check, one save and back.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+namespace {
+
+class TransferRequestProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *requestCard() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("talepRef").toLongLong() == FakeErpDocuments::talepRef
+                && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    int kontrol(bool dosave) const
+    {
+        int n = 0;
+        for (const auto &r : server.requestsTo("TalepAmbar/Kontrol"))
+            n += r.field("dosave") == (dosave ? "true" : "false");
+        return n;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
+{
+    session.setPermissions(
+            {{{"code", "transfer"}, {"cap", "Transfer İşlemleri"}, {"level", 1}},
+             {{"code", "transfer.talep"}, {"cap", "Talep Karşılama"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer") != nullptr; }, 3000));
+    QTest::mouseClick(tile("transfer"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer.talep") != nullptr; }, 3000));
+    QTest::qWait(800); // the tiles slide in
+    QTest::mouseClick(tile("transfer.talep"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaTalepToplama"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestCard() != nullptr; }, 8000));
+    EXPECT_EQ(server.countOf("TalepAmbar/Liste"), 1);
+    EXPECT_TRUE(texts().contains("Talep Karşılama"));
+
+    QTest::qWait(500); // the cards slide in
+    QTest::mouseClick(requestCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : TL9"); }, 8000));
+    EXPECT_EQ(server.countOf("TalepAmbar/Islem/Toplaniyor"), 1);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.countOf("TalepAmbar/Html/Satir") == 1; }, 8000));
+
+    // The reading page's own field reads the product against its request line.
+    ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
+    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun10Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("1/5"); }, 8000))
+            << qPrintable(texts().join("|"));
+    shoot("transfer_request_program_reading");
+
+    // The check, then one save from "Fiş Kaydet".
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
+    EXPECT_EQ(kontrol(false), 1);
+    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    EXPECT_EQ(kontrol(true), 1);
+    const QString fis = server.requestsTo("TalepAmbar/Kontrol").back().field("fis");
+    EXPECT_TRUE(fis.contains("\"fis_turu\":\"talep\"")) << qPrintable(fis);
+
+    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    QTest::qWait(300);
+    EXPECT_EQ(kontrol(true), 1);
+    EXPECT_EQ(server.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
+}
+
+} // namespace
