@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 
 #include <gmock/gmock.h>
 
@@ -129,6 +130,8 @@ protected:
     static bool shown(QWidget *w) { return w && w->isVisibleTo(w->window()); }
     void tapRow(QListView *list, int row)
     {
+        // Rows answered just now are laid out on the view's next turn.
+        list->doItemsLayout();
         const QRect r = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -225,6 +228,32 @@ TEST_F(TaskMainPageTest, TheCardButtonsAndARowOpenTheDialogs)
     tapRow(page->taskList(), 1);
     ASSERT_TRUE(waitForDialog(QStringLiteral("taskUpdateDialog")));
     EXPECT_EQ(lastBody(QStringLiteral("load")), R"({"method":"load","reference":"123"})");
+    dialog(QStringLiteral("taskUpdateDialog"))->closeWith();
+    settleWidgets();
+
+    // A calendar entry opens its task; the heading opens nothing.
+    const int loads = int(service.requestsOf(QStringLiteral("load")).size());
+    tapRow(page->calendar(), 2);
+    idle();
+    EXPECT_EQ(int(service.requestsOf(QStringLiteral("load")).size()), loads);
+    page->findChild<QScrollArea *>(QStringLiteral("taskMiddle"))
+            ->ensureWidgetVisible(page->calendar());
+    settleWidgets();
+    tapRow(page->calendar(), 3);
+    ASSERT_TRUE(waitForDialog(QStringLiteral("taskUpdateDialog")));
+    EXPECT_EQ(lastBody(QStringLiteral("load")), R"({"method":"load","reference":"7"})");
+}
+
+TEST_F(TaskMainPageTest, ATapBesideTheFieldsTakesTheFocusFromTheSearch)
+{
+    GorevYonetimiMainPage *page = openPage();
+    page->searchField()->setFocus();
+    QTest::keyClicks(page->searchField(), QStringLiteral("ra"));
+    ASSERT_TRUE(page->searchField()->hasFocus());
+    QTest::mouseClick(page->dateHeader(), Qt::LeftButton);
+    settleWidgets();
+    EXPECT_FALSE(page->searchField()->hasFocus());
+    EXPECT_EQ(page->searchField()->text(), "ra");
 }
 
 TEST_F(TaskMainPageTest, TheDrawerChoosesASituationAndStaysOpen)
