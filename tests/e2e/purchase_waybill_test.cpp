@@ -313,10 +313,8 @@ TEST_F(PurchaseWaybillTest, TheEditorKeepsAnUnplacedLineAndPlacesIt)
     // Unplaced, "Kaydet" and the back arrow keep the line; another found product is refused.
     editor->onEditButtonPress();
     settleWidgets();
-    ASSERT_NE(buttonWith(editor, "Kaydet"), nullptr);
     clearCards();
-    QTest::mouseClick(buttonWith(editor, "Kaydet"), Qt::LeftButton);
-    settleWidgets();
+    ASSERT_TRUE(clickWhenShown(editor, "Kaydet"));
     EXPECT_EQ(cards(), QStringList{"Miktar Dolu İken Raf Yeri Boş Olamaz"});
     EXPECT_EQ(waybill->getSatirForEdit(), line);
     clearCards();
@@ -370,8 +368,7 @@ TEST_F(PurchaseWaybillTest, TheEditorKeepsAnUnplacedLineAndPlacesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return productPage->editor() != nullptr; }, 2000));
     productPage->editor()->onEditButtonPress();
     settleWidgets();
-    QTest::mouseClick(buttonWith(productPage->editor(), "Kaydet"), Qt::LeftButton);
-    settleWidgets();
+    ASSERT_TRUE(clickWhenShown(productPage->editor(), "Kaydet"));
     EXPECT_FALSE(waybill->isSatirDuzenleniyor());
     EXPECT_NE(productPage->lineList(), nullptr);
     back();
@@ -380,8 +377,7 @@ TEST_F(PurchaseWaybillTest, TheEditorKeepsAnUnplacedLineAndPlacesIt)
     KitDialog *question = openDialog();
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(shows(question, "Yapılan Değişiklikler Kaybolacak!"));
-    QTest::mouseClick(buttonWith(question, "Tamam"), Qt::LeftButton);
-    settleWidgets();
+    ASSERT_TRUE(clickWhenShown(question, "Tamam"));
     EXPECT_EQ(flow.top(), menu.data());
 }
 

@@ -304,14 +304,12 @@ TEST_F(PurchasingFlowsTest, OnlyTheGoodsReceiptSaveMovesToTheNextLine)
         ASSERT_NE(holder, nullptr);
         FisSatiriGuncellemeEkrani *editor = twoLinesEditingTheFirst(holder);
         ASSERT_NE(editor, nullptr);
-        QTest::mouseClick(buttonWith(editor, "Kaydet"), Qt::LeftButton);
-        settleWidgets();
+        ASSERT_TRUE(clickWhenShown(editor, "Kaydet"));
         if (f == &kReceipt) {
             EXPECT_EQ(holder->getSatirForEdit(), holder->fis().satirlar.at(1));
             ASSERT_NE(products()->editor(), nullptr);
             // On the last line it is the save step.
-            QTest::mouseClick(buttonWith(products()->editor(), "Kaydet"), Qt::LeftButton);
-            settleWidgets();
+            ASSERT_TRUE(clickWhenShown(products()->editor(), "Kaydet"));
         }
         EXPECT_FALSE(holder->isSatirDuzenleniyor());
         EXPECT_NE(products()->lineList(), nullptr);

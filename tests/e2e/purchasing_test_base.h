@@ -59,6 +59,17 @@ protected:
         }
         return nullptr;
     }
+    // The caption's button once it shows (a redrawn widget shows a turn of the loop later), and
+    // a click on it.
+    static bool clickWhenShown(QWidget *root, const QString &text)
+    {
+        QAbstractButton *button = nullptr;
+        if (!QTest::qWaitFor([&] { return (button = buttonWith(root, text)) != nullptr; }, 2000))
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settleWidgets();
+        return true;
+    }
     static KitDialog *openDialog(const QString &objectName = QString())
     {
         for (QWidget *w : QApplication::allWidgets())
