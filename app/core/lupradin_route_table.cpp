@@ -2,8 +2,10 @@
 
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
+#include "app/features/check_in_check_out/konum_bildir.h"
 #include "app/features/gorev_yonetimi/gorev_yonetimi_main_page.h"
 #include "app/features/gorev_yonetimi/task_alert_dialogs.h"
+#include "app/features/liste/sayfa_liste.h"
 #include "app/features/satin_alma/sayfa_satin_alma_faturasi.h"
 #include "app/features/satin_alma/sayfa_satin_alma_irsaliye.h"
 #include "app/features/satin_alma/sayfa_satin_alma_siparis_topla.h"
@@ -46,6 +48,13 @@ template<typename Screen>
 QWidget *screen(S)
 {
     return new Screen;
+}
+
+// A screen that knows the route it stands on.
+template<typename Screen>
+QWidget *routed(S settings)
+{
+    return new Screen(settings);
 }
 
 std::vector<LupradinRouteRow> makeRows()
@@ -106,12 +115,12 @@ std::vector<LupradinRouteRow> makeRows()
                 [](S settings) { return new SayfaSatinAlmaFaturasi(settings); }),
             // Record lists
             row({"/KayitListesi/AnaSayfa"}, "", screen<ListeIslemleriHomePage>),
-            row({"/KayitListesi/Toplama"}, "", kNotBuiltYet),
-            row({"/KayitListesi/Dogrulama"}, "", kNotBuiltYet),
-            row({"/KayitListesi/SatisFaturasi"}, "", kNotBuiltYet),
-            row({"/KayitListesi/SatisSiparisi"}, "", kNotBuiltYet),
-            row({"/KayitListesi/SatisIrsaliyesi"}, "", kNotBuiltYet),
-            row({"/KonumBildir"}, "", kNotBuiltYet),
+            row({"/KayitListesi/Toplama"}, "", routed<SayfaListeToplama>),
+            row({"/KayitListesi/Dogrulama"}, "", routed<SayfaListeDogrulama>),
+            row({"/KayitListesi/SatisFaturasi"}, "", routed<SayfaListeSatisFatura>),
+            row({"/KayitListesi/SatisSiparisi"}, "", routed<SayfaListeSatisSiparis>),
+            row({"/KayitListesi/SatisIrsaliyesi"}, "", routed<SayfaListeSatisIrsaliye>),
+            row({"/KonumBildir"}, "", screen<KonumBildir>),
             // Stock, transfers and counting
             row({"/Stok/AnaSayfa"}, "Stok İşlemleri Menüsü", screen<StokIslemleriHomePage>),
             row({"/Stok/Bilgi"}, "Ürün Bilgisi", screen<SayfaUrunBilgisi>),

@@ -165,6 +165,7 @@ TEST_F(ModuleMenuTest, TapsOpenTheirRoutesAndTheModuleStatusComesBackAfterwards)
         QString code;
         QString routeError; // empty: the authorisation-error page
         QString status;
+        QString screen; // the object name of a built screen instead
     };
     const std::vector<Case> cases = {
             {"/Satis/AnaSayfa", "satis.teslimat", "SAYFA: /Satis/Teslimat", "Satış Menüsü"},
@@ -178,10 +179,7 @@ TEST_F(ModuleMenuTest, TapsOpenTheirRoutesAndTheModuleStatusComesBackAfterwards)
              "transfer.uretim",
              "SAYFA: /Transfer/UretimTalep",
              "Transfer İşlemleri Menüsü"},
-            {"/KayitListesi/AnaSayfa",
-             "liste.toplama",
-             "SAYFA: /KayitListesi/Toplama",
-             "Kayıt Listeleri Menüsü"},
+            {"/KayitListesi/AnaSayfa", "liste.toplama", "", "Kayıt Listeleri Menüsü", "sayfaListe"},
     };
     fixture.root->show();
     // The same status goes out at most once a second.
@@ -203,7 +201,10 @@ TEST_F(ModuleMenuTest, TapsOpenTheirRoutesAndTheModuleStatusComesBackAfterwards)
         QTest::mouseClick(tile, Qt::LeftButton);
         QCoreApplication::processEvents();
         QWidget *opened = nav()->topPage();
-        if (c.routeError.isEmpty()) {
+        if (!c.screen.isEmpty()) {
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->objectName(), c.screen);
+        } else if (c.routeError.isEmpty()) {
             EXPECT_NE(qobject_cast<SayfaYetkiHatasi *>(opened), nullptr);
         } else {
             auto *error = qobject_cast<SayfaRouteError *>(opened);

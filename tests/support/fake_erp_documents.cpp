@@ -84,6 +84,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     addSatisHandlers();
     addKontrolHandlers();
     addPurchasingHandlers();
+    addListeHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -181,6 +182,25 @@ public:
     static constexpr auto satinalmaEttn = "3f1c9a2e-ETTN";
     static constexpr auto satinalmaPlaka = "34 KVR 507";
     bool satinalmaKontrolRed = false;
+    // Record lists. "KayitListesi/<key>" lists `kayitSatirlari` of its key (full rows with counts
+    // and collectors for "SiparisToplama" and "SiparisDogrulama", short rows for the others),
+    // refuses with `kayitListesiRed` while it is set, and answers after `kayitListesiDelayMs`.
+    // "KayitListesi/SiparisToplama/IslemListesi" answers `islemListesi` (its "{erp}" stands for
+    // the server's own base address) after `islemListesiDelayMs`; the operations
+    // "Islem/Onayla", "Islem/Iptal" and "Islem/Yazdir" answer one message each after
+    // `islemDelayMs`. "LocationReported" gives `konumAttributes`, or a failure while
+    // `konumHatasi` is set.
+    static boost::json::array kayitTamSatirlar();
+    static boost::json::array kayitKisaSatirlar();
+    static boost::json::object islemListesiVarsayilan();
+    std::map<QString, boost::json::array> kayitSatirlari;
+    QString kayitListesiRed;
+    qint64 kayitListesiDelayMs = 0;
+    boost::json::object islemListesi = islemListesiVarsayilan();
+    qint64 islemListesiDelayMs = 0;
+    qint64 islemDelayMs = 0;
+    boost::json::object konumAttributes{{"bildirildi", false}};
+    bool konumHatasi = false;
 
     // Transfer requests. Request 9 "TL9" asks warehouse 3 "D-03" (no shelf places) for 5 of
     // product 10 on line 21; its rows "TalepAmbar/Liste" lists (free at first). The claim is
@@ -204,6 +224,7 @@ private:
     void addKontrolHandlers();
     FakeErpAnswer kayitliToplamalarAnswer() const;
     void addTalepHandlers();
+    void addListeHandlers();
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;
