@@ -49,8 +49,9 @@ protected:
     // Opens the screen and lets the answer and the 700 ms after it pass.
     void open()
     {
+        const int before = flow.erp.countOf(kSoru);
         ASSERT_TRUE(flow.openRoute(kRoute));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return flow.erp.countOf(kSoru) == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flow.erp.countOf(kSoru) == before + 1; }));
         settleWidgets();
         answered();
     }
@@ -72,6 +73,13 @@ protected:
             if (w->isVisibleTo(root))
                 return w;
         return nullptr;
+    }
+    // A tap on the shown button with this caption.
+    void click(const QString &caption)
+    {
+        QPushButton *shownButton = button(caption);
+        ASSERT_NE(shownButton, nullptr) << qPrintable(caption);
+        shownButton->click();
     }
     QPushButton *button(const QString &caption) const
     {
@@ -210,9 +218,9 @@ TEST_F(KonumBildirTest, BothActionsWarnAndSendNothing)
 {
     open();
     const int sent = int(flow.erp.requests().size());
-    EXPECT_EQ(cardsAfter([this] { button("Konum Bildirimi Yap")->click(); }), QStringList{kUyari});
+    EXPECT_EQ(cardsAfter([this] { click("Konum Bildirimi Yap"); }), QStringList{kUyari});
     QTest::keyClicks(screen()->notController(), "Kapida gorusuldu");
-    EXPECT_EQ(cardsAfter([this] { button("Konum Bildirimi Yap")->click(); }), QStringList{kUyari});
+    EXPECT_EQ(cardsAfter([this] { click("Konum Bildirimi Yap"); }), QStringList{kUyari});
     EXPECT_EQ(screen()->notController()->text(), "Kapida gorusuldu") << "the texts stay";
     EXPECT_EQ(int(flow.erp.requests().size()), sent);
 
@@ -223,7 +231,7 @@ TEST_F(KonumBildirTest, BothActionsWarnAndSendNothing)
     open();
     qunsetenv("LUPRADIN_CHECK_IN_URL");
     const int asked = int(flow.erp.requests().size());
-    EXPECT_EQ(cardsAfter([this] { button("Görüşmeyi Bitir")->click(); }), QStringList{kUyari});
+    EXPECT_EQ(cardsAfter([this] { click("Görüşmeyi Bitir"); }), QStringList{kUyari});
     for (const FakeErpRequest &r : flow.erp.requests())
         EXPECT_TRUE(r.endpoint == kSoru || r.endpoint.startsWith("ziyaret")) << qPrintable(r.path);
     EXPECT_GE(int(flow.erp.requests().size()), asked);
@@ -232,7 +240,7 @@ TEST_F(KonumBildirTest, BothActionsWarnAndSendNothing)
 TEST_F(KonumBildirTest, TheCustomerPickSearchesAndAChoiceShowsOnTheControl)
 {
     open();
-    button("Cari Seçimi Yapınız")->click();
+    click("Cari Seçimi Yapınız");
     settleWidgets();
     auto *pick = qobject_cast<SelectCariForKonumBildir *>(flow.top());
     ASSERT_NE(pick, nullptr);
@@ -268,7 +276,7 @@ TEST_F(KonumBildirTest, TheCustomerPickSearchesAndAChoiceShowsOnTheControl)
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->cari()->reference, 21);
     EXPECT_TRUE(showsText("C-21"));
-    EXPECT_EQ(cardsAfter([this] { button("Konum Bildirimi Yap")->click(); }), QStringList{kUyari});
+    EXPECT_EQ(cardsAfter([this] { click("Konum Bildirimi Yap"); }), QStringList{kUyari});
 }
 
 TEST_F(KonumBildirTest, ARefusedLocationIsToldAndTheScreenCarriesOn)
