@@ -108,10 +108,22 @@ struct World
     std::optional<AppFixture<>> fixture;
 };
 
+World *g_world = nullptr;
+
+void dropWorld()
+{
+    delete g_world;
+    g_world = nullptr;
+}
+
+// Made at first use; it goes with the QApplication, before the statics.
 World &world()
 {
-    static World w;
-    return w;
+    if (!g_world) {
+        g_world = new World;
+        qAddPostRoutine(dropWorld);
+    }
+    return *g_world;
 }
 
 void BM_PageOpensWithThousandTasks(benchmark::State &state)

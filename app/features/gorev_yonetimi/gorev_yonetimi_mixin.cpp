@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -353,7 +355,8 @@ std::optional<QDateTime> GorevYonetimiMixin::keyDateOf(const TaskModel &task)
 QList<CalendarEntry> GorevYonetimiMixin::calenderItems(const QList<TaskModel> &tasks)
 {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    QList<CalendarEntry> dated;
+    // The moment of each key date, worked out once: a local time's conversion is dear.
+    std::vector<std::pair<qint64, CalendarEntry>> dated;
     QList<CalendarEntry> undated;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         CalendarEntry entry;
@@ -364,15 +367,19 @@ QList<CalendarEntry> GorevYonetimiMixin::calenderItems(const QList<TaskModel> &t
             entry.label = QString::number(day.day()) + QLatin1Char(' ')
                           + TaskConditions::aylar().at(day.month());
             entry.time = turkish.toString(entry.keyDate->time(), QStringLiteral("HH:mm"));
-            dated.append(std::move(entry));
+            const qint64 moment = entry.keyDate->toMSecsSinceEpoch();
+            dated.emplace_back(moment, std::move(entry));
         } else {
             undated.append(std::move(entry));
         }
     }
-    std::stable_sort(
-            dated.begin(), dated.end(), [](const CalendarEntry &a, const CalendarEntry &b) {
-                return *a.keyDate < *b.keyDate;
-            });
-    dated.append(undated);
-    return dated;
+    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    QList<CalendarEntry> entries;
+    entries.reserve(qsizetype(dated.size()) + undated.size());
+    for (auto &[moment, entry] : dated)
+        entries.append(std::move(entry));
+    entries.append(undated);
+    return entries;
 }
