@@ -1,0 +1,91 @@
+// Order control's main path in the real program (app.so through the engine, offscreen) against
+// the fake ERP server: home menu, sales menu, the saved pickings, the order's summary with a
+// carrier, a product read on the scanning page, the check and the save as a control document.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+#include <QAbstractButton>
+#include <QListView>
+
+namespace {
+
+class OrderControlProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *pickingCard() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("toplamaRef").toLongLong() == FakeErpDocuments::toplama900
+                && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocument)
+{
+    session.setPermissions(
+            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+             {{"code", "satis.siparis_kontrol"}, {"cap", "Sipariş Kontrol"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_kontrol") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis.siparis_kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaSiparisKontrol"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pickingCard() != nullptr; }, 8000));
+    EXPECT_EQ(server.requestsTo("Listele/siparis_toplama").front().field("filter_template"),
+              "kayitli");
+
+    QTest::mouseClick(pickingCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("TAŞIYICI FİRMA SEÇİMİ"); }, 8000));
+    EXPECT_EQ(server.countOf("Oku/SiparisToplama/900"), 1);
+
+    // The carrier from its search.
+    QWidget *choose = top()->findChild<QWidget *>("chooseObjectButton");
+    ASSERT_NE(choose, nullptr);
+    auto *inner = choose->findChild<QAbstractButton *>();
+    QTest::mouseClick(inner ? static_cast<QWidget *>(inner) : choose, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QStringLiteral("K-31"));
+    QListView *list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                list = top() ? top()->findChild<QListView *>("objectSelectionList") : nullptr;
+                return list && list->isVisible() && list->model()->rowCount() == 1;
+            },
+            8000));
+    QTest::mouseClick(list->viewport(),
+                      Qt::LeftButton,
+                      {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("K-31"); }, 8000));
+
+    // A product read against the order on the scanning page's own field.
+    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Kaydet"); }, 8000));
+
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return buttonCaptioned("Doğrulama Fişi Olarak Kaydet") != nullptr; }, 8000));
+    QTest::mouseClick(buttonCaptioned("Doğrulama Fişi Olarak Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    const auto posts = server.requestsTo("FisKayit/siparis_dogrulama");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts.front().field("hedef_belge"), "irsaliye");
+    EXPECT_EQ(posts.back().field("hedef_belge"), "fis");
+    EXPECT_EQ(posts.back().field("dosave"), "true");
+    EXPECT_TRUE(posts.back().field("fis").contains("K-31"));
+}
+
+} // namespace
