@@ -1,6 +1,7 @@
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
 
 #include "app/lupradin_application.h"
+#include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
 #include "shared/ui/my_barcode_reader.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -248,4 +250,25 @@ QColor WidgetUtilForTemelLojistikFisi::paletteColorFor(int index)
 {
     const QList<QColor> &palette = getColorPaletteFor();
     return palette.at(((index % palette.size()) + palette.size()) % palette.size());
+}
+
+QWidget *WidgetUtilForTemelLojistikFisi::siparisBulunamadi(QWidget *context, TextTemplate style)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *picture = new QLabel;
+    picture->setFixedSize(90, 90);
+    auto *movie = new QMovie(
+            UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
+    movie->setScaledSize(QSize(90, 90));
+    picture->setMovie(movie);
+    if (movie->isValid())
+        movie->start();
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    QWidget *text = WidgetUtilForText::text(
+            context, QStringLiteral("Sipariş Bulunamadı"), {.textTemplate = style});
+    text->setObjectName(QStringLiteral("siparisBulunamadi"));
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    return box;
 }

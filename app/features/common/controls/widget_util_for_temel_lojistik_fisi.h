@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
+#include "shared/ui/widget_util_for_text.h"
 
 #include <QColor>
 #include <QList>
@@ -51,6 +52,9 @@ public:
                                                 std::function<void()> onEditDone,
                                                 bool showRafYeri,
                                                 SiparisIcerigiOptions options = {});
+
+    // The warning picture over "Sipariş Bulunamadı": an order search without rows.
+    static QWidget *siparisBulunamadi(QWidget *context, TextTemplate style);
 
     static const QList<QColor> &getColorPaletteFor();
     // Card `index` (from 0) of a search page.

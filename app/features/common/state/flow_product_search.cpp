@@ -23,7 +23,8 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
                             const MyBarcodeReaderUtil::Key *key,
                             const QString &text,
                             JsonMap extraData,
-                            OnNone onNone)
+                            OnNone onNone,
+                            UrunOkutmaOptions readOptions)
 {
     // The result and the key live in the holder: they are touched only while it lives.
     QPointer<CubitForLojistikFisiEdit> self(&holder);
@@ -35,7 +36,7 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
     };
     result->setAsLoading();
     holder.refreshScreen();
-    auto onSingle = [self, result, key, field](const SimpleListableItem &item) {
+    auto onSingle = [self, result, key, field, readOptions](const SimpleListableItem &item) {
         if (!self)
             return;
         result->setAsDisabled();
@@ -46,7 +47,8 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
                    *key,
                    context,
                    item.reference.value_or(0),
-                   UtilForMap::getAsInt(item.getAttributes(), "birim", 0));
+                   UtilForMap::getAsInt(item.getAttributes(), "birim", 0),
+                   readOptions);
     };
     auto onMultiple = [self, result](const ListableItemSearchResult &answer) {
         if (self)
@@ -82,11 +84,10 @@ void FlowProductSearch::readPicked(CubitForLojistikFisiEdit &holder,
                                    const MyBarcodeReaderUtil::Key &key,
                                    QWidget *context,
                                    qint64 reference,
-                                   qint64 unit)
+                                   qint64 unit,
+                                   UrunOkutmaOptions readOptions)
 {
-    UrunOkutmaOptions options;
-    options.miktar = 1.0;
-    AppErrorHandler::detach(holder.callUrunOkutma(context, reference, unit, std::move(options)),
+    AppErrorHandler::detach(holder.callUrunOkutma(context, reference, unit, std::move(readOptions)),
                             QStringLiteral("Oku/Urun"));
     MyBarcodeReaderUtil::clearTextField(key);
 }

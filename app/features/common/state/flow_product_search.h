@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "shared/base/my_json.h"
 #include "shared/ui/listable_item_search_result.h"
 #include "shared/ui/my_barcode_reader_util.h"
@@ -22,12 +23,14 @@ class FlowProductSearch
 public:
     using OnNone = std::function<void(const ListableItemSearchResult &answer, QWidget *field)>;
 
+    // The selected product is read with `readOptions`: by default a quantity of 1.
     static void run(CubitForLojistikFisiEdit &holder,
                     std::shared_ptr<ListableItemSearchResult> result,
                     const MyBarcodeReaderUtil::Key *key,
                     const QString &text,
                     JsonMap extraData,
-                    OnNone onNone);
+                    OnNone onNone,
+                    UrunOkutmaOptions readOptions = {.miktar = 1.0});
 
     // The found list's guard: while the line under edit has a quantity in a warehouse that
     // requires shelf places, another product is refused and the list emptied, whatever the
@@ -43,5 +46,6 @@ public:
                            const MyBarcodeReaderUtil::Key &key,
                            QWidget *context,
                            qint64 reference,
-                           qint64 unit = 0);
+                           qint64 unit = 0,
+                           UrunOkutmaOptions readOptions = {.miktar = 1.0});
 };

@@ -30,3 +30,23 @@ void SayfaSiparisAramaState::resetFilter()
     if (filterKey)
         filterKey->reset();
 }
+
+FilterMaterialState *SayfaSiparisAramaState::filterWidget()
+{
+    if (filterKey)
+        return filterKey;
+    // The filter goes with the page that holds this state.
+    filterKey = new FilterWidget({
+            .dateRange = dateRangeFilter,
+            .onDateRange = [this](const DateTimeRange &range) -> std::optional<DateTimeRange> {
+                dateRangeFilter = range;
+                return range;
+            },
+            .onSiparisNo = [this](const QString &text) { fisnoFilter = text; },
+            .onCari = [this](const QString &text) { cariFilter = text; },
+    });
+    filterKey->setObjectName(QStringLiteral("siparisFilter"));
+    filterKey->siparisNoController()->setText(fisnoFilter);
+    filterKey->cariController()->setText(cariFilter);
+    return filterKey;
+}

@@ -17,6 +17,11 @@
 class SayfaSiparisAramaState
 {
 public:
+    SayfaSiparisAramaState() = default;
+    // Its filter writes into it: it stays where it was made.
+    SayfaSiparisAramaState(const SayfaSiparisAramaState &) = delete;
+    SayfaSiparisAramaState &operator=(const SayfaSiparisAramaState &) = delete;
+
     std::shared_ptr<ListableItemSearchResult> orderSearchResult
             = std::make_shared<ListableItemSearchResult>();
     std::shared_ptr<ListableItemSearchResult> activePicksResult
@@ -30,6 +35,9 @@ public:
     // "date_end" as year-month-day texts; without a range the dates are left out, or sent
     // without a value when `datesWithoutRange`.
     JsonMap detailedFilterFields(bool datesWithoutRange = false) const;
+    // The detailed filter over these fields: made on first use (showing what they hold) and
+    // kept in `filterKey` while it lives.
+    FilterMaterialState *filterWidget();
     // Forgets the filter texts and range, and empties the filter while it is shown.
     void resetFilter();
 

@@ -1,10 +1,11 @@
 #include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/flow_product_search.h"
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
@@ -66,11 +67,7 @@ QList<SimpleMenuItem> CubitForSiparisKontrol::getBottomMenuList()
     if (isPageNamed(kSiparisArama))
         return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
                 {QStringLiteral("Detaylı Arama"), menuIcon("search")}};
-    return {{QStringLiteral("Bilgi"), menuIcon("info")},
-            {QStringLiteral("Liste"), menuIcon("menu")},
-            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
-            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
-            {QStringLiteral("Kayıt"), menuIcon("save")}};
+    return SiparisBelgeSayfalari::menu();
 }
 
 QCoro::Task<> CubitForSiparisKontrol::onMenuSelectForIndex(QWidget *context, int index)
@@ -79,35 +76,11 @@ QCoro::Task<> CubitForSiparisKontrol::onMenuSelectForIndex(QWidget *context, int
         setMenuIndex(index);
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kSiparisInfo, 0);
-        break;
-    case 1:
-        setPage(kSiparisListe, 1);
-        break;
-    case 2:
-        setPage(kUrunOkutma, 2);
-        break;
-    case 3:
-        // The target lives while the check or the save is shown.
-        if (!isPageNamed(kKontrol) && !isPageNamed(kKayit))
-            hedefBelge = QStringLiteral("irsaliye");
-        setPage(kKontrol, 3);
-        break;
-    case 4:
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
-        break;
-    default:
+    // The target lives while the check or the save is shown.
+    if (index == 3 && !isPageNamed(kKontrol) && !isPageNamed(kKayit))
+        hedefBelge = QStringLiteral("irsaliye");
+    if (!SiparisBelgeSayfalari::open(*this, context, index))
         setMenuIndex(index);
-        break;
-    }
 }
 
 QCoro::Task<> CubitForSiparisKontrol::onGoBack(QWidget *context)
@@ -261,66 +234,34 @@ QCoro::Task<> CubitForSiparisKontrol::onBarcodeReaderSubmit(QString text, int de
                         {.category = &lcFlow()});
         co_return;
     }
-    QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeReaderKey));
     MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
 
     QPointer<CubitForSiparisKontrol> self(this);
-    if (getMenuIndex() != 2) {
-        setMenuIndex(2);
-        setPage(kUrunOkutma);
-        MyClock::after(1000, this, [self, text, depth] {
-            if (self)
-                AppErrorHandler::detach(self->onBarcodeReaderSubmit(text, depth + 1),
-                                        QStringLiteral("scan re-submission"));
-        });
+    const auto resubmit = [self](const QString &again, int deeper) {
+        if (self)
+            AppErrorHandler::detach(self->onBarcodeReaderSubmit(again, deeper),
+                                    QStringLiteral("scan re-submission"));
+    };
+    if (SiparisBelgeSayfalari::deferToScanningPage(*this, text, depth, resubmit)
+        || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
         co_return;
-    }
 
-    if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-        const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
-        if (reading && !reading->code.isEmpty() && reading->code == text) {
-            reading->setMiktar(reading->miktar + 1);
-            refreshScreen();
-            co_return;
-        }
-    }
-
-    productSearchResult->setAsLoading();
-    refreshScreen();
-    ListableItemSearchResult answer
-            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
-    if (!self)
-        co_return;
-    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
-    if (answer.itemList.size() == 1 && singleSelect) {
-        productSearchResult->setAsDisabled();
-        if (field) {
-            const SimpleListableItem row = answer.itemList.first();
-            UrunOkutmaOptions options;
-            options.searchText = text;
-            co_await callUrunOkutma(field,
-                                    row.reference.value_or(0),
-                                    UtilForMap::getAsInt(row.getAttributes(), "birim", 0),
-                                    std::move(options));
-            if (!self)
-                co_return;
-        }
-        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
-    } else if (!answer.itemList.isEmpty()) {
-        *productSearchResult = answer;
-    } else if (answer.hasCustomValueOf()) {
-        showMessage(field, QStringLiteral("Stok yeri okundu "), MessageTypes::error);
-    } else {
-        showMessage(field,
-                    QStringLiteral("Ürün Bulunamadı !."),
-                    MessageTypes::error,
-                    {.playSound = true, .topMargin = 100});
-    }
-    if (productSearchResult->hasItems())
-        productSearchResult->setAsReady();
-    else
-        productSearchResult->setAsDisabled();
-    refreshScreen();
+    // Read as scanned: no quantity of its own, and a full order line takes it too.
+    UrunOkutmaOptions read;
+    read.searchText = text;
+    const auto onNone = [self](const ListableItemSearchResult &answer, QWidget *context) {
+        if (!self || !context)
+            return;
+        if (answer.hasCustomValueOf())
+            self->showMessage(context, QStringLiteral("Stok yeri okundu "), MessageTypes::error);
+        else
+            self->showMessage(context,
+                              QStringLiteral("Ürün Bulunamadı !."),
+                              MessageTypes::error,
+                              {.playSound = true, .topMargin = 100});
+    };
+    FlowProductSearch::run(
+            *this, productSearchResult, &barcodeReaderKey, text, {}, onNone, std::move(read));
 }
 
 QCoro::Task<> CubitForSiparisKontrol::callSatirGuncelleme(QWidget *context,

@@ -127,47 +127,13 @@ QWidget *SayfaSiparisKontrolArama::buildForPageContent(QWidget *context,
     column->addWidget(m_field);
 
     if (holder->isMenuIndexEquals()) {
-        if (!m_filter) {
-            QPointer<SayfaSiparisKontrolArama> self(this);
-            m_filter = new FilterWidget({
-                    .dateRange = m_state.dateRangeFilter,
-                    .onDateRange
-                    = [self](const DateTimeRange &range) -> std::optional<DateTimeRange> {
-                        if (self)
-                            self->m_state.dateRangeFilter = range;
-                        return range;
-                    },
-                    .onSiparisNo =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.fisnoFilter = text;
-                            },
-                    .onCari =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.cariFilter = text;
-                            },
-            });
-            m_state.filterKey = m_filter;
-        }
-        column->addWidget(m_filter);
+        column->addWidget(m_state.filterWidget());
     }
 
     const ListableItemSearchResult &result = *m_state.orderSearchResult;
     if (!result.hasItems() && !holder->isPageLoading()) {
-        auto *picture = new QLabel;
-        picture->setFixedSize(90, 90);
-        auto *movie = new QMovie(
-                UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-        movie->setScaledSize(QSize(90, 90));
-        picture->setMovie(movie);
-        if (movie->isValid())
-            movie->start();
-        column->addWidget(picture, 0, Qt::AlignHCenter);
-        QWidget *empty
-                = line(context, QStringLiteral("Sipariş Bulunamadı"), TextTemplate::boldError);
-        empty->setObjectName(QStringLiteral("siparisBulunamadi"));
-        column->addWidget(empty, 0, Qt::AlignHCenter);
+        column->addWidget(WidgetUtilForTemelLojistikFisi::siparisBulunamadi(
+                context, TextTemplate::boldError));
     }
     QList<QWidget *> cards;
     for (int i = 0; i < result.itemList.size(); ++i)

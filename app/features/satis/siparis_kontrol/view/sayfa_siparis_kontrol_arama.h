@@ -37,5 +37,4 @@ private:
     SayfaSiparisAramaState m_state;
     // Kept across the tabs: changing the tab starts no search.
     QPointer<MyBarcodeReader> m_field;
-    QPointer<FilterMaterialState> m_filter;
 };

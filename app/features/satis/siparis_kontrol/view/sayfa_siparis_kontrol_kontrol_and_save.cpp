@@ -16,24 +16,6 @@ QWidget *gap(int height)
     return space;
 }
 
-QWidget *saveAsButton(QWidget *context,
-                      QPointer<CubitForSiparisKontrol> flow,
-                      const QString &caption,
-                      const QString &target,
-                      const QString &icon,
-                      ButtonTemplates style)
-{
-    QWidget *button = WidgetUtilForButtons::button(context,
-                                                   caption,
-                                                   [flow, target] {
-                                                       if (flow)
-                                                           flow->openKayit(target);
-                                                   },
-                                                   {.icon = icon, .buttonTemplate = style});
-    button->setProperty("hedefBelge", target);
-    return button;
-}
-
 } // namespace
 
 SayfaSiparisKontrolKontrolAndSave::SayfaSiparisKontrolKontrolAndSave(CubitForSiparisKontrol *holder,
@@ -45,6 +27,19 @@ SayfaSiparisKontrolKontrolAndSave::SayfaSiparisKontrolKontrolAndSave(CubitForSip
     , m_fisTuruAdi(std::move(fisTuruAdi))
 {
     setObjectName(QStringLiteral("sayfaSiparisKontrolKontrolAndSave"));
+}
+
+QWidget *SayfaSiparisKontrolKontrolAndSave::saveAsButton(QWidget *context,
+                                                         const QString &caption,
+                                                         const QString &hedefBelge,
+                                                         const QString &icon,
+                                                         ButtonTemplates style,
+                                                         std::function<void()> onTap)
+{
+    QWidget *button = WidgetUtilForButtons::button(
+            context, caption, std::move(onTap), {.icon = icon, .buttonTemplate = style});
+    button->setProperty("hedefBelge", hedefBelge);
+    return button;
 }
 
 QWidget *SayfaSiparisKontrolKontrolAndSave::buildTitle(QWidget *context,
@@ -75,32 +70,38 @@ TemelFisSaveContainer *SayfaSiparisKontrolKontrolAndSave::makeContainer()
     // The documents the control may become are offered after the check; a save offers none.
     options.onKontrolButtons
             = [flow](QWidget *c, QList<QWidget *> &elements, const MyApiResult &answer) {
+                  const auto offer = [flow](const QString &target) {
+                      return [flow, target] {
+                          if (flow)
+                              flow->openKayit(target);
+                      };
+                  };
                   if (answer.getAttributeAsBool("show_btn_irsaliye", false)) {
                       elements << saveAsButton(c,
-                                               flow,
                                                QStringLiteral("İrsaliye Olarak Kaydet"),
                                                QStringLiteral("irsaliye"),
                                                QStringLiteral("warehouse"),
-                                               ButtonTemplates::bigError);
+                                               ButtonTemplates::bigError,
+                                               offer(QStringLiteral("irsaliye")));
                       elements << gap(10);
                   }
                   if (answer.getAttributeAsBool("show_btn_fatura", false)) {
                       elements << saveAsButton(c,
-                                               flow,
                                                QStringLiteral("Fatura Olarak Kaydet"),
                                                QStringLiteral("fatura"),
                                                QStringLiteral("edit_note"),
-                                               ButtonTemplates::big);
+                                               ButtonTemplates::big,
+                                               offer(QStringLiteral("fatura")));
                       elements << gap(10);
                   }
                   if (answer.getAttributeAsBool("show_btn_fis", false)) {
                       elements << gap(10);
                       elements << saveAsButton(c,
-                                               flow,
                                                QStringLiteral("Doğrulama Fişi Olarak Kaydet"),
                                                QStringLiteral("fis"),
                                                QStringLiteral("save"),
-                                               ButtonTemplates::big);
+                                               ButtonTemplates::big,
+                                               offer(QStringLiteral("fis")));
                   }
               };
     auto *container = new TemelFisSaveContainer(std::move(options));

@@ -2,6 +2,9 @@
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
 #include "shared/ui/temel_fis_save_container.h"
+#include "shared/ui/widget_util_for_buttons.h"
+
+#include <functional>
 
 #include <QPointer>
 
@@ -22,6 +25,13 @@ public:
 
     // Voucher number and line count; the check-and-save pages of several flows share it.
     static QWidget *buildTitle(QWidget *context, CubitForLojistikFisiEdit *holder);
+    // A big button that saves as `hedefBelge` (kept as its property of that name).
+    static QWidget *saveAsButton(QWidget *context,
+                                 const QString &caption,
+                                 const QString &hedefBelge,
+                                 const QString &icon,
+                                 ButtonTemplates style,
+                                 std::function<void()> onTap);
 
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;

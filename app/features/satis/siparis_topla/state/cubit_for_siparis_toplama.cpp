@@ -1,10 +1,10 @@
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
@@ -57,11 +57,7 @@ QList<SimpleMenuItem> CubitForSiparisToplama::getBottomMenuList()
         return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
                 {QStringLiteral("Detaylı Arama"), menuIcon("search")},
                 {QStringLiteral("Aktif Toplamalar"), menuIcon("edit_note")}};
-    return {{QStringLiteral("Bilgi"), menuIcon("info")},
-            {QStringLiteral("Liste"), menuIcon("menu")},
-            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
-            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
-            {QStringLiteral("Kayıt"), menuIcon("save")}};
+    return SiparisBelgeSayfalari::menu();
 }
 
 bool CubitForSiparisToplama::shelfGuard(QWidget *context)
@@ -85,33 +81,9 @@ QCoro::Task<> CubitForSiparisToplama::onMenuSelectForIndex(QWidget *context, int
         refreshScreen();
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kSiparisInfo, 0);
-        break;
-    case 1:
-        setPage(kSiparisListe, 1);
-        break;
-    case 2:
-        setPage(kUrunOkutma, 2);
-        break;
-    case 3:
-        if (!isPageNamed(kKontrol) && !isPageNamed(kKayit))
-            hedefBelge = QStringLiteral("fis");
-        setPage(kKontrol, 3);
-        break;
-    case 4:
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
-        break;
-    default:
-        break;
-    }
+    if (index == 3 && !isPageNamed(kKontrol) && !isPageNamed(kKayit))
+        hedefBelge = QStringLiteral("fis");
+    SiparisBelgeSayfalari::open(*this, context, index);
 }
 
 QCoro::Task<> CubitForSiparisToplama::onGoBack(QWidget *context)
@@ -187,27 +159,14 @@ QCoro::Task<> CubitForSiparisToplama::onBarcodeReaderSubmit(QWidget *context,
     MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
 
     QPointer<CubitForSiparisToplama> self(this);
-    if (getMenuIndex() != 2) {
-        setMenuIndex(2);
-        setPage(kUrunOkutma);
-        MyClock::after(1000, this, [self, text, depth] {
-            if (self)
-                AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, text, depth + 1),
-                                        QStringLiteral("scan re-submission"));
-        });
+    const auto resubmit = [self](const QString &again, int deeper) {
+        if (self)
+            AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, again, deeper),
+                                    QStringLiteral("scan re-submission"));
+    };
+    if (SiparisBelgeSayfalari::deferToScanningPage(*this, text, depth, resubmit)
+        || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
         co_return;
-    }
-
-    if (isSatirDuzenleniyor()) {
-        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-            const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
-            if (reading && !reading->code.isEmpty() && reading->code == text) {
-                reading->setMiktar(reading->miktar + 1);
-                refreshScreen();
-                co_return;
-            }
-        }
-    }
 
     productSearchResult->setAsLoading();
     refreshScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "shared/ui/listable_item_search_result.h"
 #include "shared/ui/my_barcode_reader_util.h"
 
@@ -72,11 +73,11 @@ public:
     static QString displayName(const QString &fullName, const QString &userName);
 
     static inline const QString kSiparisArama = QStringLiteral("siparis_arama");
-    static inline const QString kSiparisInfo = QStringLiteral("siparis_info");
-    static inline const QString kSiparisListe = QStringLiteral("siparis_liste");
-    static inline const QString kUrunOkutma = QStringLiteral("siparis_urun_okutma");
-    static inline const QString kKontrol = QStringLiteral("kontrol");
-    static inline const QString kKayit = QStringLiteral("kayit");
+    static inline const QString kSiparisInfo = SiparisBelgeSayfalari::kInfo;
+    static inline const QString kSiparisListe = SiparisBelgeSayfalari::kListe;
+    static inline const QString kUrunOkutma = SiparisBelgeSayfalari::kUrunOkutma;
+    static inline const QString kKontrol = SiparisBelgeSayfalari::kKontrol;
+    static inline const QString kKayit = SiparisBelgeSayfalari::kKayit;
     static inline const QString kStatus = QStringLiteral("Sipariş Toplama");
 
 private:

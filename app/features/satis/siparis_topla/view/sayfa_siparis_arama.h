@@ -42,5 +42,4 @@ private:
     // Made anew when the tab changes: each opening of a search tab lists its orders.
     QPointer<MyBarcodeReader> m_field;
     int m_fieldTab = -1;
-    QPointer<FilterMaterialState> m_filter;
 };

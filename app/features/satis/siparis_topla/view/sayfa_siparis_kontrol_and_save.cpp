@@ -53,31 +53,33 @@ TemelFisSaveContainer *SayfaSiparisKontrolAndSave::makeContainer(QWidget *contex
     };
     options.onKayitButtons
             = [flow](QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
+                  const auto again = [flow](const QString &target) {
+                      return [flow, target] {
+                          if (flow)
+                              flow->openKayit(target);
+                      };
+                  };
                   elements << gap(10);
                   if (answer.getAttributeAsBool("show_btn_irsaliye", false)) {
                       elements << gap(10);
-                      elements << WidgetUtilForButtons::button(
+                      elements << SayfaSiparisKontrolKontrolAndSave::saveAsButton(
                               c,
                               QStringLiteral("İrsaliye Olarak Kaydet"),
-                              [flow] {
-                                  if (flow)
-                                      flow->openKayit(QStringLiteral("irsaliye"));
-                              },
-                              {.icon = QStringLiteral("warehouse"),
-                               .buttonTemplate = ButtonTemplates::bigError});
+                              QStringLiteral("irsaliye"),
+                              QStringLiteral("warehouse"),
+                              ButtonTemplates::bigError,
+                              again(QStringLiteral("irsaliye")));
                       elements << gap(10);
                   }
                   if (answer.getAttributeAsBool("show_btn_fatura", false)) {
                       elements << gap(10);
-                      elements << WidgetUtilForButtons::button(
+                      elements << SayfaSiparisKontrolKontrolAndSave::saveAsButton(
                               c,
                               QStringLiteral("Fatura Olarak Kaydet"),
-                              [flow] {
-                                  if (flow)
-                                      flow->openKayit(QStringLiteral("fatura"));
-                              },
-                              {.icon = QStringLiteral("edit_note"),
-                               .buttonTemplate = ButtonTemplates::big});
+                              QStringLiteral("fatura"),
+                              QStringLiteral("edit_note"),
+                              ButtonTemplates::big,
+                              again(QStringLiteral("fatura")));
                       elements << gap(10);
                   }
               };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shared/objects/base/simple_menu_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class CubitForLojistikFisiEdit;
+class QWidget;
+
+// What the sales-order flows share on the pages of an opened order: the bottom menu "Bilgi",
+// "Liste", "Ürün Okuma", "Kontrol", "Kayıt", the moves between those pages, and the steps of a
+// scan before its product search.
+class SiparisBelgeSayfalari
+{
+public:
+    static inline const QString kInfo = QStringLiteral("siparis_info");
+    static inline const QString kListe = QStringLiteral("siparis_liste");
+    static inline const QString kUrunOkutma = QStringLiteral("siparis_urun_okutma");
+    static inline const QString kKontrol = QStringLiteral("kontrol");
+    static inline const QString kKayit = QStringLiteral("kayit");
+
+    static QList<SimpleMenuItem> menu();
+    // Entry `index` of that menu opens its page with its index; without a loaded order nothing
+    // opens. "Kayıt" only warns: the save is reached from the check's buttons. False for an
+    // index beyond the menu, which the flow decides.
+    static bool open(CubitForLojistikFisiEdit &holder, QWidget *context, int index);
+    // A scan while the scanning page (menu index 2) is not shown opens it and is handed to
+    // `resubmit` a second later, one level deeper; false while the scanning page is shown.
+    static bool deferToScanningPage(CubitForLojistikFisiEdit &holder,
+                                    const QString &text,
+                                    int depth,
+                                    std::function<void(const QString &text, int depth)> resubmit);
+    // The scan is the code of the reading under edit: it counts one more, without the server.
+    static bool countRepeatedScan(CubitForLojistikFisiEdit &holder, const QString &text);
+};
