@@ -435,6 +435,12 @@ TEST_F(TransferRequestTest, OnlyAGrantedClaimOpensTheRequest)
                                           200, QString::fromUtf8("Talep başka kullanıcıda.")));
              },
              "Talep başka kullanıcıda."},
+            {"refused without messages",
+             [this] {
+                 flow.erp.enqueue("TalepAmbar/Islem/Toplaniyor",
+                                  FakeErpAnswer::envelope({{"isok", false}}));
+             },
+             "Talep toplamaya alınamadı."},
             {"connection refused",
              [this] {
                  // The read answers, and the claim then finds no server.
@@ -980,6 +986,90 @@ TEST_F(TransferRequestTest, WithTheWedgeOffNoHandlerIsRegistered)
     flow.wedge(R"({"t":"fis","ref":7})");
     EXPECT_TRUE(flow.erp.waitForRequests(1));
     EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransferRequestTest, BackWalksThePagesDownToTheFirstTabThenCloses)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    ASSERT_TRUE(flow.tapBottomEntry(3));
+    flow.clock.advance(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    // The save is held: back from "kayit" before the answer is no save yet.
+    flow.erp.enqueue("TalepAmbar/Kontrol", FakeErpAnswer::envelope().after(60'000));
+    tap(buttonNamed("Fiş Kaydet"));
+    ASSERT_TRUE(h->isPageNamed(H::kKayit));
+    flow.clock.advance(500);
+    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 2));
+    const QStringList chain{H::kKontrol, H::kUrunOkutma, H::kSiparisListe, H::kSiparisInfo};
+    for (const QString &expected : chain) {
+        SCOPED_TRACE(expected.toStdString());
+        AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+        settleWidgets();
+        EXPECT_TRUE(h->isPageNamed(expected)) << h->getCurrentPageName().toStdString();
+    }
+    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
+
+    // The detailed tab goes back to the first one, which closes the route.
+    flow.erp.clearRequests();
+    AppErrorHandler::detach(h->releaseTalep(), "test");
+    ASSERT_TRUE(waitForPage(H::kSiparisArama));
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    EXPECT_EQ(h->getMenuIndex(), 0);
+    AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
+}
+
+TEST_F(TransferRequestTest, UnknownPagesAndPagesWithoutARequest)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    // Without a request the document's pages stay shut.
+    h->setPage(H::kSiparisInfo, 0);
+    settleWidgets();
+    sink->shown.clear();
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    EXPECT_TRUE(said().contains("Sipariş bulunamadı."));
+    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+
+    h->setPage("bilinmeyen", 7);
+    settleWidgets();
+    EXPECT_TRUE(texts().contains("Bir şeyler ters gitti!"));
+    EXPECT_TRUE(texts().contains("Sayfa Durumu : bilinmeyen"));
+    EXPECT_TRUE(texts().contains("Menu Index : 7"));
+}
+
+TEST_F(TransferRequestTest, ClearingTheFieldOnTheDetailedTabEmptiesTheFilter)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    auto *search = page<SayfaTalepArama>();
+    ASSERT_NE(search, nullptr);
+    const DateTimeRange range{QDateTime(QDate(2024, 1, 5), QTime(0, 0)),
+                              QDateTime(QDate(2024, 1, 9), QTime(23, 59))};
+    // On the first tab a clear keeps the range.
+    search->pageState().dateRangeFilter = range;
+    search->searchField()->clearTextField();
+    settleWidgets();
+    EXPECT_TRUE(search->pageState().dateRangeFilter.has_value());
+
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    auto *filter = screen->currentPage()->findChild<FilterWidget *>();
+    ASSERT_NE(filter, nullptr);
+    filter->selectedDateRange = range;
+    search->searchField()->clearTextField();
+    settleWidgets();
+    EXPECT_FALSE(search->pageState().dateRangeFilter.has_value());
+    EXPECT_FALSE(filter->selectedDateRange.has_value());
+    EXPECT_EQ(h->getMenuIndex(), 1);
 }
 
 } // namespace
