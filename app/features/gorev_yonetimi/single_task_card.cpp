@@ -159,12 +159,15 @@ void SingleTaskCard::paint(QPainter *painter,
             = smallMetrics.elidedText(assigner, Qt::ElideRight, int(right - left - 16));
     const QRectF nameBox(
             left, card.top() + 56, smallMetrics.horizontalAdvance(assignerShown) + 16, 22);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(255, 255, 255, 55));
-    painter->drawRoundedRect(nameBox, 6, 6);
-    painter->setFont(small);
-    painter->setPen(Qt::white);
-    painter->drawText(nameBox, Qt::AlignCenter, assignerShown);
+    // Without an assigner the box stays empty and unseen, so no bare tag stands on the card.
+    if (!assignerShown.isEmpty()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(255, 255, 255, 55));
+        painter->drawRoundedRect(nameBox, 6, 6);
+        painter->setFont(small);
+        painter->setPen(Qt::white);
+        painter->drawText(nameBox, Qt::AlignCenter, assignerShown);
+    }
 
     // The state line: priority and impact marks where they are not the middle level.
     qreal x = left;
