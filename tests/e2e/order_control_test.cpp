@@ -403,6 +403,10 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     ASSERT_NE(scan, nullptr);
     ASSERT_NE(scan->editor(), nullptr);
     EXPECT_FALSE(scan->editor()->params().showRafYeri);
+    // The editor's product view, then the picture.
+    waitFor("Oku/urun/7", 1);
+    QTest::qWait(200);
+    settleWidgets();
     saveScreenshot(flow.root()->window(), "order_control_scanning");
 
     // The same code again counts on the reading under edit, without the server.
@@ -563,7 +567,15 @@ TEST_F(OrderControlTest, TheChosenCarrierShowsAsACardAndTravelsInTheCheck)
     auto *picker = qobject_cast<ObjectSelectionListPage *>(screen->currentPage());
     ASSERT_NE(picker, nullptr);
     flow.erp.clearRequests();
-    picker->barcodeReader()->callOnSubmit("Kargo");
+    // Typed into the carrier search, not read as a scan.
+    QLineEdit *edit = picker->barcodeReader()->barcodeFocusNode();
+    edit->setFocus();
+    QTest::keyClicks(edit, "Kargo");
+    QTest::keyClick(edit, Qt::Key_Return);
+    flow.clock.advance(1000);
+    settleWidgets();
+    EXPECT_TRUE(h->isPageNamed(H::kTasiyiciSecim));
+    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     ASSERT_TRUE(waitFor("Listele/Cari", 1));
     EXPECT_EQ(flow.erp.requestsTo("Listele/Cari").front().field("tip"), "kargo");
     ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->model()->rowCount() == 1; }, 5000));

@@ -284,10 +284,7 @@ QCoro::Task<> CubitForSiparisKontrol::callSatirGuncelleme(QWidget *context,
     if (!self)
         co_return;
     fis().duzenlenenSatirGuid = line->getGuid();
-    if (fromList)
-        // The readings are listed, not one of them edited.
-        line->duzenlenenKarsilamaGuid.clear();
-    else if (line->getDoluKarsilamaSatirSayisi() == 0)
+    if (!fromList && line->getDoluKarsilamaSatirSayisi() == 0)
         line->addKarsilamaSatiri({.miktar = miktar});
     if (onSuccess)
         onSuccess(satirReference);
