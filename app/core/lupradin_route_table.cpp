@@ -16,6 +16,7 @@
 #include "app/features/satis/siparis_olustur/sayfa_siparis_olustur.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
+#include "app/features/satis/toplama_fisi/view/sayfa_toplama_fisi.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
 #include "app/features/stok_islemleri/sayfa_raf_yerlestirme.h"
 #include "app/features/stok_islemleri/sayfa_urun_bilgisi.h"
@@ -96,7 +97,9 @@ std::vector<LupradinRouteRow> makeRows()
                 "Sipariş Toplama",
                 [](S settings) { return new SayfaSiparisToplama(settings); }),
             row({"/Debug"}, "", [](S settings) { return new SayfaSiparisToplama(settings); }),
-            row({"/Satis/ToplamaFisi"}, "Toplama Fişi", kNotBuiltYet),
+            row({"/Satis/ToplamaFisi"},
+                "Toplama Fişi",
+                [](S settings) { return new SayfaToplamaFisi(settings); }),
             row({"/Satis/SiparisKontrol"},
                 "Satış Siparişi Kontrolü",
                 [](S settings) { return new SayfaSiparisKontrol(settings); }),

@@ -85,6 +85,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     addKontrolHandlers();
     addPurchasingHandlers();
     addListeHandlers();
+    addToplamaFisiHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
@@ -252,25 +253,26 @@ void FakeErpDocuments::addPickingHandlers()
                     return kayitliToplamalarAnswer();
                 return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
             });
-    m_server.setHandler(
-            QStringLiteral("FisKayit/siparis_toplama"), [this](const FakeErpRequest &request) {
-                const bool save = request.field(QStringLiteral("dosave")) == QLatin1String("true");
-                if (!save && !kontrolBasarili)
-                    return FakeErpAnswer::envelope(
-                            {{"isok", false}, {"value", {{"html", "<p>Eksik satırlar var</p>"}}}});
-                const std::string target
-                        = request.field(QStringLiteral("hedef_belge")).toStdString();
-                boost::json::object value{
-                        {"html",
-                         save ? "<p>Kaydedildi: " + target + "</p>" : "<p>Kontrol tamam</p>"},
-                        {"reference", 700}};
-                boost::json::object attributes;
-                if (save) {
-                    attributes["show_btn_irsaliye"] = kayitIrsaliyeButonu;
-                    attributes["show_btn_fatura"] = kayitFaturaButonu;
-                }
-                return FakeErpAnswer::envelope({{"value", value}, {"attributes", attributes}});
-            });
+    m_server.setHandler(QStringLiteral("FisKayit/siparis_toplama"),
+                        [this](const FakeErpRequest &request) { return fisKayit(request); });
+}
+
+FakeErpAnswer FakeErpDocuments::fisKayit(const FakeErpRequest &request) const
+{
+    const bool save = request.field(QStringLiteral("dosave")) == QLatin1String("true");
+    if (!save && !kontrolBasarili)
+        return FakeErpAnswer::envelope(
+                {{"isok", false}, {"value", {{"html", "<p>Eksik satırlar var</p>"}}}});
+    const std::string target = request.field(QStringLiteral("hedef_belge")).toStdString();
+    boost::json::object value{
+            {"html", save ? "<p>Kaydedildi: " + target + "</p>" : "<p>Kontrol tamam</p>"},
+            {"reference", 700}};
+    boost::json::object attributes;
+    if (save) {
+        attributes["show_btn_irsaliye"] = kayitIrsaliyeButonu;
+        attributes["show_btn_fatura"] = kayitFaturaButonu;
+    }
+    return FakeErpAnswer::envelope({{"value", value}, {"attributes", attributes}});
 }
 
 std::vector<FakeErpDocuments::OzellikSatiri> FakeErpDocuments::ozellikSatirlari(

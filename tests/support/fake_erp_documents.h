@@ -216,10 +216,40 @@ public:
     static boost::json::object talep9();
     static boost::json::object talepRow(qint64 reference, const char *voucherNo);
 
+    // Picking slips. Slip 345 holds lines 12 and 13 of order 101, slip 346 line 12; both read
+    // as "Oku/toplama_fisi/<ref>" (for picking) and "Oku/kavrento_toplama_fisi/<ref>", and
+    // "BilgiHtml/kavrento_toplama_fisi" answers both views. "Listele/toplama_fisi" lists
+    // `toplamaFisleri` with `toplamaFisiAttributes`, "Listele/toplama_fisi_toplama" the active
+    // slips `aktifToplamaFisleri`. A written reading ("ToplamaFisi/SatirYaz/<line>/<slip>") adds
+    // its quantity to the line's "okunan_miktar"; "ToplamaFisi/SatirTemizle/<line>" wipes it.
+    // "ToplamaFisi/FisKayit" answers as "FisKayit/siparis_toplama".
+    static constexpr qint64 toplamaFisi345 = 345;
+    static constexpr qint64 toplamaFisi346 = 346;
+    static constexpr auto toplamaFisiHtml = "<p><b>TF-345</b> 2 satır, Kuzey Market</p>";
+    boost::json::array toplamaFisleri;
+    boost::json::object toplamaFisiAttributes;
+    boost::json::array aktifToplamaFisleri;
+    QString toplamaFisi345No = QStringLiteral("TF-345");
+    // "ToplamaFisi/Toplaniyor": granted while empty, else refused with this message.
+    QString toplamaFisiRed;
+    // "ToplamaFisi/SiparistenOlustur/101": the slip made ("toplama_reference", 0: left out),
+    // or, while not empty, these messages of a refusal.
+    qint64 olusturulanToplamaFisi = toplamaFisi345;
+    boost::json::object olusturmaRedMesajlari;
+    // "ToplamaFisi/SatirYaz/...": refused with these messages while not empty.
+    boost::json::object satirYazRedMesajlari;
+    // Keys added to line 12 of every slip read ("__disabled", "__disabled_msg").
+    boost::json::object satir12Ekleri;
+    // What the server holds read of each line.
+    std::map<qint64, double> okunanMiktarlar;
+
 private:
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
     void addPurchasingHandlers();
+    void addToplamaFisiHandlers();
+    FakeErpAnswer toplamaFisi(qint64 reference) const;
+    FakeErpAnswer fisKayit(const FakeErpRequest &request) const;
     void addPickingHandlers();
     void addKontrolHandlers();
     FakeErpAnswer kayitliToplamalarAnswer() const;

@@ -381,6 +381,8 @@ QCoro::Task<> CubitForLojistikFisiEdit::loadFisFromRef(QWidget *context,
         co_return;
     }
 
+    if (options.beforeFill)
+        options.beforeFill();
     TemelLojistikFisi &document = fis();
     document.loadFromMap(value);
     document.attributes["toplamaRef"] = options.toplamaRef;

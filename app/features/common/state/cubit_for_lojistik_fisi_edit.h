@@ -32,6 +32,8 @@ struct FisLoadOptions
     bool loadListHtml = true;
     std::optional<int> nextMenuIndex;
     QString nextPage;
+    // Runs once the server's document has come and before it replaces the one in memory.
+    std::function<void()> beforeFill;
     // Awaited after the document (and a replayed picking) is in; false ends the load there.
     std::function<QCoro::Task<bool>()> onLoadSuccess;
     QString templateName;  // sent as "template"

@@ -151,30 +151,8 @@ QWidget *SayfaSiparisArama::buildSearchTab(QWidget *context, int tab)
     }
     column->addWidget(m_field);
 
-    const qint64 bekleyen = UtilForMap::getAsInt(result.attributes, "bekleyen_talep_sayisi", 0);
-    if (bekleyen > 0 && hasRight(QStringLiteral("transfer"))
-        && hasRight(QStringLiteral("transfer.talep"))) {
-        QWidget *notice = line(context,
-                               QStringLiteral("Bekleyen ") + QString::number(bekleyen)
-                                       + QStringLiteral(" adet ambar transferi  talebiniz vardır"),
-                               TextTemplate::boldError);
-        notice->setObjectName(QStringLiteral("talepNotice"));
+    if (QWidget *notice = transferNotice(context, result.attributes))
         column->addWidget(notice);
-        column->addWidget(
-                WidgetUtilForButtons::button(context, QStringLiteral("TALEPLERE GİT"), [] {
-                    MyNavigator *navigator = KavrentoApplication::getApp().navigator();
-                    if (!navigator)
-                        return;
-                    const bool pushed = navigator->pushNamed(
-                            QStringLiteral("/Transfer/Talep"), {}, [](const QVariant &) {
-                                LupradinApplication::setCurrentStatus(QStringLiteral("Ana Menü"));
-                            });
-                    if (pushed)
-                        navigator->removeUntil([](const MyPageRoute &route) {
-                            return route.name() == QLatin1String("/HomePageScreen");
-                        });
-                }));
-    }
 
     if (tab == 1) {
         column->addWidget(m_state.filterWidget());
@@ -194,7 +172,62 @@ QWidget *SayfaSiparisArama::buildSearchTab(QWidget *context, int tab)
     return body;
 }
 
-QWidget *SayfaSiparisArama::orderCard(QWidget *context, const SimpleListableItem &row, int position)
+QWidget *SayfaSiparisArama::transferNotice(QWidget *context, const JsonMap &attributes)
+{
+    const qint64 bekleyen = UtilForMap::getAsInt(attributes, "bekleyen_talep_sayisi", 0);
+    if (bekleyen <= 0 || !hasRight(QStringLiteral("transfer"))
+        || !hasRight(QStringLiteral("transfer.talep")))
+        return nullptr;
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *notice = line(context,
+                           QStringLiteral("Bekleyen ") + QString::number(bekleyen)
+                                   + QStringLiteral(" adet ambar transferi  talebiniz vardır"),
+                           TextTemplate::boldError);
+    notice->setObjectName(QStringLiteral("talepNotice"));
+    column->addWidget(notice);
+    column->addWidget(WidgetUtilForButtons::button(context, QStringLiteral("TALEPLERE GİT"), [] {
+        MyNavigator *navigator = KavrentoApplication::getApp().navigator();
+        if (!navigator)
+            return;
+        const bool pushed
+                = navigator->pushNamed(QStringLiteral("/Transfer/Talep"), {}, [](const QVariant &) {
+                      LupradinApplication::setCurrentStatus(QStringLiteral("Ana Menü"));
+                  });
+        if (pushed)
+            navigator->removeUntil([](const MyPageRoute &route) {
+                return route.name() == QLatin1String("/HomePageScreen");
+            });
+    }));
+    return box;
+}
+
+QWidget *SayfaSiparisArama::notFound(QWidget *context,
+                                     const QString &text,
+                                     const QString &objectName)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *picture = new QLabel;
+    picture->setFixedSize(90, 90);
+    auto *movie = new QMovie(
+            UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
+    movie->setScaledSize(QSize(90, 90));
+    picture->setMovie(movie);
+    if (movie->isValid())
+        movie->start();
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    QWidget *empty = line(context, text, TextTemplate::bold);
+    empty->setObjectName(objectName);
+    column->addWidget(empty, 0, Qt::AlignHCenter);
+    return box;
+}
+
+QWidget *SayfaSiparisArama::orderCardContent(QWidget *context,
+                                             const SimpleListableItem &row,
+                                             int position)
 {
     const JsonMap a = row.attributes.value_or(JsonMap());
     auto *content = new QWidget;
@@ -234,6 +267,12 @@ QWidget *SayfaSiparisArama::orderCard(QWidget *context, const SimpleListableItem
                                                               attr(a, "siparis_atanan__username")),
                 TextTemplate::boldPrimary));
     }
+    return content;
+}
+
+QWidget *SayfaSiparisArama::orderCard(QWidget *context, const SimpleListableItem &row, int position)
+{
+    QWidget *content = orderCardContent(context, row, position);
     QPointer<CubitForSiparisToplama> flow(m_flow);
     QPointer<QWidget> page(this);
     QWidget *card = WidgetUtilForButtons::button(

@@ -28,6 +28,15 @@ public:
     // Removes one of the active picks (after the user confirmed).
     void removeRecord(const SimpleListableItem &record);
 
+    // What an open-order card shows: number, customer, line counts and who picks it. The
+    // order searches of several flows share it.
+    static QWidget *orderCardContent(QWidget *context, const SimpleListableItem &row, int position);
+    // The waiting transfer requests of a search answer with "TALEPLERE GİT", for a user with
+    // the transfer rights; none otherwise.
+    static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
+    // The warning picture over `text`, for a search that found nothing.
+    static QWidget *notFound(QWidget *context, const QString &text, const QString &objectName);
+
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
     QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;

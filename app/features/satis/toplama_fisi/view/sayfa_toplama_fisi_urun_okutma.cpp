@@ -1,0 +1,286 @@
+#include "app/features/satis/toplama_fisi/view/sayfa_toplama_fisi_urun_okutma.h"
+
+#include "app/features/common/controls/aranan_urun_listesi.h"
+#include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
+#include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
+#include "app/lupradin_application.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/base/my_clock.h"
+#include "shared/base/util_for_app.h"
+#include "shared/objects/erp/fis_satiri.h"
+#include "shared/objects/erp/stok_yeri.h"
+#include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/my_navigator.h"
+#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_text.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+using H = CubitForToplamaFisi;
+
+// A disabled line answers every action with its message.
+bool refusedAsDisabled(H *flow, QWidget *context, const FisSatiri &line)
+{
+    if (!line.isDisabled())
+        return false;
+    flow->showMessage(context, line.getDisabledMsg(), MessageTypes::error);
+    return true;
+}
+
+} // namespace
+
+SayfaToplamaFisiUrunOkutma::SayfaToplamaFisiUrunOkutma(CubitForToplamaFisi *holder)
+    : PageForStdLojistikFisEdit(holder)
+    , m_flow(holder)
+{
+    setObjectName(QStringLiteral("sayfaToplamaFisiUrunOkutma"));
+    holder->productSearchResult->setAsDisabled();
+    QPointer<CubitForToplamaFisi> flow(holder);
+    QPointer<QWidget> self(this);
+    WidgetUtilForTemelLojistikFisi::getBarcodeReader(
+            m_reader,
+            [flow](MyBarcodeReader *) {
+                if (!flow)
+                    return;
+                flow->productSearchResult->setAsDisabled();
+                flow->refreshScreen();
+            },
+            [flow, self](const QString &text, MyBarcodeReader *) {
+                if (flow)
+                    AppErrorHandler::detach(flow->onBarcodeReaderSubmit(self, text, 0),
+                                            QStringLiteral("slip scan field"));
+            });
+    flow->barcodeReaderKey = m_reader;
+    MyClock::after(0, this, [] { MyBarcodeReaderUtil::autoHideKeyboard(); });
+}
+
+QCoro::Task<bool> SayfaToplamaFisiUrunOkutma::onSaveButttonClick(
+        QPointer<CubitForToplamaFisi> holder,
+        QPointer<QWidget> context,
+        std::shared_ptr<FisSatiri> okuma,
+        qint64 satirRef,
+        qint64 fisRef)
+{
+    if (!holder)
+        co_return false;
+    const bool accepted = co_await holder->okumaSatiriniKaydet(context, okuma, satirRef, fisRef);
+    if (accepted && holder)
+        AppErrorHandler::detach(holder->toplamaFisiniYenile(context, satirRef),
+                                QStringLiteral("slip reload after write"));
+    co_return accepted;
+}
+
+QWidget *SayfaToplamaFisiUrunOkutma::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit *)
+{
+    return m_reader;
+}
+
+QWidget *SayfaToplamaFisiUrunOkutma::buildForPageContent(QWidget *context,
+                                                         CubitForLojistikFisiEdit *)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto *heading = new QHBoxLayout;
+    QPointer<CubitForToplamaFisi> flow(m_flow);
+    QPointer<QWidget> page(context);
+    heading->addWidget(WidgetUtilForButtons::reloadButton([flow, page] {
+        if (!flow)
+            return;
+        AppErrorHandler::detach(flow->toplamaFisiniYenile(page),
+                                QStringLiteral("slip reload button"));
+        flow->refreshScreen();
+    }));
+    heading->addWidget(WidgetUtilForText::text(context,
+                                               QStringLiteral("TOPLAMA FİŞİ"),
+                                               {.textTemplate = TextTemplate::boldPrimary}),
+                       1);
+    column->addLayout(heading);
+    if (!m_flow)
+        return body;
+    QWidget *content = nullptr;
+    if (!m_flow->productSearchResult->isDisabled) {
+        content = buildProducts(context);
+    } else if (const auto line = m_flow->getSatirForEdit(); line && m_flow->isSatirDuzenleniyor()) {
+        content = buildLineView(context, line);
+    } else {
+        content = buildLines(context);
+    }
+    column->addWidget(content, 1);
+    return body;
+}
+
+QWidget *SayfaToplamaFisiUrunOkutma::buildProducts(QWidget *context)
+{
+    QPointer<CubitForToplamaFisi> flow(m_flow);
+    QPointer<QWidget> page(context);
+    return new ArananUrunListesi(
+            m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
+                if (!flow)
+                    return;
+                const std::shared_ptr<FisSatiri> line = flow->getSatirForEdit();
+                const auto reading = line ? line->getKarsilamaSatiriForEdit(true) : nullptr;
+                const qint64 chosen = item.reference.value_or(0);
+                if (flow->isSatirDuzenleniyor() && reading && reading->getUrunRef() != chosen
+                    && flow->kaynakAmbar()->requiredRafYeriSelection == true && line->miktar > 0
+                    && page) {
+                    flow->showMessage(page, H::kRafYeriBos + QLatin1Char('!'), MessageTypes::error);
+                    flow->productSearchResult->clear();
+                    flow->refreshScreen();
+                    return;
+                }
+                MyBarcodeReaderUtil::clearTextField(flow->barcodeReaderKey);
+                AppErrorHandler::detach(
+                        [](QPointer<CubitForToplamaFisi> h,
+                           QPointer<QWidget> c,
+                           qint64 reference) -> QCoro::Task<> {
+                            if (!h)
+                                co_return;
+                            co_await h->callUrunOkutma(c, reference, 0);
+                            if (h)
+                                h->refreshScreen();
+                        }(flow, page, chosen),
+                        QStringLiteral("found product"));
+            });
+}
+
+QWidget *SayfaToplamaFisiUrunOkutma::buildLines(QWidget *)
+{
+    QPointer<CubitForToplamaFisi> flow(m_flow);
+    QPointer<QWidget> page(this);
+    FisSatirListesi::Params params{
+            .fis = m_flow->state().fis,
+            .siparisModu = m_flow->fis().fisKarsilama,
+            .initialReversed = m_flow->linesReversed,
+            .onDelete =
+                    [flow, page](std::shared_ptr<FisSatiri> line) {
+                        if (!flow || refusedAsDisabled(flow, page, *line))
+                            return;
+                        AppErrorHandler::detach(
+                                flow->toplamaFisiSatirTemizle(page, line->reference),
+                                QStringLiteral("slip line clear"));
+                    },
+            .onEdit =
+                    [flow, page](std::shared_ptr<FisSatiri> line, const QString &) {
+                        if (!flow || refusedAsDisabled(flow, page, *line))
+                            return;
+                        AppErrorHandler::detach(
+                                flow->callSatirGuncelleme(
+                                        page, line->reference, {}, QStringLiteral("list")),
+                                QStringLiteral("slip line readings"));
+                    },
+            .onSatirDoubleTap =
+                    [flow, page](std::shared_ptr<FisSatiri> line) {
+                        if (!flow || refusedAsDisabled(flow, page, *line))
+                            return;
+                        AppErrorHandler::detach(flow->callSatirGuncelleme(page, line->reference),
+                                                QStringLiteral("slip line open"));
+                    },
+            .onReverse =
+                    [flow] {
+                        if (flow)
+                            flow->linesReversed = !flow->linesReversed;
+                    },
+            .showReverseToggle = false,
+    };
+    if (m_lineList) {
+        m_lineList->setParams(std::move(params));
+    } else {
+        m_lineList = new FisSatirListesi(std::move(params));
+    }
+    return m_lineList;
+}
+
+QWidget *SayfaToplamaFisiUrunOkutma::buildLineView(QWidget *context,
+                                                   const std::shared_ptr<FisSatiri> &line)
+{
+    UtilForApp::log(QStringLiteral("slip line under edit ") + QString::number(line->reference));
+    QPointer<CubitForToplamaFisi> flow(m_flow);
+    QPointer<QWidget> page(context);
+    const auto toLine = [flow, page](std::shared_ptr<FisSatiri> next) {
+        if (!flow || !next)
+            return;
+        auto &app = KavrentoApplication::getApp();
+        const auto ambar
+                = app.loginData.warehouse ? app.loginData.warehouse : std::make_shared<Ambar>();
+        if (flow->isRafYeriSelectionRequired(page, *ambar)) {
+            flow->showMessage(page, H::kRafYeriBos, MessageTypes::error);
+            return;
+        }
+        AppErrorHandler::detach(flow->callSatirGuncelleme(page, next->reference),
+                                QStringLiteral("next slip line"));
+    };
+    SiparisIcerigiOptions options;
+    options.onTapRafAdresi = [flow] {
+        if (!flow)
+            return;
+        QPointer<CubitForToplamaFisi> h(flow);
+        auto *shelf = new RafBilgisiEklemeSayfasi(flow, [h](std::shared_ptr<StokYeri> place) {
+            if (!h || !place)
+                return;
+            if (const auto edited = h->getSatirForEdit()) {
+                if (const auto reading = edited->getKarsilamaSatiriForEdit(true))
+                    reading->setRafYeriForKarsilama(place->reference, place->code);
+            }
+            h->refreshScreen();
+        });
+        if (MyNavigator *navigator = KavrentoApplication::getApp().navigator())
+            navigator->pushPage(shelf);
+    };
+    options.onSaveBtnClick
+            = [flow, page](std::shared_ptr<FisSatiri> okuma, qint64 satirRef, qint64 fisRef) {
+                  return onSaveButttonClick(flow, page, std::move(okuma), satirRef, fisRef);
+              };
+    options.editor = m_flow->openedFromList ? nullptr : m_editor;
+    QWidget *view = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
+            context,
+            line,
+            m_flow->state().fis,
+            m_flow->openedFromList,
+            toLine,
+            toLine,
+            LupradinApplication::getLupradinApp().autoNavigateForProducts,
+            [flow, page] {
+                if (flow)
+                    flow->showMessage(page, QStringLiteral("İlk satirdasın"), MessageTypes::info);
+            },
+            [flow, page] {
+                if (flow)
+                    flow->showMessage(page, QStringLiteral("Son satırdasın"), MessageTypes::info);
+            },
+            [flow](std::shared_ptr<FisSatiri>) {
+                if (!flow)
+                    return;
+                flow->openedFromList = false;
+                flow->refreshScreen();
+            },
+            [flow, page] {
+                if (!flow)
+                    return;
+                const auto edited = flow->getSatirForEdit();
+                const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
+                if (reading && reading->miktar > 0 && reading->karsilananStokYeri->reference == 0
+                    && flow->isRafYeriSelectionRequired(page, *flow->kaynakAmbar())) {
+                    flow->showMessage(page, H::kRafYeriBos, MessageTypes::error);
+                    return;
+                }
+                flow->fis().clearSatirDuzenleme();
+                flow->clearAllSatirKarsilamaSatirGuid();
+                flow->refreshScreen();
+            },
+            true,
+            std::move(options));
+    if (auto *editor = qobject_cast<FisSatiriGuncellemeEkrani *>(view))
+        m_editor = editor;
+    return view;
+}
+
+void SayfaToplamaFisiUrunOkutma::callonOkey()
+{
+    if (m_flow)
+        m_flow->releaseOnLeave(true);
+}

@@ -1,0 +1,77 @@
+// Picking slips' main path in the real program (app.so through the engine, offscreen) against
+// the fake ERP server: home menu, sales menu, the slip list, the claimed slip's summary, a
+// product and its shelf read on the scanning page and written, the check and the save.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+namespace {
+
+class PickingSlipProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *slipCard() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("fisRef").toLongLong() == FakeErpDocuments::toplamaFisi345
+                && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
+{
+    session.setPermissions(
+            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+             {{"code", "satis.toplama_fisi"}, {"cap", "Toplama Fişi"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.toplama_fisi") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis.toplama_fisi"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaToplamaFisi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slipCard() != nullptr; }, 8000));
+    EXPECT_EQ(server.countOf("Listele/toplama_fisi"), 1);
+
+    QTest::mouseClick(slipCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("FİŞ NO : TF-345"); }, 8000));
+    EXPECT_EQ(server.countOf("ToplamaFisi/Toplaniyor"), 1);
+
+    // The scanning page's own field reads the product against its line, then its shelf place.
+    ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
+    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Kaydet") != nullptr; }, 8000));
+    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::stokYeri55Code));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 2; }, 8000));
+    QTest::qWait(200);
+    QTest::mouseClick(buttonCaptioned("Kaydet"), Qt::LeftButton);
+    const auto writes = [&] {
+        return server.countOf("ToplamaFisi/SatirYaz/12/345")
+               + server.countOf("ToplamaFisi/SatirYaz/13/345");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writes() == 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.countOf("Oku/kavrento_toplama_fisi/345") == 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Kaydet") == nullptr; }, 8000));
+
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return buttonCaptioned("Kontrol Ettim  / Kaydet") != nullptr; }, 8000));
+    QTest::mouseClick(buttonCaptioned("Kontrol Ettim  / Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    const auto posts = server.requestsTo("ToplamaFisi/FisKayit");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts.back().field("dosave"), "true");
+    EXPECT_TRUE(posts.back().field("fis").contains("TF-345"));
+}
+
+} // namespace
