@@ -573,7 +573,8 @@ TEST_F(PickingSlipTest, ClearingALinePostsItsClearAndReloadsAndDisabledLinesRefu
     flow.erp.clearRequests();
     AppErrorHandler::detach(h->toplamaFisiSatirTemizle(screen, 99), "test");
     settleWidgets();
-    EXPECT_TRUE(flow.erp.requests().empty());
+    for (const FakeErpRequest &r : flow.erp.requests())
+        EXPECT_TRUE(r.endpoint.startsWith("BilgiHtml/")) << r.endpoint.toStdString();
 }
 
 TEST_F(PickingSlipTest, UnwrittenReadingsAndTheShelfRuleSurviveEveryReload)

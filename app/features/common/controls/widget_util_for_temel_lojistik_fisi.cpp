@@ -252,7 +252,9 @@ QColor WidgetUtilForTemelLojistikFisi::paletteColorFor(int index)
     return palette.at(((index % palette.size()) + palette.size()) % palette.size());
 }
 
-QWidget *WidgetUtilForTemelLojistikFisi::siparisBulunamadi(QWidget *context, TextTemplate style)
+QWidget *WidgetUtilForTemelLojistikFisi::siparisBulunamadi(QWidget *context,
+                                                           TextTemplate style,
+                                                           const QString &text)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -266,9 +268,8 @@ QWidget *WidgetUtilForTemelLojistikFisi::siparisBulunamadi(QWidget *context, Tex
     if (movie->isValid())
         movie->start();
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    QWidget *text = WidgetUtilForText::text(
-            context, QStringLiteral("Sipariş Bulunamadı"), {.textTemplate = style});
-    text->setObjectName(QStringLiteral("siparisBulunamadi"));
-    column->addWidget(text, 0, Qt::AlignHCenter);
+    QWidget *caption = WidgetUtilForText::text(context, text, {.textTemplate = style});
+    caption->setObjectName(QStringLiteral("siparisBulunamadi"));
+    column->addWidget(caption, 0, Qt::AlignHCenter);
     return box;
 }

@@ -53,8 +53,10 @@ public:
                                                 bool showRafYeri,
                                                 SiparisIcerigiOptions options = {});
 
-    // The warning picture over "Sipariş Bulunamadı": an order search without rows.
-    static QWidget *siparisBulunamadi(QWidget *context, TextTemplate style);
+    // The warning picture over "Sipariş Bulunamadı" (or `text`): a search without rows.
+    static QWidget *siparisBulunamadi(QWidget *context,
+                                      TextTemplate style,
+                                      const QString &text = QStringLiteral("Sipariş Bulunamadı"));
 
     static const QList<QColor> &getColorPaletteFor();
     // Card `index` (from 0) of a search page.

@@ -203,28 +203,6 @@ QWidget *SayfaSiparisArama::transferNotice(QWidget *context, const JsonMap &attr
     return box;
 }
 
-QWidget *SayfaSiparisArama::notFound(QWidget *context,
-                                     const QString &text,
-                                     const QString &objectName)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *picture = new QLabel;
-    picture->setFixedSize(90, 90);
-    auto *movie = new QMovie(
-            UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-    movie->setScaledSize(QSize(90, 90));
-    picture->setMovie(movie);
-    if (movie->isValid())
-        movie->start();
-    column->addWidget(picture, 0, Qt::AlignHCenter);
-    QWidget *empty = line(context, text, TextTemplate::bold);
-    empty->setObjectName(objectName);
-    column->addWidget(empty, 0, Qt::AlignHCenter);
-    return box;
-}
-
 QWidget *SayfaSiparisArama::orderCardContent(QWidget *context,
                                              const SimpleListableItem &row,
                                              int position)

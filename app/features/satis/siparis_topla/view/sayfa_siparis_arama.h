@@ -34,8 +34,6 @@ public:
     // The waiting transfer requests of a search answer with "TALEPLERE GİT", for a user with
     // the transfer rights; none otherwise.
     static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
-    // The warning picture over `text`, for a search that found nothing.
-    static QWidget *notFound(QWidget *context, const QString &text, const QString &objectName);
 
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;

@@ -1,11 +1,11 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/message_type.h"
-#include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
@@ -82,11 +82,7 @@ QList<SimpleMenuItem> CubitForToplamaFisi::getBottomMenuList()
                 {QStringLiteral("Arama"), menuIcon("search")},
                 {QStringLiteral("Aktif"), menuIcon("edit_note")},
                 {QStringLiteral("Siparişler"), menuIcon("table")}};
-    return {{QStringLiteral("Bilgi"), menuIcon("info")},
-            {QStringLiteral("Liste"), menuIcon("menu")},
-            {QStringLiteral("Ürün Okuma"), menuIcon("barcode_reader")},
-            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
-            {QStringLiteral("Kayıt"), menuIcon("save")}};
+    return SiparisBelgeSayfalari::menu();
 }
 
 bool CubitForToplamaFisi::shelfGuard(QWidget *context)
@@ -109,33 +105,9 @@ QCoro::Task<> CubitForToplamaFisi::onMenuSelectForIndex(QWidget *context, int in
         setMenuIndex(index);
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kSiparisInfo, 0);
-        break;
-    case 1:
-        setPage(kSiparisListe, 1);
-        break;
-    case 2:
-        setPage(kUrunOkutma, 2);
-        break;
-    case 3:
-        if (!isPageNamed(kKontrol) && !isPageNamed(kKayit))
-            hedefBelge = QStringLiteral("fis");
-        setPage(kKontrol, 3);
-        break;
-    case 4:
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
-        break;
-    default:
-        break;
-    }
+    if (index == 3 && !isPageNamed(kKontrol) && !isPageNamed(kKayit))
+        hedefBelge = QStringLiteral("fis");
+    SiparisBelgeSayfalari::open(*this, context, index);
 }
 
 QCoro::Task<> CubitForToplamaFisi::onGoBack(QWidget *context)
@@ -194,28 +166,15 @@ QCoro::Task<> CubitForToplamaFisi::onBarcodeReaderSubmit(QWidget *context, QStri
     MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
 
     QPointer<CubitForToplamaFisi> self(this);
-    if (getMenuIndex() != 2) {
-        setMenuIndex(2);
-        setPage(kUrunOkutma);
-        MyClock::after(1000, this, [self, text, depth] {
-            if (self)
-                AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, text, depth + 1),
-                                        QStringLiteral("slip scan re-submission"));
-        });
+    const auto resubmit = [self](const QString &again, int deeper) {
+        if (self)
+            AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, again, deeper),
+                                    QStringLiteral("slip scan re-submission"));
+    };
+    // The same code again counts up; the reading goes out with its "Kaydet".
+    if (SiparisBelgeSayfalari::deferToScanningPage(*this, text, depth, resubmit)
+        || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
         co_return;
-    }
-
-    if (isSatirDuzenleniyor()) {
-        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-            const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
-            // The same code again counts up; the reading goes out with its "Kaydet".
-            if (reading && !reading->code.isEmpty() && reading->code == text) {
-                reading->setMiktar(reading->miktar + 1);
-                refreshScreen();
-                co_return;
-            }
-        }
-    }
 
     productSearchResult->setAsLoading();
     refreshScreen();

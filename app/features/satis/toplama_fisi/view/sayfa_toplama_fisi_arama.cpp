@@ -229,37 +229,12 @@ QWidget *SayfaToplamaFisiArama::buildSearchTab(QWidget *context, int tab)
     if (QWidget *notice = SayfaSiparisArama::transferNotice(context, result.attributes))
         column->addWidget(notice);
 
-    if (tab == 1) {
-        if (!m_filter) {
-            QPointer<SayfaToplamaFisiArama> self(this);
-            m_filter = new FilterWidget({
-                    .dateRange = m_state.dateRangeFilter,
-                    .onDateRange
-                    = [self](const DateTimeRange &range) -> std::optional<DateTimeRange> {
-                        if (self)
-                            self->m_state.dateRangeFilter = range;
-                        return range;
-                    },
-                    .onSiparisNo =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.fisnoFilter = text;
-                            },
-                    .onCari =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.cariFilter = text;
-                            },
-            });
-            m_state.filterKey = m_filter;
-        }
-        column->addWidget(m_filter);
-    }
+    if (tab == 1)
+        column->addWidget(m_state.filterWidget());
 
     if (!result.hasItems() && !m_flow->isPageLoading())
-        column->addWidget(SayfaSiparisArama::notFound(context,
-                                                      QStringLiteral("Toplama Fişi Bulunamadı"),
-                                                      QStringLiteral("fisBulunamadi")));
+        column->addWidget(WidgetUtilForTemelLojistikFisi::siparisBulunamadi(
+                context, TextTemplate::bold, QStringLiteral("Toplama Fişi Bulunamadı")));
     QList<QWidget *> cards;
     for (int i = 0; i < result.itemList.size(); ++i)
         cards << slipCard(context, result.itemList.at(i), i);
@@ -428,9 +403,8 @@ QWidget *SayfaToplamaFisiArama::buildOrdersTab(QWidget *context)
     column->addWidget(m_field);
     const ListableItemSearchResult &result = *m_state.orderSearchResult;
     if (!result.hasItems() && !m_flow->isPageLoading())
-        column->addWidget(SayfaSiparisArama::notFound(context,
-                                                      QStringLiteral("Sipariş Bulunamadı"),
-                                                      QStringLiteral("siparisBulunamadi")));
+        column->addWidget(
+                WidgetUtilForTemelLojistikFisi::siparisBulunamadi(context, TextTemplate::bold));
     QList<QWidget *> cards;
     for (int i = 0; i < result.itemList.size(); ++i)
         cards << orderCard(context, result.itemList.at(i), i);

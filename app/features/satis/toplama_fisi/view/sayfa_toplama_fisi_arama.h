@@ -56,5 +56,4 @@ private:
     // Made anew when the tab changes: each opening of a search tab lists its rows.
     QPointer<MyBarcodeReader> m_field;
     int m_fieldTab = -1;
-    QPointer<FilterMaterialState> m_filter;
 };
