@@ -17,6 +17,7 @@
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/satis/toplama_fisi/view/sayfa_toplama_fisi.h"
+#include "app/features/sayim/sayfa_sayim_ana_sayfa.h"
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
 #include "app/features/stok_islemleri/sayfa_raf_yerlestirme.h"
 #include "app/features/stok_islemleri/sayfa_urun_bilgisi.h"
@@ -137,7 +138,7 @@ std::vector<LupradinRouteRow> makeRows()
                 screen<TransferIslemleriHomePage>),
             row({"/Transfer/Ambar"}, "Ambar Transferi", SayfaAmbarTransferi::create),
             row({"/Transfer/Talep"}, "", [](S settings) { return new SayfaTalepToplama(settings); }),
-            row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", kNotBuiltYet),
+            row({"/Sayim/AnaSayfa"}, "Sayım İşlemleri", SayfaSayimAnaSayfa::create),
             // Tasks and chat
             row({"/Chat/AnaSayfa"}, "", screen<ChatUsers>),
             // The conversation sets chatDetailsKey to itself.

@@ -151,6 +151,12 @@ void WidgetUtilForSnackBar::setSoundPlayer(SoundPlayer player)
     soundPlayer() = player ? std::move(player) : SoundPlayer(playMessageSound);
 }
 
+void WidgetUtilForSnackBar::playSound(MessageTypes type, int vibrationMs)
+{
+    if (soundPlayer())
+        soundPlayer()(type, vibrationMs);
+}
+
 void snackBarForCustom(QWidget *context, SnackBarCustomOptions options)
 {
     if (!context || !PageNavigator::instance().isMounted(context))

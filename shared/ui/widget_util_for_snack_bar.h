@@ -81,6 +81,8 @@ public:
     // Plays the message sound; tests replace it.
     using SoundPlayer = std::function<void(MessageTypes type, int vibrationMs)>;
     static void setSoundPlayer(SoundPlayer player);
+    // A sound without a card, through the player tests replace.
+    static void playSound(MessageTypes type, int vibrationMs);
 };
 
 // The fixed-purpose top card of the sign-in side screens; not throttled.

@@ -232,6 +232,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
                         {{"value", {{"html", list ? listHtml : bilgiHtml}}}});
             });
     addTalepHandlers();
+    addSayimHandlers();
 }
 
 void FakeErpDocuments::addPickingHandlers()

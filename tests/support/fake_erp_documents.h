@@ -243,6 +243,29 @@ public:
     // What the server holds read of each line.
     std::map<qint64, double> okunanMiktarlar;
 
+    // Stock counting. "Listele/Sayim" lists count 4 "SY-4" of warehouse "A1" as current and
+    // count 3 "SY-3" as past; "Listele/Urun" selects product P (41) and Q (42) by their
+    // barcodes and reads "R-01" as shelf place 61. "Sayim/SatirKaydet" answers as `satirKayit`
+    // says, after `satirKayitDelayMs` of the clock; the HTML pages answer with fixed HTML.
+    static constexpr qint64 sayimRef = 4;
+    static constexpr auto sayimNo = "SY-4";
+    static constexpr qint64 urunP = 41;
+    static constexpr qint64 urunQ = 42;
+    static constexpr auto urunPBarcode = "8680041";
+    static constexpr auto urunQBarcode = "8680042";
+    static constexpr qint64 rafR01 = 61;
+    static constexpr auto rafR01Code = "R-01";
+    static constexpr auto sayimBilgiHtml = "<p><b>SY-4</b> Ambar A1 sayımı</p>";
+    static constexpr auto sayimListemHtml = "<p>Saydığım ürünler: U-41</p>";
+    static constexpr auto sayimOneriHtml = "<p>Öneri: R-02 rafını sayınız</p>";
+    static constexpr auto satirKayitHtml = "<p>U-41 sayıldı</p>";
+    static constexpr auto satirKayitMesaji = "Satır kaydedildi.";
+    enum class SayimListesi { dolu, bos, hata };
+    SayimListesi sayimListesi = SayimListesi::dolu;
+    enum class SatirKayit { kabulMesajli, kabulMesajsiz, red, zarfsiz, cevapsiz };
+    SatirKayit satirKayit = SatirKayit::kabulMesajli;
+    qint64 satirKayitDelayMs = 0;
+
 private:
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
@@ -255,6 +278,7 @@ private:
     FakeErpAnswer kayitliToplamalarAnswer() const;
     void addTalepHandlers();
     void addListeHandlers();
+    void addSayimHandlers();
     FakeErpAnswer readUrun7(const FakeErpRequest &request);
     FakeErpAnswer writeUrun7(const FakeErpRequest &request);
     FakeErpAnswer shelfPlaces(const FakeErpRequest &request) const;

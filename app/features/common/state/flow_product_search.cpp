@@ -24,7 +24,8 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
                             const QString &text,
                             JsonMap extraData,
                             OnNone onNone,
-                            UrunOkutmaOptions readOptions)
+                            UrunOkutmaOptions readOptions,
+                            OnSingle onSingle)
 {
     // The result and the key live in the holder: they are touched only while it lives.
     QPointer<CubitForLojistikFisiEdit> self(&holder);
@@ -36,13 +37,18 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
     };
     result->setAsLoading();
     holder.refreshScreen();
-    auto onSingle = [self, result, key, field, readOptions](const SimpleListableItem &item) {
+    auto onSelected = [self, result, key, field, readOptions, onSingle = std::move(onSingle)](
+                              const SimpleListableItem &item) {
         if (!self)
             return;
         result->setAsDisabled();
         QWidget *context = field();
         if (!context)
             return;
+        if (onSingle) {
+            onSingle(item, context);
+            return;
+        }
         readPicked(*self,
                    *key,
                    context,
@@ -74,7 +80,7 @@ void FlowProductSearch::run(CubitForLojistikFisiEdit &holder,
                                                     std::move(onFinal),
                                                     std::move(onMultiple),
                                                     std::move(onNoResult),
-                                                    std::move(onSingle),
+                                                    std::move(onSelected),
                                                     smart,
                                                     std::move(extraData));
     AppErrorHandler::detach(withoutResult(std::move(search)), QStringLiteral("Listele/Urun"));

@@ -22,6 +22,8 @@ class FlowProductSearch
 {
 public:
     using OnNone = std::function<void(const ListableItemSearchResult &answer, QWidget *field)>;
+    // A product the server selected, with the field on screen; instead of reading it.
+    using OnSingle = std::function<void(const SimpleListableItem &item, QWidget *field)>;
 
     // The selected product is read with `readOptions`: by default a quantity of 1.
     static void run(CubitForLojistikFisiEdit &holder,
@@ -30,7 +32,8 @@ public:
                     const QString &text,
                     JsonMap extraData,
                     OnNone onNone,
-                    UrunOkutmaOptions readOptions = {.miktar = 1.0});
+                    UrunOkutmaOptions readOptions = {.miktar = 1.0},
+                    OnSingle onSingle = {});
 
     // The found list's guard: while the line under edit has a quantity in a warehouse that
     // requires shelf places, another product is refused and the list emptied, whatever the
