@@ -244,6 +244,23 @@ TEST_F(TaskMainPageTest, TheCardButtonsAndARowOpenTheDialogs)
     EXPECT_EQ(lastBody(QStringLiteral("load")), R"({"method":"load","reference":"7"})");
 }
 
+TEST_F(TaskMainPageTest, AWiderWindowLaysThePageOutAgainWithItsListsAndSearch)
+{
+    scriptWarehouse();
+    GorevYonetimiMainPage *page = openPage();
+    QTest::keyClicks(page->searchField(), QStringLiteral("12"));
+    page->openDrawer();
+    fixture->root->resize(1200, 800);
+    settleWidgets();
+    ASSERT_EQ(page->responsive()->currentLayout(), ResponsiveBuilder::Layout::desktop);
+    EXPECT_EQ(page->searchField()->text(), "12");
+    EXPECT_THAT(rows(page->taskModel()), ElementsAre("12: Raf sayımı", "123: Fatura kes"));
+    EXPECT_EQ(page->inProgress()->model()->rowCount(), 5);
+    EXPECT_THAT(page->sidePanel()->names(), ElementsAre("Depo Sorumlusu", "Ali Kaya", "Depocu"));
+    EXPECT_EQ(page->findChild<QWidget *>(QStringLiteral("drawerOverlay"))->geometry(),
+              page->rect());
+}
+
 TEST_F(TaskMainPageTest, ATapBesideTheFieldsTakesTheFocusFromTheSearch)
 {
     GorevYonetimiMainPage *page = openPage();
