@@ -3,14 +3,8 @@
 // from the answer cache after one read from the fake server. Beside them the walk that finds
 // a line to merge into (getBenzerSatir) on the same lines.
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "app/lupradin_application.h"
+#include "bench/support/fake_server_world.h"
 #include "shared/api/memory_cache.h"
-#include "tests/support/fake_erp_server.h"
-#include "tests/support/fake_protected_store.h"
-
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,40 +54,20 @@ boost::json::object orderMap()
 }
 
 // The application object and the fake server that primes the answer cache.
-struct World
+FakeServerWorld &world()
 {
-    World()
-    {
-        server.start();
-        server.setHandler(QStringLiteral("Oku/Urun/") + QString::number(kLastProduct),
-                          [](const FakeErpRequest &) {
-                              return FakeErpAnswer::envelope({{"value", productMap(kLastProduct)}});
-                          });
-        app = std::make_unique<LupradinApplication>(&manager,
-                                                    std::make_shared<FakeProtectedStore>(),
-                                                    dir.filePath(QStringLiteral("bench.ini")));
-        app->apiClient.setApiUrl(server.baseUrl());
-        app->apiClient.setAuthToken(QStringLiteral("tok-bench"));
-    }
-
-    QTemporaryDir dir;
-    QNetworkAccessManager manager;
-    FakeErpServer server;
-    std::unique_ptr<LupradinApplication> app;
-};
-
-World &world()
-{
-    static World w;
+    static FakeServerWorld w;
+    static const bool started = [] {
+        w.server.setHandler(
+                QStringLiteral("Oku/Urun/") + QString::number(kLastProduct),
+                [](const FakeErpRequest &) {
+                    return FakeErpAnswer::envelope({{"value", productMap(kLastProduct)}});
+                });
+        w.startApp();
+        return true;
+    }();
+    Q_UNUSED(started);
     return w;
-}
-
-void runToEnd(QCoro::Task<> task)
-{
-    bool done = false;
-    auto follow = task.then([&done] { done = true; });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 std::unique_ptr<BenchHolder> holderWithOrder(TemelFisTurleri type, bool fulfilment)

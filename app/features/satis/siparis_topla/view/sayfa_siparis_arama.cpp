@@ -332,65 +332,83 @@ QWidget *SayfaSiparisArama::buildActivePicks(QWidget *context)
         column->addStretch(1);
         return body;
     }
-    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
-    const bool canDelete = hasRight(QStringLiteral("pref.toplamayi_sil"));
+    QPointer<CubitForSiparisToplama> flow(m_flow);
     QList<QWidget *> rows;
     for (const SimpleListableItem &record : result.itemList) {
-        const JsonMap a = record.attributes.value_or(JsonMap());
-        const bool own = UtilForMap::getAsInt(a, "toplayan_kullanici_reference", 0) == user;
-        const QColor green(0x2E, 0x7D, 0x32);
-        const QColor grey(0x9E, 0x9E, 0x9E);
-        QList<SlidableAction> actions;
-        QPointer<CubitForSiparisToplama> flow(m_flow);
-        if (canDelete)
-            WidgetUtilForButtons::slidableAction(actions,
-                                                 QColor(0xC6, 0x28, 0x28),
-                                                 QStringLiteral("delete_icon"),
-                                                 QStringLiteral("Sil"),
-                                                 QStringLiteral("sil"),
-                                                 [self, record](QWidget *c, const QString &) {
-                                                     WidgetUtilForAlert::yesNo(c, [self, record] {
-                                                         if (self)
-                                                             self->removeRecord(record);
-                                                     });
-                                                 });
-        WidgetUtilForButtons::slidableAction(actions,
-                                             own ? green : grey,
-                                             QStringLiteral("refresh"),
-                                             QStringLiteral("Geri_Yükle"),
-                                             QStringLiteral("geri_yukle"),
-                                             [flow, self, record](QWidget *, const QString &) {
-                                                 if (flow)
-                                                     AppErrorHandler::detach(
-                                                             flow->geriYukle(self, record),
-                                                             QStringLiteral("picking restore"));
-                                             });
-        const QString subtitle = QStringLiteral("Cari Ünvan : ") + attr(a, "cari_unvan")
-                                 + QStringLiteral("\nSipariş Tarihi : ")
-                                 + UtilForMap::getAttrAsFormDateTime(a, "siparis_zamani")
-                                 + QStringLiteral("\nOkunan Satır : ")
-                                 + attr(a, "karsilanan_satir_sayisi")
-                                 + QStringLiteral("\nToplayan Kullanıcı: ")
-                                 + attr(a, "toplayan_kullanici_username");
-        rows << WidgetUtilForButtons::simpleSlidableButton(
+        rows << activeRecordRow(
                 context,
-                QString::number(record.reference.value_or(0)),
-                own ? green : grey,
-                QStringLiteral("Sipariş No : ") + record.code.value_or(QString()),
-                subtitle,
-                [](QWidget *, const QString &) {},
-                [flow, self](QWidget *, const QString &) {
-                    if (flow)
-                        flow->showMessage(
-                                self,
-                                QStringLiteral("Sağa kaydırın ve istediğiniz seçeneği görün."),
-                                MessageTypes::info);
+                record,
+                QStringLiteral("Sipariş No : "),
+                m_flow,
+                [self, record] {
+                    if (self)
+                        self->removeRecord(record);
                 },
-                actions);
+                [flow, self, record] {
+                    if (flow)
+                        AppErrorHandler::detach(flow->geriYukle(self, record),
+                                                QStringLiteral("picking restore"));
+                });
     }
     if (!rows.isEmpty())
         column->addWidget(WidgetUtilForAnimation::listViewWithSlide(rows), 1);
     else
         column->addStretch(1);
     return body;
+}
+
+QWidget *SayfaSiparisArama::activeRecordRow(QWidget *context,
+                                            const SimpleListableItem &record,
+                                            const QString &titlePrefix,
+                                            CubitForLojistikFisiEdit *holder,
+                                            std::function<void()> onDelete,
+                                            std::function<void()> onRestore)
+{
+    const JsonMap a = record.attributes.value_or(JsonMap());
+    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
+    const bool own = UtilForMap::getAsInt(a, "toplayan_kullanici_reference", 0) == user;
+    const QColor green(0x2E, 0x7D, 0x32);
+    const QColor grey(0x9E, 0x9E, 0x9E);
+    QList<SlidableAction> actions;
+    if (hasRight(QStringLiteral("pref.toplamayi_sil")))
+        WidgetUtilForButtons::slidableAction(actions,
+                                             QColor(0xC6, 0x28, 0x28),
+                                             QStringLiteral("delete_icon"),
+                                             QStringLiteral("Sil"),
+                                             QStringLiteral("sil"),
+                                             [onDelete](QWidget *c, const QString &) {
+                                                 WidgetUtilForAlert::yesNo(c, onDelete);
+                                             });
+    WidgetUtilForButtons::slidableAction(actions,
+                                         own ? green : grey,
+                                         QStringLiteral("refresh"),
+                                         QStringLiteral("Geri_Yükle"),
+                                         QStringLiteral("geri_yukle"),
+                                         [onRestore](QWidget *, const QString &) {
+                                             if (onRestore)
+                                                 onRestore();
+                                         });
+    const QString subtitle
+            = QStringLiteral("Cari Ünvan : ") + attr(a, "cari_unvan")
+              + QStringLiteral("\nSipariş Tarihi : ")
+              + UtilForMap::getAttrAsFormDateTime(a, "siparis_zamani")
+              + QStringLiteral("\nOkunan Satır : ") + attr(a, "karsilanan_satir_sayisi")
+              + QStringLiteral("\nToplayan Kullanıcı: ") + attr(a, "toplayan_kullanici_username");
+    QPointer<CubitForLojistikFisiEdit> flow(holder);
+    QPointer<QWidget> page(context);
+    return WidgetUtilForButtons::simpleSlidableButton(
+            context,
+            QString::number(record.reference.value_or(0)),
+            own ? green : grey,
+            titlePrefix + record.code.value_or(QString()),
+            subtitle,
+            [](QWidget *, const QString &) {},
+            [flow, page](QWidget *, const QString &) {
+                if (flow)
+                    flow->showMessage(
+                            page,
+                            QStringLiteral("Sağa kaydırın ve istediğiniz seçeneği görün."),
+                            MessageTypes::info);
+            },
+            actions);
 }

@@ -34,6 +34,14 @@ public:
     // The waiting transfer requests of a search answer with "TALEPLERE GİT", for a user with
     // the transfer rights; none otherwise.
     static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
+    // One of the user's active records: green when the user picks it, with "Sil" (asked first,
+    // only with the right to remove) and "Geri_Yükle" to slide out.
+    static QWidget *activeRecordRow(QWidget *context,
+                                    const SimpleListableItem &record,
+                                    const QString &titlePrefix,
+                                    CubitForLojistikFisiEdit *holder,
+                                    std::function<void()> onDelete,
+                                    std::function<void()> onRestore);
 
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;

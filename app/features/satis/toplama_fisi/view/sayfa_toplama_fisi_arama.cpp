@@ -315,64 +315,25 @@ QWidget *SayfaToplamaFisiArama::buildActiveSlips(QWidget *context)
         column->addStretch(1);
         return body;
     }
-    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
-    const bool canDelete = hasRight(QStringLiteral("pref.toplamayi_sil"));
-    const QColor green(0x2E, 0x7D, 0x32);
-    const QColor grey(0x9E, 0x9E, 0x9E);
     QPointer<CubitForToplamaFisi> flow(m_flow);
     QList<QWidget *> rows;
     for (const SimpleListableItem &record : result.itemList) {
-        const JsonMap a = record.attributes.value_or(JsonMap());
-        const bool own = UtilForMap::getAsInt(a, "toplayan_kullanici_reference", 0) == user;
         const qint64 reference = record.reference.value_or(0);
-        QList<SlidableAction> actions;
-        if (canDelete)
-            WidgetUtilForButtons::slidableAction(
-                    actions,
-                    QColor(0xC6, 0x28, 0x28),
-                    QStringLiteral("delete_icon"),
-                    QStringLiteral("Sil"),
-                    QStringLiteral("sil"),
-                    [self, reference](QWidget *c, const QString &) {
-                        WidgetUtilForAlert::yesNo(c, [self, reference] {
-                            if (self)
-                                AppErrorHandler::detach(self->toplamaListemiYukle(reference),
-                                                        QStringLiteral("slip cancel"));
-                        });
-                    });
-        WidgetUtilForButtons::slidableAction(actions,
-                                             own ? green : grey,
-                                             QStringLiteral("refresh"),
-                                             QStringLiteral("Geri_Yükle"),
-                                             QStringLiteral("geri_yukle"),
-                                             [flow, self, record](QWidget *, const QString &) {
-                                                 if (flow)
-                                                     AppErrorHandler::detach(
-                                                             flow->geriYukle(self, record),
-                                                             QStringLiteral("slip restore"));
-                                             });
-        const QString subtitle = QStringLiteral("Cari Ünvan : ") + attr(a, "cari_unvan")
-                                 + QStringLiteral("\nSipariş Tarihi : ")
-                                 + UtilForMap::getAttrAsFormDateTime(a, "siparis_zamani")
-                                 + QStringLiteral("\nOkunan Satır : ")
-                                 + attr(a, "karsilanan_satir_sayisi")
-                                 + QStringLiteral("\nToplayan Kullanıcı: ")
-                                 + attr(a, "toplayan_kullanici_username");
-        rows << WidgetUtilForButtons::simpleSlidableButton(
+        rows << SayfaSiparisArama::activeRecordRow(
                 context,
-                QString::number(reference),
-                own ? green : grey,
-                QStringLiteral("Fiş No : ") + record.code.value_or(QString()),
-                subtitle,
-                [](QWidget *, const QString &) {},
-                [flow, self](QWidget *, const QString &) {
-                    if (flow)
-                        flow->showMessage(
-                                self,
-                                QStringLiteral("Sağa kaydırın ve istediğiniz seçeneği görün."),
-                                MessageTypes::info);
+                record,
+                QStringLiteral("Fiş No : "),
+                m_flow,
+                [self, reference] {
+                    if (self)
+                        AppErrorHandler::detach(self->toplamaListemiYukle(reference),
+                                                QStringLiteral("slip cancel"));
                 },
-                actions);
+                [flow, self, record] {
+                    if (flow)
+                        AppErrorHandler::detach(flow->geriYukle(self, record),
+                                                QStringLiteral("slip restore"));
+                });
     }
     if (!rows.isEmpty())
         column->addWidget(WidgetUtilForAnimation::listViewWithSlide(rows), 1);

@@ -2,6 +2,7 @@
 
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/common/state/flow_product_search.h"
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "app/lupradin_application.h"
@@ -122,29 +123,11 @@ QWidget *SayfaToplamaFisiUrunOkutma::buildProducts(QWidget *context)
             m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
                 if (!flow)
                     return;
-                const std::shared_ptr<FisSatiri> line = flow->getSatirForEdit();
-                const auto reading = line ? line->getKarsilamaSatiriForEdit(true) : nullptr;
                 const qint64 chosen = item.reference.value_or(0);
-                if (flow->isSatirDuzenleniyor() && reading && reading->getUrunRef() != chosen
-                    && flow->kaynakAmbar()->requiredRafYeriSelection == true && line->miktar > 0
-                    && page) {
-                    flow->showMessage(page, H::kRafYeriBos + QLatin1Char('!'), MessageTypes::error);
-                    flow->productSearchResult->clear();
-                    flow->refreshScreen();
+                if (FlowProductSearch::refusesPick(
+                            *flow, *flow->productSearchResult, page, chosen, *flow->kaynakAmbar()))
                     return;
-                }
-                MyBarcodeReaderUtil::clearTextField(flow->barcodeReaderKey);
-                AppErrorHandler::detach(
-                        [](QPointer<CubitForToplamaFisi> h,
-                           QPointer<QWidget> c,
-                           qint64 reference) -> QCoro::Task<> {
-                            if (!h)
-                                co_return;
-                            co_await h->callUrunOkutma(c, reference, 0);
-                            if (h)
-                                h->refreshScreen();
-                        }(flow, page, chosen),
-                        QStringLiteral("found product"));
+                FlowProductSearch::readPicked(*flow, flow->barcodeReaderKey, page, chosen, 0, {});
             });
 }
 
