@@ -841,6 +841,16 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
     ASSERT_NO_FATAL_FAILURE(removeRow(0));
     ASSERT_TRUE(waitFor("ToplamaFisi/ToplamaIptal", 1));
     EXPECT_EQ(flow.erp.requestsTo("ToplamaFisi/ToplamaIptal").back().field("fis_reference"), "346");
+
+    // Without the right to remove, a row offers only "Geri_Yükle".
+    flow.grant({});
+    activeTab();
+    const QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
+    ASSERT_FALSE(rows.isEmpty());
+    QStringList offered;
+    for (QPushButton *b : rows.front()->actionButtons())
+        offered << b->text().trimmed();
+    EXPECT_EQ(offered, QStringList{"Geri_Yükle"});
 }
 
 TEST_F(PickingSlipTest, ClosingTheRouteRemovesItsScannerHandler)
