@@ -55,8 +55,8 @@ QCoro::Task<> CubitForSatinAlmaIrsaliyesi::onBarcodeReaderSubmit(QString text, i
     scanProduct(text, depth);
 }
 
-void CubitForSatinAlmaIrsaliyesi::resubmit(const QString &text, int depth)
+void CubitForSatinAlmaIrsaliyesi::submitCode(const QString &text, int depth)
 {
-    // The papers are asked for again too.
+    // Also a resubmitted code is asked for as the supplier's papers again.
     AppErrorHandler::detach(onBarcodeReaderSubmit(text, depth), QStringLiteral("satinalma scan"));
 }

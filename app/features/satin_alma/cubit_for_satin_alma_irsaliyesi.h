@@ -28,6 +28,5 @@ public:
     // A lookup answer that fills the header.
     static bool isPurchaseSmartResult(const MyFunctionResult &result);
 
-protected:
-    void resubmit(const QString &text, int depth) override;
+    void submitCode(const QString &text, int depth = 0) override;
 };

@@ -30,7 +30,7 @@ void CubitForSatisIrsaliye::onBarcodeReaderSubmit(const QString &text, int depth
     scanProduct(text, depth);
 }
 
-void CubitForSatisIrsaliye::resubmit(const QString &text, int depth)
+void CubitForSatisIrsaliye::submitCode(const QString &text, int depth)
 {
     onBarcodeReaderSubmit(text, depth);
 }

@@ -28,7 +28,8 @@ public:
     // again a second later, one level deeper; from depth 11 on it is dropped.
     void onBarcodeReaderSubmit(const QString &text, int depth = 0);
 
+    void submitCode(const QString &text, int depth = 0) override;
+
 protected:
-    void resubmit(const QString &text, int depth) override;
     bool guardsFoundProducts() const override;
 };

@@ -127,7 +127,7 @@ void CubitForFisOlusturma::scanProduct(const QString &text, int depth)
     }
     setPage(kUrun, 1);
     // The holder as context: a flow closed within the second drops the code.
-    MyClock::after(kResubmitDelayMs, this, [this, text, depth] { resubmit(text, depth + 1); });
+    MyClock::after(kResubmitDelayMs, this, [this, text, depth] { submitCode(text, depth + 1); });
 }
 
 void CubitForFisOlusturma::searchProduct(const QString &text)

@@ -36,6 +36,8 @@ public:
     QCoro::Task<> onMenuSelectForIndex(QWidget *context, int index) override;
     QCoro::Task<> onGoBack(QWidget *context) override;
 
+    // A scanned or typed code, as the flow takes it at that depth of resubmission.
+    virtual void submitCode(const QString &text, int depth = 0) = 0;
     // Opens a line for editing through the product page's menu step.
     QCoro::Task<> callSatirGuncelleme(QWidget *context, std::shared_ptr<FisSatiri> line);
     // A product picked from the found list.
@@ -63,10 +65,9 @@ protected:
     CubitForFisOlusturma(bool fromSource, QObject *parent);
 
     // A product or shelf-place code: searched on the product page; elsewhere the flow moves
-    // there, without the menu's rules, and hands the code to `resubmit` a second later, one
-    // level deeper. From depth 11 on, and once saved, it is dropped.
+    // there, without the menu's rules, and submits the code again a second later, one level
+    // deeper. From depth 11 on, and once saved, it is dropped.
     void scanProduct(const QString &text, int depth);
-    virtual void resubmit(const QString &text, int depth) = 0;
     // Found products other than the one under edit are refused while that line has a quantity
     // in a warehouse that requires shelf places.
     virtual bool guardsFoundProducts() const { return true; }
