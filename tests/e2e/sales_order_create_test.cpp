@@ -58,12 +58,21 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen ? static_cast<CubitForSiparisOlustur *>(screen->holder()) : nullptr;
     }
-    // Opened and past the loading page.
+    // Opened, past the loading page and ready: the page leaves the loading page after its
+    // fixed delay, not after the warehouse's answer, whose redraw takes the field's focus away
+    // for one turn of the event loop.
     CubitForSiparisOlustur *openProductPage()
     {
         CubitForSiparisOlustur *order = openFromMenu();
         advance(200);
         EXPECT_NE(products(), nullptr);
+        EXPECT_TRUE(order
+                    && QTest::qWaitFor(
+                            [&] {
+                                return !order->isPageLoading() && fieldEdit()
+                                       && fieldEdit()->hasFocus();
+                            },
+                            5000));
         return order;
     }
     QWidget *page() const { return screen ? screen->currentPage() : nullptr; }
