@@ -695,7 +695,7 @@ TEST_F(SayimFlowTest, MyListAndSuggestions)
     EXPECT_TRUE(shownHtml(screen).contains("R-02 rafını sayınız"));
 }
 
-TEST_F(SayimFlowTest, MenuNeedsAChosenCount)
+TEST_F(SayimFlowTest, MenuNeedsAChosenCountAndAnUnknownPageShowsTheErrorPage)
 {
     open();
     holder->setPage(CubitForSayim::kInfo, 0);
@@ -704,6 +704,13 @@ TEST_F(SayimFlowTest, MenuNeedsAChosenCount)
     EXPECT_EQ(cardsShown(), QStringList{CubitForSayim::kFisYok});
     EXPECT_EQ(holder->getCurrentPageName(), CubitForSayim::kInfo);
     EXPECT_EQ(holder->getMenuIndex(), 0);
+
+    // A page name the count does not know shows the error page with the name and the index.
+    holder->setPage(QStringLiteral("sayim_yok"), 2);
+    const QStringList texts = shownTexts(screen);
+    EXPECT_TRUE(texts.contains("Bir şeyler ters gitti!"));
+    EXPECT_TRUE(texts.contains("Sayfa Durumu : sayim_yok"));
+    EXPECT_TRUE(texts.contains("Menu Index : 2"));
 }
 
 TEST_F(SayimFlowTest, BackOnEveryPage)
