@@ -6,8 +6,10 @@
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/simple_scaffold.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,4 +108,17 @@ QWidget *WidgetUtilForPage::verticalSpace()
 double WidgetUtilForPage::getScreenHeight(const QWidget *context)
 {
     return ContextExtension::deviceSize(context).height();
+}
+
+QScrollArea *WidgetUtilForPage::verticalScroll(QWidget *body)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("pageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
+                                         " { background: transparent; }"));
+    scroll->setWidget(body);
+    return scroll;
 }

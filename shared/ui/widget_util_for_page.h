@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QScrollArea;
 class QWidget;
 
 class WidgetUtilForPage
@@ -19,6 +20,8 @@ public:
     // One column of the children, aligned to the start, padded by 20.
     static QWidget *stdListView(const QList<QWidget *> &children);
     static QWidget *col2(QWidget *first, QWidget *second);
+    // The body in a frameless, see-through area that scrolls only up and down ("pageScroll").
+    static QScrollArea *verticalScroll(QWidget *body);
     // An empty box 5 % of the screen height high.
     static QWidget *space(const QWidget *context);
     static QWidget *verticalSpace();

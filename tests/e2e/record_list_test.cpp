@@ -281,7 +281,7 @@ TEST_F(RecordListTest, DetailedSearchSendsTheFilterThenEmptiesIt)
     ASSERT_TRUE(flow.tapBottomEntry(1));
     EXPECT_EQ(holder()->getMenuIndex(), 1);
     EXPECT_TRUE(showsText("Detaylı Sipariş Arama"));
-    auto *filter = shown<FilterWidget>("listeFilter");
+    auto *filter = shown<FilterWidget>("siparisFilter");
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(flow.erp.countOf(kListe), 1) << "changing the tab loads nothing";
 
@@ -298,7 +298,7 @@ TEST_F(RecordListTest, DetailedSearchSendsTheFilterThenEmptiesIt)
     EXPECT_EQ(sent.field("date_start"), "2025-03-10");
     EXPECT_EQ(sent.field("date_end"), "2025-03-10");
     settleWidgets();
-    EXPECT_EQ(shown<FilterWidget>("listeFilter")->cariController()->text(), "ABC");
+    EXPECT_EQ(shown<FilterWidget>("siparisFilter")->cariController()->text(), "ABC");
 
     // A range: Enter sends it, then the filter is empty.
     SayfaSiparisAramaState &state = arama()->pageState();
@@ -320,7 +320,7 @@ TEST_F(RecordListTest, DetailedSearchSendsTheFilterThenEmptiesIt)
     EXPECT_EQ(state.fisnoFilter, "");
     EXPECT_EQ(state.cariFilter, "");
     EXPECT_FALSE(state.dateRangeFilter.has_value());
-    filter = shown<FilterWidget>("listeFilter");
+    filter = shown<FilterWidget>("siparisFilter");
     EXPECT_EQ(filter->siparisNoController()->text(), "");
     EXPECT_EQ(filter->cariController()->text(), "");
     EXPECT_EQ(arama()->reader()->getCurrentTextValue(), "");

@@ -16,6 +16,7 @@
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_progress.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "shared/ui/widget_util_for_text.h"
@@ -187,15 +188,7 @@ QWidget *KonumBildir::buildBody()
         content = bildirildiBody();
     else
         content = formBody();
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("konumBildirScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(content);
-    return scroll;
+    return WidgetUtilForPage::verticalScroll(content);
 }
 
 QWidget *KonumBildir::failureBody()

@@ -13,6 +13,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
 #include "shared/ui/widget_util_for_alert.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QDateTime>
@@ -43,19 +44,6 @@ QString attributeText(const SimpleListableItem &row, const char *key)
     if (!value || value->is_null())
         return {};
     return UtilForMap::getAsString(attributes, key, QString());
-}
-
-QScrollArea *scrolled(QWidget *body)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("pageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(body);
-    return scroll;
 }
 
 } // namespace
@@ -200,34 +188,11 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
     }
 
     if (detayli) {
-        if (!m_state.filterKey) {
-            m_state.filterKey = new FilterWidget({
-                    .dateRange = m_state.dateRangeFilter,
-                    .onDateRange
-                    = [self](const DateTimeRange &range) -> std::optional<DateTimeRange> {
-                        if (self) {
-                            self->m_state.dateRangeFilter = range;
-                            // The note on today's results goes.
-                            if (self->m_flow)
-                                self->m_flow->refreshScreen();
-                        }
-                        return range;
-                    },
-                    .onSiparisNo =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.fisnoFilter = text;
-                            },
-                    .onCari =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.cariFilter = text;
-                            },
-            });
-            m_state.filterKey->setObjectName(QStringLiteral("listeFilter"));
-            m_state.filterKey->siparisNoController()->setText(m_state.fisnoFilter);
-            m_state.filterKey->cariController()->setText(m_state.cariFilter);
-        }
+        // A chosen range takes the note on today's results away.
+        m_state.filterWidget([self] {
+            if (self && self->m_flow)
+                self->m_flow->refreshScreen();
+        });
         column->addWidget(m_state.filterKey);
         m_state.filterKey->show();
     } else if (m_state.filterKey) {
@@ -243,7 +208,7 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
     cards->setSpacing(10);
     const ListableItemSearchResult &result = *m_state.orderSearchResult;
     if (!result.hasItems() && !holder->isPageLoading()) {
-        if (QWidget *failed = failure(context)) {
+        if (QWidget *failed = failure()) {
             cards->addWidget(failed);
         } else {
             auto *picture = new QLabel;
@@ -264,10 +229,10 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
         }
     }
     for (qsizetype i = 0; i < result.itemList.size(); ++i)
-        cards->addWidget(card(context, result.itemList.at(i), int(i)));
+        cards->addWidget(card(result.itemList.at(i), int(i)));
     cards->addStretch(1);
 
-    QScrollArea *scroll = scrolled(list);
+    QScrollArea *scroll = WidgetUtilForPage::verticalScroll(list);
     column->addWidget(scroll, 1);
     const int value = m_scrollValue;
     QPointer<QScrollArea> guard(scroll);
@@ -281,7 +246,7 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
     return body;
 }
 
-QWidget *SayfaListeArama::failure(QWidget *) const
+QWidget *SayfaListeArama::failure() const
 {
     // A refused or unread answer is told as such, not as an empty list.
     if (m_answer.loadingState != QLatin1String("loaded") || m_answer.succeeded())
@@ -291,7 +256,7 @@ QWidget *SayfaListeArama::failure(QWidget *) const
     return WidgetUtilForAlert::myMessage(MyMessage::error(MyApiClient::noAnswerText));
 }
 
-QWidget *SayfaListeArama::card(QWidget *context, const SimpleListableItem &row, int index)
+QWidget *SayfaListeArama::card(const SimpleListableItem &row, int index)
 {
     const ColorScheme &scheme = ThemeData::current().colorScheme;
     const QColor ground = WidgetUtilForTemelLojistikFisi::paletteColorFor(index);
@@ -329,7 +294,6 @@ QWidget *SayfaListeArama::card(QWidget *context, const SimpleListableItem &row, 
     } else {
         column->addWidget(plain(row.desc.value_or(QString())));
     }
-    (void)context;
 
     QPointer<SayfaListeArama> self(this);
     TapFilter::attach(frame, [self, row] {

@@ -51,8 +51,9 @@ protected:
     QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
 
 private:
-    QWidget *card(QWidget *context, const SimpleListableItem &row, int index);
-    QWidget *failure(QWidget *context) const;
+    QWidget *card(const SimpleListableItem &row, int index);
+    // The refusal's messages, or the client's failure text; none for a successful answer.
+    QWidget *failure() const;
     void choose(const SimpleListableItem &row);
     void clearFilter();
     static QCoro::Task<> search(QPointer<SayfaListeArama> self, QString text);

@@ -7,6 +7,7 @@
 #include "shared/base/my_message.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/widget_util_for_alert.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_progress.h"
 #include "shared/ui/widget_util_for_text.h"
 
@@ -169,13 +170,5 @@ QWidget *SayfaListeIslemler::buildForPageContent(QWidget *context, CubitForLojis
                            QStringLiteral("siparisYuklenemedi")));
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("pageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(body);
-    return scroll;
+    return WidgetUtilForPage::verticalScroll(body);
 }

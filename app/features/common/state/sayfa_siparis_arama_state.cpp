@@ -31,15 +31,18 @@ void SayfaSiparisAramaState::resetFilter()
         filterKey->reset();
 }
 
-FilterMaterialState *SayfaSiparisAramaState::filterWidget()
+FilterMaterialState *SayfaSiparisAramaState::filterWidget(std::function<void()> onRangeChosen)
 {
     if (filterKey)
         return filterKey;
     // The filter goes with the page that holds this state.
     filterKey = new FilterWidget({
             .dateRange = dateRangeFilter,
-            .onDateRange = [this](const DateTimeRange &range) -> std::optional<DateTimeRange> {
+            .onDateRange
+            = [this, onRangeChosen](const DateTimeRange &range) -> std::optional<DateTimeRange> {
                 dateRangeFilter = range;
+                if (onRangeChosen)
+                    onRangeChosen();
                 return range;
             },
             .onSiparisNo = [this](const QString &text) { fisnoFilter = text; },

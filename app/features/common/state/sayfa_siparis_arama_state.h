@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,8 +37,8 @@ public:
     // without a value when `datesWithoutRange`.
     JsonMap detailedFilterFields(bool datesWithoutRange = false) const;
     // The detailed filter over these fields: made on first use (showing what they hold) and
-    // kept in `filterKey` while it lives.
-    FilterMaterialState *filterWidget();
+    // kept in `filterKey` while it lives. `onRangeChosen` runs after a new range is kept.
+    FilterMaterialState *filterWidget(std::function<void()> onRangeChosen = {});
     // Forgets the filter texts and range, and empties the filter while it is shown.
     void resetFilter();
 
