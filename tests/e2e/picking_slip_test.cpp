@@ -744,6 +744,10 @@ TEST_F(PickingSlipTest, TheBackKeyReleasesBySlipPageOnlyWithTheRight)
         }
         ASSERT_TRUE(waitFor(c.list, 1));
         EXPECT_EQ(flow.erp.requestsTo(QString::fromLatin1(c.list)).front().field(c.key), "345");
+        // The release's answer reports where the user is now.
+        EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return flow.app().currentStatus == QStringLiteral("Satış Menüsü"); }, 3000))
+                << flow.app().currentStatus.toStdString();
     }
 }
 
