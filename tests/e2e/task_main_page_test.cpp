@@ -133,6 +133,16 @@ protected:
         // Rows answered just now are laid out on the view's next turn.
         list->doItemsLayout();
         const QRect r = list->visualRect(list->model()->index(row, 0));
+        // A tap goes where the window shows the row: scroll the page to it first.
+        for (QWidget *w = list->parentWidget(); w; w = w->parentWidget()) {
+            auto *area = qobject_cast<QScrollArea *>(w);
+            if (area && area->widget() && area->widget()->isAncestorOf(list)) {
+                const QPoint at = list->viewport()->mapTo(area->widget(), r.center());
+                area->ensureVisible(at.x(), at.y(), 10, r.height());
+                settleWidgets();
+                break;
+            }
+        }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
 };
@@ -231,14 +241,17 @@ TEST_F(TaskMainPageTest, TheCardButtonsAndARowOpenTheDialogs)
     dialog(QStringLiteral("taskUpdateDialog"))->closeWith();
     settleWidgets();
 
-    // A calendar entry opens its task; the heading opens nothing.
-    const int loads = int(service.requestsOf(QStringLiteral("load")).size());
+    // A calendar entry opens its task; the heading (between the tasks 12 and 7) opens nothing.
+    const auto loadsOf = [this](const char *reference) {
+        int n = 0;
+        for (const FakeTaskRequest &r : service.requestsOf(QStringLiteral("load")))
+            n += r.json->at("reference") == reference;
+        return n;
+    };
     tapRow(page->calendar(), 2);
     idle();
-    EXPECT_EQ(int(service.requestsOf(QStringLiteral("load")).size()), loads);
-    page->findChild<QScrollArea *>(QStringLiteral("taskMiddle"))
-            ->ensureWidgetVisible(page->calendar());
-    settleWidgets();
+    EXPECT_EQ(loadsOf("12") + loadsOf("7"), 0);
+    EXPECT_FALSE(dialog(QStringLiteral("taskUpdateDialog")));
     tapRow(page->calendar(), 3);
     ASSERT_TRUE(waitForDialog(QStringLiteral("taskUpdateDialog")));
     EXPECT_EQ(lastBody(QStringLiteral("load")), R"({"method":"load","reference":"7"})");
