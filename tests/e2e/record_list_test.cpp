@@ -358,6 +358,12 @@ TEST_F(RecordListTest, ARecordShowsItsViewButtonsAndMessages)
     EXPECT_EQ(all.at(0)->state().button.baslik, "Onayla");
     EXPECT_EQ(all.at(1)->state().button.baslik, "İptal Et");
     EXPECT_EQ(all.at(2)->state().button.baslik, "Yazdır");
+    const auto face = [&](int i) {
+        return all.at(i)->face()->property("faceColor").value<QColor>();
+    };
+    EXPECT_EQ(face(0), IslemButton::faceColor("success"));
+    EXPECT_EQ(face(1), IslemButton::faceColor("danger"));
+    EXPECT_EQ(face(2), IslemButton::faceColor("warning"));
     const QList<QFrame *> boxes = shownAll<QFrame>("myMessage");
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes.at(0)->property("border").value<QColor>(), QColor(0xFF4CAF50));
