@@ -14,6 +14,7 @@
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol.h"
 #include "app/features/satis/siparis_olustur/sayfa_siparis_olustur.h"
+#include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/teklif/sayfa_siparis_teklif_olustur.h"
 #include "app/features/satis/toplama_fisi/view/sayfa_toplama_fisi.h"
@@ -104,7 +105,9 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/SiparisKontrol"},
                 "Satış Siparişi Kontrolü",
                 [](S settings) { return new SayfaSiparisKontrol(settings); }),
-            row({"/Satis/SiparisSevk"}, "Satış Siparişi Sevki", kNotBuiltYet),
+            row({"/Satis/SiparisSevk"},
+                "Satış Siparişi Sevki",
+                [](S settings) { return new SayfaSiparisSevk(settings); }),
             row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
             row({"/Satis/SiparisAktarim"},
                 "",

@@ -86,6 +86,7 @@ FakeErpDocuments::FakeErpDocuments(FakeErpServer &server)
     addPurchasingHandlers();
     addListeHandlers();
     addToplamaFisiHandlers();
+    addSevkHandlers();
     m_server.setHandler(QStringLiteral("Oku/siparis_satis/101"), [this](const FakeErpRequest &) {
         return FakeErpAnswer::envelope(
                 {{"value", siparis101()}, {"attributes", {{"toplama_satirlari", toplamaRows}}}});
@@ -250,8 +251,12 @@ void FakeErpDocuments::addPickingHandlers()
                         [](const FakeErpRequest &) { return FakeErpAnswer::envelope(); });
     m_server.setHandler(
             QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &request) {
-                if (request.field(QStringLiteral("filter_template")) == QLatin1String("kayitli"))
+                const QString filter = request.field(QStringLiteral("filter_template"));
+                if (filter == QLatin1String("kayitli"))
                     return kayitliToplamalarAnswer();
+                if (filter == QLatin1String("sadece_kontrol_edilenler")
+                    || request.hasField(QStringLiteral("delete_siparis")))
+                    return kontrolEdilenlerAnswer(request);
                 return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
             });
     m_server.setHandler(QStringLiteral("FisKayit/siparis_toplama"),

@@ -266,7 +266,22 @@ public:
     SatirKayit satirKayit = SatirKayit::kabulMesajli;
     qint64 satirKayitDelayMs = 0;
 
+    // Shipping and control-dispatch. Order 55 "S-55" reads as order 101 does; picking 9 of it is
+    // checked. "Listele/siparis_toplama" lists `kontrolEdilenler` for "filter_template"
+    // "sadece_kontrol_edilenler", without the row of a "delete_reference" (dropped for good),
+    // and answers a "delete_siparis" with no rows; "Listele/siparis_dogrulama" lists
+    // `dogrulamalar`. "FisKayit/siparis_sevk" and "FisKayit/siparis_kontrol_aktarim" check with
+    // these save-as flags (left out when false) and save as reference 720.
+    static constexpr qint64 siparis55 = 55;
+    static constexpr qint64 toplama9 = 9;
+    boost::json::array kontrolEdilenler;
+    boost::json::array dogrulamalar;
+    bool sevkIrsaliyeButonu = true;
+    bool sevkFaturaButonu = true;
+
 private:
+    void addSevkHandlers();
+    FakeErpAnswer kontrolEdilenlerAnswer(const FakeErpRequest &request);
     void addSatisHandlers();
     std::optional<FakeErpAnswer> satisUrunArama(const QString &text) const;
     void addPurchasingHandlers();

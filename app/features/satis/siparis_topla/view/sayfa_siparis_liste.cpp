@@ -22,13 +22,26 @@ void SayfaSiparisListe::onHtmlLinkClick(CubitForSiparisToplama *holder,
                                         QWidget *context,
                                         const QString &link)
 {
+    QPointer<CubitForSiparisToplama> guard(holder);
+    QPointer<QWidget> screen(context);
+    handleLink(holder, link, [guard, screen](qint64 satirReference) {
+        if (guard)
+            AppErrorHandler::detach(guard->callSatirGuncelleme(screen, satirReference),
+                                    QStringLiteral("order line link"));
+    });
+}
+
+void SayfaSiparisListe::handleLink(CubitForLojistikFisiEdit *holder,
+                                   const QString &link,
+                                   std::function<void(qint64)> onSatirSelect)
+{
     const MyHtmlLinkData data = MyHtmlRenderer::getUrlAsLinkData(link);
     if (data.action == QLatin1String("sort")) {
         holder->fis().sortColumn = data.param1;
         holder->fis().sortType = data.param2;
-        QPointer<CubitForSiparisToplama> guard(holder);
+        QPointer<CubitForLojistikFisiEdit> guard(holder);
         AppErrorHandler::detach(
-                [](QPointer<CubitForSiparisToplama> h) -> QCoro::Task<> {
+                [](QPointer<CubitForLojistikFisiEdit> h) -> QCoro::Task<> {
                     if (h)
                         co_await h->getHtmlForList(true);
                 }(guard),
@@ -40,8 +53,8 @@ void SayfaSiparisListe::onHtmlLinkClick(CubitForSiparisToplama *holder,
                     QStringLiteral("pref.tiklama_ile_secim"))
             || !UtilForString::isInt(data.param1))
             return;
-        AppErrorHandler::detach(holder->callSatirGuncelleme(context, data.param1.toLongLong()),
-                                QStringLiteral("order line link"));
+        if (onSatirSelect)
+            onSatirSelect(data.param1.toLongLong());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 class CubitForSiparisToplama;
 
 // The order's line list as the server draws it, with sort and line links.
@@ -20,6 +22,11 @@ public:
     static void onHtmlLinkClick(CubitForSiparisToplama *holder,
                                 QWidget *context,
                                 const QString &link);
+    // The links of an order's line list: "sort" sorts and reloads it, "satir_select" (with
+    // "pref.tiklama_ile_secim" and a whole number) selects that line.
+    static void handleLink(CubitForLojistikFisiEdit *holder,
+                           const QString &link,
+                           std::function<void(qint64 satirReference)> onSatirSelect);
 
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;

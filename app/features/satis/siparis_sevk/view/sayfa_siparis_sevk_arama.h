@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/features/common/state/sayfa_siparis_arama_state.h"
+#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/my_barcode_reader.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// The order search of shipping: open orders ("Sipariş Seç"), the detailed search, and the
+// pickings a second person has checked ("Kontrol Edilenler"), one tab each by the menu index.
+// The search of control-dispatch is this page without the third tab, over its own list.
+class SayfaSiparisSevkArama : public PageForStdLojistikFisEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SayfaSiparisSevkArama(CubitForLojistikFisiEdit *holder);
+
+    SayfaSiparisAramaState &pageState() { return m_state; }
+    MyBarcodeReader *searchField() const { return m_field; }
+
+    QCoro::Task<> search(QString text);
+    // The checked pickings; with `deleteRef` the server drops that picking first.
+    QCoro::Task<> toplamaListemiYukle(qint64 deleteRef = 0);
+
+    // "4 SATIR" when both counts are the same text, else "2 SATIR / 4 SATIR".
+    static QString satirSayisiText(const QString &read, const QString &total);
+
+protected:
+    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+
+    // What the control-dispatch search changes.
+    virtual QString titleText() const;
+    virtual QString listName() const;
+    // The body of a search on the simple (0) or the detailed (1) tab.
+    virtual JsonMap searchBody(bool detailed) const;
+    virtual QWidget *orderCard(QWidget *context, const SimpleListableItem &row, int position);
+
+    // A card of the search: its lines in a coloured button.
+    QWidget *card(QWidget *context,
+                  const QList<QWidget *> &lines,
+                  int position,
+                  std::function<void()> onTap);
+    static QWidget *pickerLine(QWidget *context, const QString &name, const QString &time);
+
+private:
+    QWidget *buildSearchTab(QWidget *context, int tab);
+    QWidget *buildCheckedPicks(QWidget *context);
+
+    SayfaSiparisAramaState m_state;
+    // Kept across the two search tabs: changing between them starts no search.
+    QPointer<MyBarcodeReader> m_field;
+    QPointer<FilterMaterialState> m_filter;
+};
