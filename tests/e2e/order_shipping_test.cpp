@@ -179,9 +179,18 @@ protected:
         settleWidgets();
         return search;
     }
+    // The rows on screen: a redrawn page keeps its old frame until the event loop deletes it.
+    QList<SlidableRow *> slidableRows() const
+    {
+        QList<SlidableRow *> rows;
+        for (SlidableRow *row : screen->currentPage()->findChildren<SlidableRow *>())
+            if (row->isVisible())
+                rows << row;
+        return rows;
+    }
     QPushButton *action(int row, const QString &label) const
     {
-        QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
+        QList<SlidableRow *> rows = slidableRows();
         if (row >= rows.size())
             return nullptr;
         for (QPushButton *b : rows.at(row)->actionButtons())
@@ -428,7 +437,7 @@ TEST_F(OrderShippingTest, ACheckedPickingIsTransferredToItsOwnCheckAndSave)
     EXPECT_TRUE(texts().contains("Sipariş No : S-55"));
     // Without the right a checked picking cannot be deleted.
     EXPECT_EQ(action(0, "Sil"), nullptr);
-    QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
+    QList<SlidableRow *> rows = slidableRows();
     ASSERT_EQ(rows.size(), 2);
     flow.clock.advance(300);
     QTest::qWait(600);
@@ -515,7 +524,7 @@ TEST_F(OrderShippingTest, DeletingACheckedPickingNeedsTheRightAndAYes)
             [search] { return search->pageState().activePicksResult->itemList.size() == 1; },
             5000));
     settleWidgets();
-    EXPECT_EQ(screen->currentPage()->findChildren<SlidableRow *>().size(), 1);
+    EXPECT_EQ(slidableRows().size(), 1);
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
 }
 
