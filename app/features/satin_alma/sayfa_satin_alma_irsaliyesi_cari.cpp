@@ -22,7 +22,7 @@ constexpr int kNumberLimit = 10;
 QWidget *caption(QWidget *context, const QString &text)
 {
     return WidgetUtilForText::text(
-            context, text, {.textTemplate = TextTemplate::boldPrimary, .topMargin = 8});
+            context, text, {.textTemplate = TextTemplate::boldPrimary, .topMargin = 2});
 }
 
 } // namespace
@@ -89,8 +89,8 @@ QWidget *SayfaSatinAlmaIrsaliyesiCari::buildForPageContent(QWidget *context,
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 4, 12, 12);
-    column->setSpacing(4);
+    column->setContentsMargins(12, 0, 12, 8);
+    column->setSpacing(2);
     scroll->setWidget(body);
     if (!m_flow)
         return scroll;
