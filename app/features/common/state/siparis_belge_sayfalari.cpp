@@ -1,7 +1,9 @@
 #include "app/features/common/state/siparis_belge_sayfalari.h"
 
+#include "app/core/kavrento_lupradin.h"
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "shared/base/my_clock.h"
+#include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/kit_icons.h"
 
@@ -86,4 +88,73 @@ bool SiparisBelgeSayfalari::countRepeatedScan(CubitForLojistikFisiEdit &holder, 
     reading->setMiktar(reading->miktar + 1);
     holder.refreshScreen();
     return true;
+}
+
+QCoro::Task<> SiparisBelgeSayfalari::searchScannedProduct(
+        QPointer<CubitForLojistikFisiEdit> holder,
+        std::shared_ptr<ListableItemSearchResult> result,
+        const MyBarcodeReaderUtil::Key *key,
+        QPointer<QWidget> field,
+        QString text)
+{
+    if (!holder)
+        co_return;
+    result->setAsLoading();
+    holder->refreshScreen();
+    ListableItemSearchResult answer
+            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
+    if (!holder)
+        co_return;
+    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
+    if (answer.itemList.size() == 1 && singleSelect) {
+        result->setAsDisabled();
+        if (field) {
+            const SimpleListableItem row = answer.itemList.first();
+            const JsonMap attributes = row.attributes.value_or(JsonMap());
+            UrunOkutmaOptions options;
+            options.searchText = text;
+            options.checkKarsilananMiktar = true;
+            const double miktar = UtilForMap::getAsDouble(attributes, "miktar", 0);
+            if (miktar > 0)
+                options.miktar = miktar;
+            co_await holder->callUrunOkutma(field,
+                                            row.reference.value_or(0),
+                                            UtilForMap::getAsInt(attributes, "birim", 0),
+                                            std::move(options));
+            if (!holder)
+                co_return;
+        }
+        MyBarcodeReaderUtil::clearTextField(*key);
+    } else if (!answer.itemList.isEmpty()) {
+        *result = answer;
+    } else if (answer.hasCustomValueOf()) {
+        const qint64 ref = answer.getCustomValueAsRef();
+        const QString code = answer.getCustomValueAsString();
+        if (holder->isSatirDuzenleniyor()) {
+            if (const std::shared_ptr<FisSatiri> line = holder->getSatirForEdit()) {
+                if (const auto reading = line->getKarsilamaSatiriForEdit(true))
+                    reading->setRafYeriForKarsilama(ref, code);
+            }
+            holder->refreshScreen();
+        } else if (ref < 1) {
+            holder->showMessage(field,
+                                QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
+                                MessageTypes::error);
+        } else {
+            holder->fis().setDefaultStokyeri(ref, code);
+            MyBarcodeReaderUtil::clearTextField(*key);
+            holder->showMessage(
+                    field, QStringLiteral("Stok Yeri Seçildi : ") + code, MessageTypes::success);
+        }
+    } else {
+        holder->showMessage(field,
+                            QStringLiteral("Ürün Bulunamadı !."),
+                            MessageTypes::error,
+                            {.playSound = true, .topMargin = 100});
+    }
+    if (result->hasItems())
+        result->setAsReady();
+    else
+        result->setAsDisabled();
+    holder->refreshScreen();
 }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "shared/objects/base/simple_menu_item.h"
+#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/my_barcode_reader_util.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
+#include <memory>
 
 class CubitForLojistikFisiEdit;
 class QWidget;
@@ -35,4 +41,13 @@ public:
                                     std::function<void(const QString &text, int depth)> resubmit);
     // The scan is the code of the reading under edit: it counts one more, without the server.
     static bool countRepeatedScan(CubitForLojistikFisiEdit &holder, const QString &text);
+    // The product search of a scan on the scanning page: one selected product is read against
+    // its order line, several are listed in `result`, a shelf place goes on the reading under
+    // edit or else becomes the document's default shelf, and anything else is not found.
+    // `field` is the scan field the scan came through: without it nothing is read or told.
+    static QCoro::Task<> searchScannedProduct(QPointer<CubitForLojistikFisiEdit> holder,
+                                              std::shared_ptr<ListableItemSearchResult> result,
+                                              const MyBarcodeReaderUtil::Key *key,
+                                              QPointer<QWidget> field,
+                                              QString text);
 };

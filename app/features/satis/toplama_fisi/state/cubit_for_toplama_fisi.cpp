@@ -176,64 +176,9 @@ QCoro::Task<> CubitForToplamaFisi::onBarcodeReaderSubmit(QWidget *context, QStri
         || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
         co_return;
 
-    productSearchResult->setAsLoading();
-    refreshScreen();
-    ListableItemSearchResult answer
-            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
-    if (!self)
-        co_return;
-    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
-    if (answer.itemList.size() == 1 && singleSelect) {
-        productSearchResult->setAsDisabled();
-        if (field) {
-            const SimpleListableItem row = answer.itemList.first();
-            const JsonMap attributes = row.attributes.value_or(JsonMap());
-            UrunOkutmaOptions options;
-            options.searchText = text;
-            options.checkKarsilananMiktar = true;
-            const double miktar = UtilForMap::getAsDouble(attributes, "miktar", 0);
-            if (miktar > 0)
-                options.miktar = miktar;
-            co_await callUrunOkutma(field,
-                                    row.reference.value_or(0),
-                                    UtilForMap::getAsInt(attributes, "birim", 0),
-                                    std::move(options));
-            if (!self)
-                co_return;
-        }
-        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
-    } else if (!answer.itemList.isEmpty()) {
-        *productSearchResult = answer;
-    } else if (answer.hasCustomValueOf()) {
-        const qint64 ref = answer.getCustomValueAsRef();
-        const QString code = answer.getCustomValueAsString();
-        if (isSatirDuzenleniyor()) {
-            if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-                if (const auto reading = line->getKarsilamaSatiriForEdit(true))
-                    reading->setRafYeriForKarsilama(ref, code);
-            }
-            refreshScreen();
-        } else if (ref < 1) {
-            showMessage(field,
-                        QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
-                        MessageTypes::error);
-        } else {
-            fis().setDefaultStokyeri(ref, code);
-            MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
-            showMessage(
-                    field, QStringLiteral("Stok Yeri Seçildi : ") + code, MessageTypes::success);
-        }
-    } else {
-        showMessage(field,
-                    QStringLiteral("Ürün Bulunamadı !."),
-                    MessageTypes::error,
-                    {.playSound = true, .topMargin = 100});
-    }
-    if (productSearchResult->hasItems())
-        productSearchResult->setAsReady();
-    else
-        productSearchResult->setAsDisabled();
-    refreshScreen();
+    QPointer<CubitForLojistikFisiEdit> holder(this);
+    co_await SiparisBelgeSayfalari::searchScannedProduct(
+            holder, productSearchResult, &barcodeReaderKey, field, text);
 }
 
 QCoro::Task<> CubitForToplamaFisi::callSatirGuncelleme(QWidget *context,
