@@ -13,6 +13,7 @@
 #include "app/features/satis/fatura/create_fatura_screen.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma.h"
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol.h"
+#include "app/features/satis/siparis_kontrol_sevk/view/sayfa_siparis_kontrol_sevk.h"
 #include "app/features/satis/siparis_olustur/sayfa_siparis_olustur.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
@@ -108,7 +109,9 @@ std::vector<LupradinRouteRow> makeRows()
             row({"/Satis/SiparisSevk"},
                 "Satış Siparişi Sevki",
                 [](S settings) { return new SayfaSiparisSevk(settings); }),
-            row({"/Satis/KontrolSevk"}, "", kNotBuiltYet),
+            row({"/Satis/KontrolSevk"},
+                "",
+                [](S settings) { return new SayfaSiparisKontrolSevk(settings); }),
             row({"/Satis/SiparisAktarim"},
                 "",
                 [](S settings) { return new siparis_aktar::SayfaSiparisAktarma(settings); }),
