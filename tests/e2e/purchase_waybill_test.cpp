@@ -137,12 +137,20 @@ TEST_F(PurchaseWaybillTest, ANumberOfMoreThanTenCharactersOfJsonIsAScan)
 {
     CubitForSatinAlmaIrsaliyesi *waybill = openFromMenu(kWaybill);
     ASSERT_NE(waybill, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getAmbarRef(false) == Docs::ambar4; }, 5000));
     flow.erp.clearRequests();
     typeInto(header()->numberField(), R"({"a":"bc"})");
     EXPECT_EQ(waybill->fis().voucherNo, R"({"a":"bc"})");
     EXPECT_EQ(flow.erp.countOf("SmartSearch"), 0);
 
-    header()->numberField()->lineEdit()->clear();
+    // Emptied as a user does, so that the document's number goes too: a redraw writes the
+    // document's number back into its field.
+    QLineEdit *number = header()->numberField()->lineEdit();
+    QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(number, Qt::Key_Backspace);
+    waybill->refreshScreen();
+    settleWidgets();
+    EXPECT_EQ(number->text(), "");
     typeInto(header()->numberField(), R"({"a":"bcd"})");
     EXPECT_EQ(waybill->fis().voucherNo, "");
     const FakeErpRequest lookup = post("SmartSearch", 1);
