@@ -158,3 +158,34 @@ QCoro::Task<> SiparisBelgeSayfalari::searchScannedProduct(
         result->setAsDisabled();
     holder->refreshScreen();
 }
+
+QCoro::Task<> SiparisBelgeSayfalari::openLine(QPointer<CubitForLojistikFisiEdit> holder,
+                                              QPointer<QWidget> context,
+                                              qint64 satirReference,
+                                              std::function<void(qint64)> onSuccess,
+                                              QString srcType,
+                                              bool *openedFromList)
+{
+    if (!holder)
+        co_return;
+    const std::shared_ptr<FisSatiri> line = holder->fis().getSatirFromReference(satirReference);
+    if (!line) {
+        holder->showMessage(context, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
+        holder->refreshScreen();
+        co_return;
+    }
+    const bool fromList = srcType == QLatin1String("list");
+    *openedFromList = fromList;
+    co_await holder->onMenuSelectForIndex(context, 2);
+    if (!holder)
+        co_return;
+    // Set also when the shelf rule kept the page.
+    holder->fis().duzenlenenSatirGuid = line->getGuid();
+    if (fromList)
+        line->duzenlenenKarsilamaGuid.clear();
+    else if (line->getDoluKarsilamaSatirSayisi() == 0)
+        line->addKarsilamaSatiri({.miktar = 0});
+    if (onSuccess)
+        onSuccess(satirReference);
+    holder->refreshScreen();
+}

@@ -41,6 +41,15 @@ public:
                                     std::function<void(const QString &text, int depth)> resubmit);
     // The scan is the code of the reading under edit: it counts one more, without the server.
     static bool countRepeatedScan(CubitForLojistikFisiEdit &holder, const QString &text);
+    // Opens line `satirReference` on the scanning page: with `srcType` "list" the list of its
+    // readings, else the editor on a reading (a new empty one when none has a quantity). The
+    // choice goes into the flow's `openedFromList`; an unknown line is told.
+    static QCoro::Task<> openLine(QPointer<CubitForLojistikFisiEdit> holder,
+                                  QPointer<QWidget> context,
+                                  qint64 satirReference,
+                                  std::function<void(qint64)> onSuccess,
+                                  QString srcType,
+                                  bool *openedFromList);
     // The product search of a scan on the scanning page: one selected product is read against
     // its order line, several are listed in `result`, a shelf place goes on the reading under
     // edit or else becomes the document's default shelf, and anything else is not found.

@@ -186,26 +186,10 @@ QCoro::Task<> CubitForToplamaFisi::callSatirGuncelleme(QWidget *context,
                                                        std::function<void(qint64)> onSuccess,
                                                        QString srcType)
 {
-    QPointer<CubitForToplamaFisi> self(this);
-    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
-    if (!line) {
-        showMessage(context, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
-        refreshScreen();
-        co_return;
-    }
-    const bool fromList = srcType == QLatin1String("list");
-    openedFromList = fromList;
-    co_await onMenuSelectForIndex(context, 2);
-    if (!self)
-        co_return;
-    fis().duzenlenenSatirGuid = line->getGuid();
-    if (fromList)
-        line->duzenlenenKarsilamaGuid.clear();
-    else if (line->getDoluKarsilamaSatirSayisi() == 0)
-        line->addKarsilamaSatiri({.miktar = 0});
-    if (onSuccess)
-        onSuccess(satirReference);
-    refreshScreen();
+    QPointer<CubitForLojistikFisiEdit> holder(this);
+    QPointer<QWidget> screen(context);
+    co_await SiparisBelgeSayfalari::openLine(
+            holder, screen, satirReference, std::move(onSuccess), srcType, &openedFromList);
 }
 
 // Loading and claim ------------------------------------------------------------------------
