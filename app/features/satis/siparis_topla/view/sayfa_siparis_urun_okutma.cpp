@@ -4,7 +4,7 @@
 #include "app/features/common/controls/fis_satir_listesi.h"
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
-#include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
+#include "app/features/common/view/siparis_satiri_gorunumu.h"
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
@@ -159,81 +159,11 @@ QWidget *SayfaSiparisUrunOkutma::buildLines(QWidget *)
 QWidget *SayfaSiparisUrunOkutma::buildLineView(QWidget *context,
                                                const std::shared_ptr<FisSatiri> &line)
 {
-    UtilForApp::log(QStringLiteral("order line under edit ") + QString::number(line->reference));
-    QPointer<CubitForSiparisToplama> flow(m_flow);
-    QPointer<QWidget> page(context);
-    const auto toLine = [flow, page](std::shared_ptr<FisSatiri> next) {
-        if (!flow || !next)
-            return;
-        auto &app = KavrentoApplication::getApp();
-        const auto ambar
-                = app.loginData.warehouse ? app.loginData.warehouse : std::make_shared<Ambar>();
-        if (flow->isRafYeriSelectionRequired(page, *ambar)) {
-            flow->showMessage(page, QString::fromUtf8(kRafYeriBos), MessageTypes::error);
-            return;
-        }
-        AppErrorHandler::detach(flow->callSatirGuncelleme(page, next->reference),
-                                QStringLiteral("next line"));
-    };
-    SiparisIcerigiOptions options;
-    options.onTapRafAdresi = [flow] {
-        if (!flow)
-            return;
-        QPointer<CubitForSiparisToplama> h(flow);
-        auto *shelf = new RafBilgisiEklemeSayfasi(flow, [h](std::shared_ptr<StokYeri> place) {
-            if (!h || !place)
-                return;
-            if (const auto edited = h->getSatirForEdit()) {
-                if (const auto reading = edited->getKarsilamaSatiriForEdit(true))
-                    reading->setRafYeriForKarsilama(place->reference, place->code);
-            }
-            h->refreshScreen();
-        });
-        if (MyNavigator *navigator = KavrentoApplication::getApp().navigator())
-            navigator->pushPage(shelf);
-    };
-    options.editor = m_flow->openedFromList ? nullptr : m_editor;
-    QWidget *view = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
-            context,
-            line,
-            m_flow->state().fis,
-            m_flow->openedFromList,
-            toLine,
-            toLine,
-            LupradinApplication::getLupradinApp().autoNavigateForProducts,
-            [flow, page] {
-                if (flow)
-                    flow->showMessage(page, QStringLiteral("ilk satirdasın"), MessageTypes::info);
-            },
-            [flow, page] {
-                if (flow)
-                    flow->showMessage(page, QStringLiteral("son satırdasın"), MessageTypes::info);
-            },
-            [flow](std::shared_ptr<FisSatiri>) {
-                if (!flow)
-                    return;
-                flow->openedFromList = false;
-                flow->refreshScreen();
-            },
-            [flow, page] {
-                if (!flow)
-                    return;
-                const auto edited = flow->getSatirForEdit();
-                const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
-                if (reading && reading->miktar > 0 && reading->karsilananStokYeri->reference == 0
-                    && flow->isRafYeriSelectionRequired(page, *flow->getAmbar())) {
-                    flow->showMessage(page, QString::fromUtf8(kRafYeriBos), MessageTypes::error);
-                    return;
-                }
-                flow->fis().clearSatirDuzenleme();
-                flow->clearAllSatirKarsilamaSatirGuid();
-                flow->refreshScreen();
-            },
-            true,
-            std::move(options));
-    if (auto *editor = qobject_cast<FisSatiriGuncellemeEkrani *>(view))
-        m_editor = editor;
-    return view;
+    SiparisSatiriGorunumu::Options options;
+    options.firstLineText = QStringLiteral("ilk satirdasın");
+    options.lastLineText = QStringLiteral("son satırdasın");
+    return SiparisSatiriGorunumu::build(
+            context, m_flow, line, &m_flow->openedFromList, m_editor, std::move(options));
 }
 
 void SayfaSiparisUrunOkutma::callonOkey()

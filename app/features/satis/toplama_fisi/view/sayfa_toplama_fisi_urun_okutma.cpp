@@ -3,7 +3,7 @@
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
 #include "app/features/common/state/flow_product_search.h"
-#include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
+#include "app/features/common/view/siparis_satiri_gorunumu.h"
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
@@ -181,85 +181,17 @@ QWidget *SayfaToplamaFisiUrunOkutma::buildLines(QWidget *)
 QWidget *SayfaToplamaFisiUrunOkutma::buildLineView(QWidget *context,
                                                    const std::shared_ptr<FisSatiri> &line)
 {
-    UtilForApp::log(QStringLiteral("slip line under edit ") + QString::number(line->reference));
+    SiparisSatiriGorunumu::Options options;
+    options.firstLineText = QStringLiteral("İlk satirdasın");
+    options.lastLineText = QStringLiteral("Son satırdasın");
     QPointer<CubitForToplamaFisi> flow(m_flow);
     QPointer<QWidget> page(context);
-    const auto toLine = [flow, page](std::shared_ptr<FisSatiri> next) {
-        if (!flow || !next)
-            return;
-        auto &app = KavrentoApplication::getApp();
-        const auto ambar
-                = app.loginData.warehouse ? app.loginData.warehouse : std::make_shared<Ambar>();
-        if (flow->isRafYeriSelectionRequired(page, *ambar)) {
-            flow->showMessage(page, H::kRafYeriBos, MessageTypes::error);
-            return;
-        }
-        AppErrorHandler::detach(flow->callSatirGuncelleme(page, next->reference),
-                                QStringLiteral("next slip line"));
-    };
-    SiparisIcerigiOptions options;
-    options.onTapRafAdresi = [flow] {
-        if (!flow)
-            return;
-        QPointer<CubitForToplamaFisi> h(flow);
-        auto *shelf = new RafBilgisiEklemeSayfasi(flow, [h](std::shared_ptr<StokYeri> place) {
-            if (!h || !place)
-                return;
-            if (const auto edited = h->getSatirForEdit()) {
-                if (const auto reading = edited->getKarsilamaSatiriForEdit(true))
-                    reading->setRafYeriForKarsilama(place->reference, place->code);
-            }
-            h->refreshScreen();
-        });
-        if (MyNavigator *navigator = KavrentoApplication::getApp().navigator())
-            navigator->pushPage(shelf);
-    };
     options.onSaveBtnClick
             = [flow, page](std::shared_ptr<FisSatiri> okuma, qint64 satirRef, qint64 fisRef) {
                   return onSaveButttonClick(flow, page, std::move(okuma), satirRef, fisRef);
               };
-    options.editor = m_flow->openedFromList ? nullptr : m_editor;
-    QWidget *view = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
-            context,
-            line,
-            m_flow->state().fis,
-            m_flow->openedFromList,
-            toLine,
-            toLine,
-            LupradinApplication::getLupradinApp().autoNavigateForProducts,
-            [flow, page] {
-                if (flow)
-                    flow->showMessage(page, QStringLiteral("İlk satirdasın"), MessageTypes::info);
-            },
-            [flow, page] {
-                if (flow)
-                    flow->showMessage(page, QStringLiteral("Son satırdasın"), MessageTypes::info);
-            },
-            [flow](std::shared_ptr<FisSatiri>) {
-                if (!flow)
-                    return;
-                flow->openedFromList = false;
-                flow->refreshScreen();
-            },
-            [flow, page] {
-                if (!flow)
-                    return;
-                const auto edited = flow->getSatirForEdit();
-                const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
-                if (reading && reading->miktar > 0 && reading->karsilananStokYeri->reference == 0
-                    && flow->isRafYeriSelectionRequired(page, *flow->kaynakAmbar())) {
-                    flow->showMessage(page, H::kRafYeriBos, MessageTypes::error);
-                    return;
-                }
-                flow->fis().clearSatirDuzenleme();
-                flow->clearAllSatirKarsilamaSatirGuid();
-                flow->refreshScreen();
-            },
-            true,
-            std::move(options));
-    if (auto *editor = qobject_cast<FisSatiriGuncellemeEkrani *>(view))
-        m_editor = editor;
-    return view;
+    return SiparisSatiriGorunumu::build(
+            context, m_flow, line, &m_flow->openedFromList, m_editor, std::move(options));
 }
 
 void SayfaToplamaFisiUrunOkutma::callonOkey()
