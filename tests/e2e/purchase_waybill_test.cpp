@@ -424,12 +424,7 @@ TEST_F(PurchaseWaybillTest, ChecksAgainOnEachBuildAndSavesOnce)
     ASSERT_TRUE(flow.tapBottomEntry(2));
     advance(500);
     ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (auto *view : page()->findChildren<MyHtmlRenderWidget *>())
-                    if (view->renderedHtml().contains("Tedarikçi kapalı"))
-                        return true;
-                return false;
-            },
+            [&] { return FlowScreenFinders::shownHtml(page()).contains("Tedarikçi kapalı"); },
             5000));
     EXPECT_EQ(buttonWith(page(), "Fiş Kaydet"), nullptr);
     EXPECT_EQ(post(kCheck, 1).field("dosave"), "false");

@@ -15,6 +15,7 @@
 #include "shared/ui/object_selection_list_page.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -34,30 +35,14 @@ protected:
 
     PurchasingTest() { LupradinMenusu::getInstance().clearCache(); }
 
-    // The visible texts of the labels under `root`.
-    static QStringList shownTexts(QWidget *root)
-    {
-        QCoreApplication::processEvents();
-        QStringList texts;
-        for (QLabel *label : root->findChildren<QLabel *>()) {
-            if (label->isVisibleTo(root->window()) && !label->text().isEmpty())
-                texts << label->text();
-        }
-        return texts;
-    }
+    static QStringList shownTexts(QWidget *root) { return FlowScreenFinders::shownTexts(root); }
     static bool shows(QWidget *root, const QString &text)
     {
-        return shownTexts(root).contains(text);
+        return FlowScreenFinders::shows(root, text);
     }
-    // A visible button by its caption (its own text or the caption of a kit button).
     static QAbstractButton *buttonWith(QWidget *root, const QString &text)
     {
-        for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
-            const auto *caption = b->findChild<QLabel *>("buttonCaption");
-            if (b->isVisibleTo(root->window()) && (caption ? caption->text() : b->text()) == text)
-                return b;
-        }
-        return nullptr;
+        return FlowScreenFinders::buttonWith(root, text);
     }
     // The caption's button once it shows (a redrawn widget shows a turn of the loop later), and
     // a click on it.
@@ -106,17 +91,12 @@ protected:
     QWidget *page() const { return screen ? screen->currentPage() : nullptr; }
     int barIndex() const
     {
-        for (FlowBottomBar *b : screen->findChildren<FlowBottomBar *>())
-            if (b->isVisible())
-                return b->selectedIndex();
-        return -1;
+        FlowBottomBar *bar = FlowScreenFinders::visibleBottomBar(screen);
+        return bar ? bar->selectedIndex() : -1;
     }
     void back()
     {
-        QToolButton *arrow = nullptr;
-        for (QToolButton *b : page()->findChildren<QToolButton *>("flowBackButton"))
-            if (b->isVisible())
-                arrow = b;
+        QToolButton *arrow = FlowScreenFinders::visibleBackArrow(page());
         ASSERT_NE(arrow, nullptr);
         QTest::mouseClick(arrow, Qt::LeftButton);
         settleWidgets();
