@@ -7,6 +7,7 @@
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_kontrol_and_save.h"
 #include "shared/base/app_error_handler.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
 #include "tests/support/screenshot.h"
 
@@ -104,14 +105,7 @@ protected:
         settleWidgets();
         return ok;
     }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
+    QStringList texts() const { return FlowScreenFinders::shownTexts(screen->window()); }
     QAbstractButton *buttonNamed(const QString &text) const
     {
         for (auto *b : screen->window()->findChildren<QAbstractButton *>()) {
@@ -157,10 +151,8 @@ protected:
     }
     int selectedEntry() const
     {
-        for (auto *bar : screen->currentPage()->findChildren<FlowBottomBar *>())
-            if (bar->isVisible())
-                return bar->selectedIndex();
-        return -1;
+        FlowBottomBar *bar = FlowScreenFinders::visibleBottomBar(screen);
+        return bar ? bar->selectedIndex() : -1;
     }
     QStringList said() const { return sink ? sink->texts() : QStringList(); }
 

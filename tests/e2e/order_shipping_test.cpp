@@ -13,6 +13,7 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/slidable_row.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
 #include "tests/support/screenshot.h"
 
@@ -88,14 +89,7 @@ protected:
         settleWidgets();
         return ok;
     }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
+    QStringList texts() const { return FlowScreenFinders::shownTexts(screen->window()); }
     QAbstractButton *buttonNamed(const QString &text) const
     {
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -200,11 +194,8 @@ protected:
     }
     int selectedEntry() const
     {
-        // The page keeps its frame's old bar until the event loop deletes it.
-        for (auto *bar : screen->currentPage()->findChildren<FlowBottomBar *>())
-            if (bar->isVisible())
-                return bar->selectedIndex();
-        return -1;
+        FlowBottomBar *bar = FlowScreenFinders::visibleBottomBar(screen);
+        return bar ? bar->selectedIndex() : -1;
     }
     QStringList said() const { return sink ? sink->texts() : QStringList(); }
     // Opens order 101 and leaves its summary with the back arrow; a release answers after 300 ms.

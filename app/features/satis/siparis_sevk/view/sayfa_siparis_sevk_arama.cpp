@@ -6,7 +6,6 @@
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/circular_progress.h"
@@ -18,8 +17,6 @@
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMovie>
 #include <QVBoxLayout>
 
 namespace {
@@ -186,20 +183,9 @@ QWidget *SayfaSiparisSevkArama::buildSearchTab(QWidget *context, int tab)
     }
 
     const ListableItemSearchResult &result = *m_state.orderSearchResult;
-    if (!result.hasItems() && !holder()->isPageLoading()) {
-        auto *picture = new QLabel;
-        picture->setFixedSize(90, 90);
-        auto *movie = new QMovie(
-                UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-        movie->setScaledSize(QSize(90, 90));
-        picture->setMovie(movie);
-        if (movie->isValid())
-            movie->start();
-        column->addWidget(picture, 0, Qt::AlignHCenter);
-        QWidget *empty = line(context, QStringLiteral("Sipariş Bulunamadı"), TextTemplate::bold);
-        empty->setObjectName(QStringLiteral("siparisBulunamadi"));
-        column->addWidget(empty, 0, Qt::AlignHCenter);
-    }
+    if (!result.hasItems() && !holder()->isPageLoading())
+        column->addWidget(
+                WidgetUtilForTemelLojistikFisi::siparisBulunamadi(context, TextTemplate::bold));
     QList<QWidget *> cards;
     for (int i = 0; i < result.itemList.size(); ++i)
         cards << orderCard(context, result.itemList.at(i), i);

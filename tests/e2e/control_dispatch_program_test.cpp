@@ -1,0 +1,66 @@
+// Control-dispatch's main path in the real program (app.so through the engine, offscreen)
+// against the fake ERP server: home menu, sales menu, the checked pickings, the picking's check
+// and the save as an invoice.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+namespace {
+
+class ControlDispatchProgramTest : public ProgramRoadTest
+{
+protected:
+    ControlDispatchProgramTest()
+    {
+        documents.dogrulamalar = {{{"reference", 9},
+                                   {"code", "S-55"},
+                                   {"attributes",
+                                    {{"siparis_reference", 55},
+                                     {"cari_kod", "C-55"},
+                                     {"karsilama_satir_sayisi", 2},
+                                     {"karsilanan_satir_sayisi", 2}}}}};
+    }
+    QWidget *card() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("toplamaRef").toLongLong() == 9 && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
+{
+    session.setPermissions(
+            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+             {{"code", "satis.kontrol_sevk"}, {"cap", "Kontrol Sevk"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.kontrol_sevk") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis.kontrol_sevk"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaSiparisKontrolSevk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 8000));
+    EXPECT_EQ(server.countOf("Listele/siparis_dogrulama"), 1);
+
+    QTest::mouseClick(card(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fatura Olarak Kaydet") != nullptr; },
+                                8000));
+    EXPECT_TRUE(texts().contains("SİPARİŞ NO : S-55"));
+    EXPECT_EQ(server.requestsTo("Oku/siparis_satis/55").front().field("toplamaRef"), "9");
+    QTest::mouseClick(buttonCaptioned("Fatura Olarak Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    const auto posts = server.requestsTo("FisKayit/siparis_kontrol_aktarim");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts.back().field("dosave"), "true");
+    EXPECT_EQ(posts.back().field("hedef_belge"), "fatura");
+    EXPECT_EQ(posts.back().field("toplama_reference"), "9");
+}
+
+} // namespace

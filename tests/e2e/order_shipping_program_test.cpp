@@ -1,0 +1,65 @@
+// Order shipping's direct road in the real program (app.so through the engine, offscreen)
+// against the fake ERP server: home menu, sales menu, the open orders, the order's summary, the
+// server's check and the save as a waybill.
+#include "tests/support/fake_erp_documents.h"
+#include "tests/support/program_road.h"
+
+namespace {
+
+class OrderShippingProgramTest : public ProgramRoadTest
+{
+protected:
+    QWidget *orderCard() const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property("siparisRef").toLongLong() == FakeErpDocuments::siparisRef
+                && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
+    FakeErpDocuments documents{server};
+};
+
+TEST_F(OrderShippingProgramTest, AnOrderIsCheckedAndSavedAsAWaybill)
+{
+    session.setPermissions(
+            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
+             {{"code", "satis.siparis_sevk"}, {"cap", "Sipariş Sevk"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_sevk") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satis.siparis_sevk"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("SayfaSiparisSevk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
+    EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);
+    EXPECT_EQ(server.requestsTo("Listele/siparis_satis").front().field("source"), "siparis_sevk");
+
+    QTest::mouseClick(orderCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : S-101"); }, 8000));
+    EXPECT_EQ(server.requestsTo("Oku/siparis_satis/101").front().field("fisToplanacak"), "true");
+
+    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return buttonCaptioned("İrsaliye Olarak Kaydet") != nullptr; }, 8000));
+    QTest::mouseClick(buttonCaptioned("İrsaliye Olarak Kaydet"), Qt::LeftButton);
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    const auto posts = server.requestsTo("FisKayit/siparis_sevk");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts.front().field("dosave"), "false");
+    EXPECT_EQ(posts.back().field("dosave"), "true");
+    EXPECT_EQ(posts.back().field("hedef_belge"), "irsaliye");
+    EXPECT_TRUE(posts.back().field("fis").contains("S-101"));
+
+    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    EXPECT_EQ(server.countOf("Listele/siparis_toplama"), 0);
+}
+
+} // namespace
