@@ -276,7 +276,15 @@ TEST_F(ControlDispatchTest, ACardOpensThePickingsCheckAndBothTargetsReachTheSave
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
     EXPECT_EQ(h->getMenuIndex(), 0);
     EXPECT_EQ(flow.app().currentStatus, "Satış Siparişi Kontrol Sevki");
-    EXPECT_TRUE(waitFor(kSearch, 2));
+    ASSERT_TRUE(waitFor(kSearch, 2));
+    ASSERT_TRUE(QTest::qWaitFor([h] { return !h->isPageLoading(); }, 5000));
+    settleWidgets();
+
+    // The check entered again starts from the waybill once more.
+    tap(card(0));
+    ASSERT_TRUE(waitForPage(H::kDogrulamaAktarim));
+    letPost(++posts);
+    EXPECT_EQ(flow.erp.requestsTo(kAktarim).back().field("hedef_belge"), "irsaliye");
 }
 
 TEST_F(ControlDispatchTest, TheSmartBarcodeOfACheckedPickingOpensItsCheck)

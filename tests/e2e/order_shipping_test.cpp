@@ -64,7 +64,12 @@ protected:
         settleWidgets();
         sink = std::make_shared<RecordingFlowMessageSink>();
         holder()->setMessageSink(sink);
-        flow.clock.advance(200);
+        // The loading page leads on after 200 ms, and only then is the search sent.
+        flow.clock.advance(199);
+        settleWidgets();
+        EXPECT_TRUE(holder()->isInitPage());
+        EXPECT_EQ(flow.erp.countOf(kSearch), 0);
+        flow.clock.advance(1);
         EXPECT_TRUE(waitFor(kSearch, 1));
         EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
         settleWidgets();
