@@ -562,8 +562,10 @@ TEST_P(SayimFailedAutoSaveTest, KeepsTheCountedProduct)
     scan(kQ);
     ASSERT_TRUE(
             QTest::qWaitFor([this] { return flow.erp.countOf("Sayim/SatirKaydet") == 1; }, 5000));
-    // No answer at all: the client gives up after its receive time-out.
-    flow.clock.advance(31'000);
+    // No answer at all: the client gives up after its receive time-out. An answer that has
+    // been sent may not have been read yet, so only the silent server's case moves the clock.
+    if (c.answer == Docs::SatirKayit::cevapsiz)
+        flow.clock.advance(31'000);
     ASSERT_TRUE(QTest::qWaitFor(
             [this] { return holder->satirKayitResult->loadingState == "loaded"; }, 5000));
     QTest::qWait(100);
