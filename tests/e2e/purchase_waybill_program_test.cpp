@@ -1,4 +1,4 @@
-// The purchase waybill's main path in the real program (app.so through the engine, offscreen)
+// The purchasing flows' main path in the real program (app.so through the engine, offscreen)
 // against the fake ERP server: home menu, purchasing menu, header with supplier and number, a
 // typed product, the check, the save and back to the purchasing menu.
 #include "tests/support/fake_erp_documents.h"
@@ -8,38 +8,57 @@
 
 namespace {
 
+struct PurchaseFlow
+{
+    const char *right;
+    const char *screen;
+    const char *title;
+    const char *path;
+};
+
+const PurchaseFlow kFlows[] = {
+        {"satinalma.irsaliye",
+         "SayfaSatinAlmaIrsaliye",
+         "SATIN ALMA IRSALIYE",
+         "FisKayit/irsaliye_satinalma"},
+        {"satinalma.topla",
+         "SayfaSatinAlmaSiparisTopla",
+         "MAL KABUL",
+         "FisKayit/irsaliye_satinalma"},
+        {"satinalma.fatura",
+         "SayfaSatinAlmaFaturasi",
+         "SATIN ALMA FATURASI",
+         "FisKayit/satinalma_faturasi"},
+};
+
 class PurchaseWaybillProgramTest : public ProgramRoadTest
 {
 protected:
-    int posts(bool dosave) const
+    int posts(const PurchaseFlow &flow, bool dosave) const
     {
         int n = 0;
-        for (const auto &r : server.requestsTo("FisKayit/irsaliye_satinalma"))
+        for (const auto &r : server.requestsTo(QString::fromUtf8(flow.path)))
             n += r.field("dosave") == (dosave ? "true" : "false");
         return n;
     }
 
+    // From the purchasing menu through one flow and back to the menu.
+    void walk(const PurchaseFlow &flow);
+
     FakeErpDocuments documents{server};
 };
 
-TEST_F(PurchaseWaybillProgramTest, AWaybillIsReceivedCheckedAndSaved)
+void PurchaseWaybillProgramTest::walk(const PurchaseFlow &flow)
 {
-    session.setPermissions(
-            {{{"code", "satinalma"}, {"cap", "Satınalma İşlemleri"}, {"level", 1}},
-             {{"code", "satinalma.irsaliye"}, {"cap", "Satınalma İrsaliyesi"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satinalma") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satinalma"), Qt::LeftButton);
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satinalma.irsaliye") != nullptr; }, 3000));
+    const QString right = QString::fromUtf8(flow.right);
+    server.clearRequests();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile(right) != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("satinalma.irsaliye"), Qt::LeftButton);
-    ASSERT_TRUE(waitForTop("SayfaSatinAlmaIrsaliye"));
+    QTest::mouseClick(tile(right), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop(QString::fromUtf8(flow.screen)));
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
-    EXPECT_TRUE(texts().contains("SATIN ALMA IRSALIYE"));
+    EXPECT_TRUE(texts().contains(QString::fromUtf8(flow.title)));
 
     // The supplier from its pick page, then the number typed on the header.
     QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
@@ -73,20 +92,40 @@ TEST_F(PurchaseWaybillProgramTest, AWaybillIsReceivedCheckedAndSaved)
     QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
-    EXPECT_EQ(posts(false), 1);
-    shoot("purchase_waybill_program_check");
+    EXPECT_EQ(posts(flow, false), 1);
+    shoot(QStringLiteral("program_check_") + flow.screen);
     QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
-    EXPECT_EQ(posts(true), 1);
-    const QString fis = server.requestsTo("FisKayit/irsaliye_satinalma").back().field("fis");
+    EXPECT_EQ(posts(flow, true), 1);
+    const QString fis = server.requestsTo(QString::fromUtf8(flow.path)).back().field("fis");
     EXPECT_TRUE(fis.contains("\"voucherNo\":\"IRS-5\"")) << qPrintable(fis);
     EXPECT_TRUE(fis.contains("U-7")) << qPrintable(fis);
 
     QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
-    EXPECT_EQ(posts(true), 1);
+    EXPECT_EQ(posts(flow, true), 1);
+}
+
+TEST_F(PurchaseWaybillProgramTest, GoodsAreReceivedCheckedAndSavedInEachFlow)
+{
+    session.setPermissions({{{"code", "satinalma"}, {"cap", "Satınalma İşlemleri"}, {"level", 1}},
+                            {{"code", "satinalma.irsaliye"}, {"level", 1}},
+                            {{"code", "satinalma.topla"}, {"level", 1}},
+                            {{"code", "satinalma.fatura"}, {"level", 1}}});
+    startApp();
+    walkToTheHomeMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satinalma") != nullptr; }, 3000));
+    QTest::mouseClick(tile("satinalma"), Qt::LeftButton);
+    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
+    for (const PurchaseFlow &flow : kFlows) {
+        SCOPED_TRACE(flow.right);
+        walk(flow);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace
