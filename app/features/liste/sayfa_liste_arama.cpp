@@ -1,13 +1,13 @@
 #include "app/features/liste/sayfa_liste_arama.h"
 
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/common/view/arama_sayfasi_parts.h"
 #include "app/features/liste/cubit_for_liste.h"
 #include "shared/api/my_api_client.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/my_message.h"
-#include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/my_barcode_reader.h"
@@ -20,31 +20,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMovie>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *plain(const QString &text, const QString &style = QString())
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (!style.isEmpty())
-        label->setStyleSheet(style);
-    return label;
-}
-
-QString attributeText(const SimpleListableItem &row, const char *key)
-{
-    const JsonMap attributes = row.getAttributes();
-    const JsonValue *value = attributes.if_contains(key);
-    if (!value || value->is_null())
-        return {};
-    return UtilForMap::getAsString(attributes, key, QString());
-}
+using AramaSayfasiParts::attributeText;
+using AramaSayfasiParts::plain;
 
 } // namespace
 
@@ -116,12 +98,8 @@ QString SayfaListeArama::toplayanText(const SimpleListableItem &row)
 
 void SayfaListeArama::rebuild()
 {
-    const bool hadFocus = m_reader && m_reader->barcodeFocusNode()->hasFocus();
-    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("pageScroll")))
-        m_scrollValue = scroll->verticalScrollBar()->value();
-    PageForStdLojistikFisEdit::rebuild();
-    if (m_reader && hadFocus)
-        m_reader->barcodeFocusNode()->setFocus();
+    AramaSayfasiParts::rebuildKeepingPlace(
+            this, m_reader, m_scrollValue, [this] { PageForStdLojistikFisEdit::rebuild(); });
 }
 
 QWidget *SayfaListeArama::buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *)
@@ -140,38 +118,22 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(8, 8, 8, 0);
     column->setSpacing(8);
-    QWidget *heading = WidgetUtilForText::text(context,
-                                               detayli ? QStringLiteral("Detaylı Sipariş Arama")
-                                                       : QStringLiteral("Sipariş Arama"),
-                                               {.textTemplate = TextTemplate::title});
-    heading->setObjectName(QStringLiteral("pageHeading"));
-    if (auto *label = qobject_cast<QLabel *>(heading))
-        label->setAlignment(Qt::AlignCenter);
-    column->addWidget(heading);
+    column->addWidget(AramaSayfasiParts::heading(context,
+                                                 detayli ? QStringLiteral("Detaylı Sipariş Arama")
+                                                         : QStringLiteral("Sipariş Arama")));
 
     QPointer<SayfaListeArama> self(this);
     if (!m_reader) {
-        m_reader = new MyBarcodeReader({
-                .hintText = QStringLiteral("Sipariş No / Cari"),
-                .showCameraButton = false,
-                .autoFocus = false,
-                .clearOnSubmit = true,
-                .autoSubmitDelay = 0,
-                .submitOnFirstFrame = true,
-                .useRawKeyboard = false,
-                .onSubmit =
-                        [self](const QString &value, MyBarcodeReader *) {
-                            if (self)
-                                AppErrorHandler::detach(search(self, value),
-                                                        QStringLiteral("record list"));
-                        },
-                .onClear =
-                        [self](MyBarcodeReader *) {
-                            if (self)
-                                self->clearFilter();
-                        },
-        });
-        m_reader->setObjectName(QStringLiteral("listeAramaReader"));
+        m_reader = AramaSayfasiParts::orderSearchReader(
+                QStringLiteral("listeAramaReader"),
+                [self](const QString &value) {
+                    if (self)
+                        AppErrorHandler::detach(search(self, value), QStringLiteral("record list"));
+                },
+                [self] {
+                    if (self)
+                        self->clearFilter();
+                });
     }
     // The field moves from the old frame into this one; the old frame goes later.
     column->addWidget(m_reader);
@@ -208,25 +170,11 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
     cards->setSpacing(10);
     const ListableItemSearchResult &result = *m_state.orderSearchResult;
     if (!result.hasItems() && !holder->isPageLoading()) {
-        if (QWidget *failed = failure()) {
+        if (QWidget *failed = failure())
             cards->addWidget(failed);
-        } else {
-            auto *picture = new QLabel;
-            picture->setObjectName(QStringLiteral("warnPicture"));
-            auto *movie = new QMovie(
-                    UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-            movie->setScaledSize(QSize(90, 90));
-            picture->setFixedSize(90, 90);
-            picture->setMovie(movie);
-            if (movie->isValid())
-                movie->start();
-            cards->addWidget(picture, 0, Qt::AlignHCenter);
-            QWidget *empty = WidgetUtilForText::text(context,
-                                                     QStringLiteral("Sipariş Bulunamadı"),
-                                                     {.textTemplate = TextTemplate::boldError});
-            empty->setObjectName(QStringLiteral("siparisBulunamadi"));
-            cards->addWidget(empty, 0, Qt::AlignHCenter);
-        }
+        else
+            cards->addWidget(WidgetUtilForTemelLojistikFisi::siparisBulunamadi(
+                    context, TextTemplate::boldError));
     }
     for (qsizetype i = 0; i < result.itemList.size(); ++i)
         cards->addWidget(card(result.itemList.at(i), int(i)));
@@ -234,15 +182,7 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
 
     QScrollArea *scroll = WidgetUtilForPage::verticalScroll(list);
     column->addWidget(scroll, 1);
-    const int value = m_scrollValue;
-    QPointer<QScrollArea> guard(scroll);
-    QMetaObject::invokeMethod(
-            scroll,
-            [guard, value] {
-                if (guard)
-                    guard->verticalScrollBar()->setValue(value);
-            },
-            Qt::QueuedConnection);
+    AramaSayfasiParts::restoreScroll(scroll, m_scrollValue);
     return body;
 }
 

@@ -4,7 +4,6 @@
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_animation.h"
@@ -13,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,21 +28,9 @@ QWidget *line(QWidget *context, const QString &text, TextTemplate style)
 
 QWidget *warning(QWidget *context)
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 24, 0, 0);
-    auto *picture = new QLabel;
-    picture->setFixedSize(90, 90);
-    auto *movie = new QMovie(
-            UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-    movie->setScaledSize(QSize(90, 90));
-    picture->setMovie(movie);
-    if (movie->isValid())
-        movie->start();
-    column->addWidget(picture, 0, Qt::AlignHCenter);
-    QWidget *empty = line(context, QStringLiteral("Sipariş Bulunamadı"), TextTemplate::boldError);
-    empty->setObjectName(QStringLiteral("talepBulunamadi"));
-    column->addWidget(empty, 0, Qt::AlignHCenter);
+    QWidget *box
+            = WidgetUtilForTemelLojistikFisi::siparisBulunamadi(context, TextTemplate::boldError);
+    box->layout()->setContentsMargins(0, 24, 0, 0);
     return box;
 }
 

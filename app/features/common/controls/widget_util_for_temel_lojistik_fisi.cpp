@@ -260,6 +260,7 @@ QWidget *WidgetUtilForTemelLojistikFisi::siparisBulunamadi(QWidget *context,
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto *picture = new QLabel;
+    picture->setObjectName(QStringLiteral("warnPicture"));
     picture->setFixedSize(90, 90);
     auto *movie = new QMovie(
             UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);

@@ -1,6 +1,5 @@
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 
-#include "app/core/kavrento_lupradin.h"
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/features/common/view/raf_bilgisi_parts.h"
 #include "app/features/sys/session_widgets.h"
@@ -29,28 +28,18 @@ RafBilgisiEklemeSayfasi::RafBilgisiEklemeSayfasi(CubitForLojistikFisiEdit *holde
     column->setContentsMargins(0, 0, 4, 8);
     column->setSpacing(8);
     QPointer<RafBilgisiEklemeSayfasi> self(this);
-    m_reader = new MyBarcodeReader({
-            .hintText = QStringLiteral("Raf Arama Anahtarı"),
-            .showCameraButton = false,
-            .autoFocus = false,
-            .clearOnSubmit = true,
-            .useRawKeyboard = false,
-            .rawKeyboardKeyName = QStringLiteral("barkodRafArama"),
-            .onSubmit =
-                    [self](const QString &text, MyBarcodeReader *) {
-                        if (self)
-                            AppErrorHandler::detach(self->search(text),
-                                                    QStringLiteral("shelf search"));
-                    },
-            .onClear =
-                    [self](MyBarcodeReader *) {
-                        if (!self)
-                            return;
-                        self->m_result.setAsDisabled();
-                        self->redraw();
-                    },
-    });
-    m_reader->setObjectName(QStringLiteral("barkodRafArama"));
+    m_reader = RafBilgisiParts::placeSearchReader(
+            QStringLiteral("barkodRafArama"),
+            [self](const QString &text) {
+                if (self)
+                    AppErrorHandler::detach(self->search(text), QStringLiteral("shelf search"));
+            },
+            [self] {
+                if (!self)
+                    return;
+                self->m_result.setAsDisabled();
+                self->redraw();
+            });
     column->addWidget(m_reader);
     m_rowBox = new QVBoxLayout;
     m_rowBox->setSpacing(6);
@@ -117,14 +106,8 @@ QCoro::Task<> RafBilgisiEklemeSayfasi::search(QString text)
     m_result.setAsLoading();
     m_busy = true;
     redraw();
-    JsonMap params;
-    params["searchtext"] = text.toStdString();
-    params["pagesize"] = 100;
-    params["filter_ambar"] = m_searchAmbar->reference;
-    KavrentoSearchOptions options;
-    options.params = params;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getListAsSearchResult(
-            QStringLiteral("RafAdresleri"), std::move(options));
+    ListableItemSearchResult result
+            = co_await RafBilgisiParts::searchPlaces(m_searchAmbar->reference, std::move(text));
     if (!self)
         co_return;
     m_result = std::move(result);
@@ -144,11 +127,7 @@ void RafBilgisiEklemeSayfasi::choose(const SimpleListableItem &row)
 void RafBilgisiEklemeSayfasi::redraw()
 {
     m_page->setShowBusyOverlay(m_busy);
-    while (QLayoutItem *item = m_rowBox->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    SessionWidgets::clear(m_rowBox);
     QPointer<RafBilgisiEklemeSayfasi> self(this);
     for (const SimpleListableItem &row : std::as_const(m_result.itemList)) {
         m_rowBox->addWidget(

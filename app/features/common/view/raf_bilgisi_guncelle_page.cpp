@@ -1,6 +1,5 @@
 #include "app/features/common/view/raf_bilgisi_guncelle_page.h"
 
-#include "app/core/kavrento_lupradin.h"
 #include "app/features/common/view/urun_editor_parts.h"
 #include "app/features/sys/session_widgets.h"
 #include "shared/application/kavrento_application.h"
@@ -16,19 +15,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-void clearBox(QVBoxLayout *box)
-{
-    while (QLayoutItem *item = box->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
-
-} // namespace
 
 RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
     : QWidget(parent)
@@ -46,28 +32,18 @@ RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
     m_placeBox->setSpacing(6);
     column->addLayout(m_placeBox);
     QPointer<RafBilgisiGuncellePage> self(this);
-    m_reader = new MyBarcodeReader({
-            .hintText = QStringLiteral("Raf Arama Anahtarı"),
-            .showCameraButton = false,
-            .autoFocus = false,
-            .clearOnSubmit = true,
-            .useRawKeyboard = false,
-            .rawKeyboardKeyName = QStringLiteral("barkodRafGuncelleme"),
-            .onSubmit =
-                    [self](const QString &text, MyBarcodeReader *) {
-                        if (self)
-                            AppErrorHandler::detach(self->search(text),
-                                                    QStringLiteral("shelf search"));
-                    },
-            .onClear =
-                    [self](MyBarcodeReader *) {
-                        if (!self)
-                            return;
-                        self->m_result.setAsDisabled();
-                        self->redraw();
-                    },
-    });
-    m_reader->setObjectName(QStringLiteral("barkodRafGuncelleme"));
+    m_reader = RafBilgisiParts::placeSearchReader(
+            QStringLiteral("barkodRafGuncelleme"),
+            [self](const QString &text) {
+                if (self)
+                    AppErrorHandler::detach(self->search(text), QStringLiteral("shelf search"));
+            },
+            [self] {
+                if (!self)
+                    return;
+                self->m_result.setAsDisabled();
+                self->redraw();
+            });
     column->addWidget(m_reader);
     m_answerBox = new QVBoxLayout;
     column->addLayout(m_answerBox);
@@ -140,14 +116,8 @@ QCoro::Task<> RafBilgisiGuncellePage::search(QString text)
     m_result.setAsLoading();
     m_busy = true;
     redraw();
-    JsonMap params;
-    params["searchtext"] = text.toStdString();
-    params["pagesize"] = 100;
-    params["filter_ambar"] = m_options.filterAmbar;
-    KavrentoSearchOptions options;
-    options.params = params;
-    ListableItemSearchResult result = co_await KavrentoLupradin::getListAsSearchResult(
-            QStringLiteral("RafAdresleri"), std::move(options));
+    ListableItemSearchResult result
+            = co_await RafBilgisiParts::searchPlaces(m_options.filterAmbar, std::move(text));
     if (!self)
         co_return;
     m_result = std::move(result);
@@ -166,7 +136,7 @@ QCoro::Task<> RafBilgisiGuncellePage::act(JsonMap body)
         co_return;
     m_answerHtml = answer.getValueAsMapKeyValue("html");
     m_hasAnswer = true;
-    clearBox(m_answerBox);
+    SessionWidgets::clear(m_answerBox);
     m_answer = MyHtmlRenderer::smart(m_answerHtml);
     m_answerBox->addWidget(m_answer);
     co_await loadPlaces();
@@ -199,7 +169,7 @@ void RafBilgisiGuncellePage::redraw()
         m_page->setShowBusyOverlay(m_busy);
     m_stack->setCurrentIndex(!m_options.asPage && m_busy ? 1 : 0);
 
-    clearBox(m_placeBox);
+    SessionWidgets::clear(m_placeBox);
     m_rows.clear();
     QPointer<RafBilgisiGuncellePage> self(this);
     for (const SimpleListableItem &place : std::as_const(m_places)) {
@@ -240,7 +210,7 @@ void RafBilgisiGuncellePage::redraw()
         m_placeBox->addWidget(row);
     }
 
-    clearBox(m_searchBox);
+    SessionWidgets::clear(m_searchBox);
     for (const SimpleListableItem &row : std::as_const(m_result.itemList)) {
         const qint64 ref = row.reference.value_or(0);
         m_searchBox->addWidget(

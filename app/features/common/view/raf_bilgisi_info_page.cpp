@@ -69,11 +69,7 @@ QCoro::Task<> RafBilgisiInfoPage::loadPlaces()
 void RafBilgisiInfoPage::redraw()
 {
     m_page->setShowBusyOverlay(m_busy);
-    while (QLayoutItem *item = m_placeBox->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    SessionWidgets::clear(m_placeBox);
     if (m_busy)
         return;
     if (m_places.isEmpty()) {

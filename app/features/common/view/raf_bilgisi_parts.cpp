@@ -2,6 +2,7 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "shared/base/util_for_string.h"
+#include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_buttons.h"
 
 #include <QWidget>
@@ -34,6 +35,37 @@ QList<SimpleListableItem> defaultFirst(const QList<SimpleListableItem> &rows, qi
         return rows;
     ordered.prepend(*first);
     return ordered;
+}
+
+QCoro::Task<ListableItemSearchResult> searchPlaces(qint64 filterAmbar, QString text)
+{
+    JsonMap params;
+    params["searchtext"] = text.toStdString();
+    params["pagesize"] = 100;
+    params["filter_ambar"] = filterAmbar;
+    KavrentoSearchOptions options;
+    options.params = std::move(params);
+    co_return co_await KavrentoLupradin::getListAsSearchResult(QStringLiteral("RafAdresleri"),
+                                                               std::move(options));
+}
+
+MyBarcodeReader *placeSearchReader(const QString &name,
+                                   std::function<void(const QString &)> onSubmit,
+                                   std::function<void()> onClear)
+{
+    auto *reader = new MyBarcodeReader({
+            .hintText = QStringLiteral("Raf Arama Anahtarı"),
+            .showCameraButton = false,
+            .autoFocus = false,
+            .clearOnSubmit = true,
+            .useRawKeyboard = false,
+            .rawKeyboardKeyName = name,
+            .onSubmit = [onSubmit = std::move(onSubmit)](const QString &text,
+                                                         MyBarcodeReader *) { onSubmit(text); },
+            .onClear = [onClear = std::move(onClear)](MyBarcodeReader *) { onClear(); },
+    });
+    reader->setObjectName(name);
+    return reader;
 }
 
 QCoro::Task<PlaceList> loadPlaces(qint64 filterAmbar, qint64 urunRef, qint64 previousDefault)

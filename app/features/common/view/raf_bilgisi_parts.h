@@ -1,11 +1,13 @@
 #pragma once
 
 #include "shared/objects/base/simple_listable_item.h"
+#include "shared/ui/listable_item_search_result.h"
 
 #include <QList>
 
 #include <qcoro/qcorotask.h>
 
+class MyBarcodeReader;
 class QWidget;
 
 // What the shelf-place pages share: the product's place list with its default first, and the
@@ -26,6 +28,15 @@ QList<SimpleListableItem> defaultFirst(const QList<SimpleListableItem> &rows, qi
 // "Listele/RafAdresleri" with the warehouse and the product. The rows whatever the envelope
 // says; `previousDefault` stays the default when the answer's "value" is empty.
 QCoro::Task<PlaceList> loadPlaces(qint64 filterAmbar, qint64 urunRef, qint64 previousDefault);
+
+// "Listele/RafAdresleri" of the warehouse's places that match `text`, at most 100.
+QCoro::Task<ListableItemSearchResult> searchPlaces(qint64 filterAmbar, QString text);
+
+// The place search field named `name`: a submitted text goes to `onSubmit`, a cleared field to
+// `onClear`.
+MyBarcodeReader *placeSearchReader(const QString &name,
+                                   std::function<void(const QString &)> onSubmit,
+                                   std::function<void()> onClear);
 
 // A place as a big button: the default green with a star, the others blue. No tap of its own.
 QWidget *placeButton(QWidget *context, const QString &code, bool isDefault);

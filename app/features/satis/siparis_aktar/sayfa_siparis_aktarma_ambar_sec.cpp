@@ -1,5 +1,6 @@
 #include "app/features/satis/siparis_aktar/sayfa_siparis_aktarma_ambar_sec.h"
 
+#include "app/features/common/view/arama_sayfasi_parts.h"
 #include "app/features/common/view/custom_page_util.h"
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
 #include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
@@ -7,6 +8,7 @@
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_progress.h"
 
 #include <QScrollArea>
@@ -38,7 +40,7 @@ QWidget *SayfaSiparisAktarmaAmbarSec::buildForPageContent(QWidget *context,
                                                  },
                                                  {.buttonTemplate = ButtonTemplates::bigError});
     column->addWidget(back);
-    column->addWidget(SiparisAktarParts::heading(context, QStringLiteral("AMBAR  SEÇİMİ")));
+    column->addWidget(AramaSayfasiParts::heading(context, QStringLiteral("AMBAR  SEÇİMİ")));
 
     const Ambar &hedef = *holder->getAmbar(false);
     QPointer<CubitForLojistikFisiEdit> guard(holder);
@@ -80,7 +82,7 @@ QWidget *SayfaSiparisAktarmaAmbarSec::buildForPageContent(QWidget *context,
         }
     }
     column->addStretch(1);
-    return SiparisAktarParts::scrolled(body);
+    return WidgetUtilForPage::verticalScroll(body);
 }
 
 QWidget *SayfaSiparisAktarmaAmbarSec::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit *holder)

@@ -2,46 +2,31 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/common/view/arama_sayfasi_parts.h"
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
 #include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMovie>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace siparis_aktar {
 
 namespace {
 
-QString dateText(const std::optional<DateTimeRange> &range, bool start)
-{
-    if (!range)
-        return {};
-    return (start ? range->start : range->end).toString(Qt::ISODate).left(10);
-}
-
-QLabel *plain(const QString &text, const QString &style = QString())
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (!style.isEmpty())
-        label->setStyleSheet(style);
-    return label;
-}
+using AramaSayfasiParts::attributeText;
+using AramaSayfasiParts::plain;
 
 } // namespace
 
@@ -50,15 +35,6 @@ SayfaSiparisArama::SayfaSiparisArama(CubitForSiparisAktarma *holder, QWidget *pa
     , m_flow(holder)
 {
     setObjectName(QStringLiteral("sayfaSiparisArama"));
-}
-
-QString SayfaSiparisArama::attributeText(const SimpleListableItem &row, const char *key)
-{
-    const JsonMap attributes = row.getAttributes();
-    const JsonValue *value = attributes.if_contains(key);
-    if (!value || value->is_null())
-        return {};
-    return UtilForMap::getAsString(attributes, key, QString());
 }
 
 QString SayfaSiparisArama::toplayanAdi(const SimpleListableItem &row)
@@ -71,12 +47,8 @@ QString SayfaSiparisArama::toplayanAdi(const SimpleListableItem &row)
 
 void SayfaSiparisArama::rebuild()
 {
-    const bool hadFocus = m_reader && m_reader->barcodeFocusNode()->hasFocus();
-    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("pageScroll")))
-        m_scrollValue = scroll->verticalScrollBar()->value();
-    PageForStdLojistikFisEdit::rebuild();
-    if (m_reader && hadFocus)
-        m_reader->barcodeFocusNode()->setFocus();
+    AramaSayfasiParts::rebuildKeepingPlace(
+            this, m_reader, m_scrollValue, [this] { PageForStdLojistikFisEdit::rebuild(); });
 }
 
 QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
@@ -86,64 +58,30 @@ QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojist
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(SiparisAktarParts::heading(context,
+    column->addWidget(AramaSayfasiParts::heading(context,
                                                  detayli ? QStringLiteral("Detaylı Sipariş Arama")
                                                          : QStringLiteral("Sipariş Arama")));
 
     QPointer<SayfaSiparisArama> self(this);
     if (!m_reader) {
-        m_reader = new MyBarcodeReader({
-                .hintText = QStringLiteral("Sipariş No / Cari"),
-                .showCameraButton = false,
-                .autoFocus = false,
-                .clearOnSubmit = true,
-                .autoSubmitDelay = 0,
-                .submitOnFirstFrame = true,
-                .useRawKeyboard = false,
-                .onSubmit =
-                        [self](const QString &value, MyBarcodeReader *) {
-                            if (self)
-                                AppErrorHandler::detach(search(self, value),
-                                                        QStringLiteral("Listele/siparis_satis"));
-                        },
-                .onClear =
-                        [self](MyBarcodeReader *) {
-                            if (self)
-                                self->clearFilter();
-                        },
-        });
-        m_reader->setObjectName(QStringLiteral("siparisAramaReader"));
+        m_reader = AramaSayfasiParts::orderSearchReader(
+                QStringLiteral("siparisAramaReader"),
+                [self](const QString &value) {
+                    if (self)
+                        AppErrorHandler::detach(search(self, value),
+                                                QStringLiteral("Listele/siparis_satis"));
+                },
+                [self] {
+                    if (self)
+                        self->clearFilter();
+                });
     }
     // The field moves from the old frame into this one; the old frame goes later.
     column->addWidget(m_reader);
     m_reader->show();
 
     if (detayli) {
-        if (!m_state.filterKey) {
-            m_state.filterKey = new FilterWidget({
-                    .dateRange = m_state.dateRangeFilter,
-                    .onDateRange
-                    = [self](const DateTimeRange &range) -> std::optional<DateTimeRange> {
-                        if (self)
-                            self->m_state.dateRangeFilter = range;
-                        return range;
-                    },
-                    .onSiparisNo =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.fisnoFilter = text;
-                            },
-                    .onCari =
-                            [self](const QString &text) {
-                                if (self)
-                                    self->m_state.cariFilter = text;
-                            },
-            });
-            m_state.filterKey->setObjectName(QStringLiteral("siparisFilter"));
-            m_state.filterKey->siparisNoController()->setText(m_state.fisnoFilter);
-            m_state.filterKey->cariController()->setText(m_state.cariFilter);
-        }
-        column->addWidget(m_state.filterKey);
+        column->addWidget(m_state.filterWidget());
         m_state.filterKey->show();
     }
 
@@ -152,39 +90,17 @@ QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojist
     auto *cards = new QVBoxLayout(list);
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(10);
-    const ListableItemSearchResult &result = m_state.orderSearchResult;
-    if (!result.hasItems() && !holder->isPageLoading()) {
-        auto *picture = new QLabel;
-        picture->setObjectName(QStringLiteral("warnPicture"));
-        auto *movie = new QMovie(
-                UtilForAssets::path(QStringLiteral("gifs/warn.gif")), QByteArray(), picture);
-        movie->setScaledSize(QSize(90, 90));
-        picture->setFixedSize(90, 90);
-        picture->setMovie(movie);
-        if (movie->isValid())
-            movie->start();
-        cards->addWidget(picture, 0, Qt::AlignHCenter);
-        cards->addWidget(WidgetUtilForText::text(context,
-                                                 QStringLiteral("Sipariş Bulunamadı"),
-                                                 {.textTemplate = TextTemplate::bold}),
-                         0,
-                         Qt::AlignHCenter);
-    }
+    const ListableItemSearchResult &result = *m_state.orderSearchResult;
+    if (!result.hasItems() && !holder->isPageLoading())
+        cards->addWidget(
+                WidgetUtilForTemelLojistikFisi::siparisBulunamadi(context, TextTemplate::bold));
     for (qsizetype i = 0; i < result.itemList.size(); ++i)
         cards->addWidget(card(result.itemList.at(i), int(i)));
     cards->addStretch(1);
 
-    QScrollArea *scroll = SiparisAktarParts::scrolled(list);
+    QScrollArea *scroll = WidgetUtilForPage::verticalScroll(list);
     column->addWidget(scroll, 1);
-    const int value = m_scrollValue;
-    QPointer<QScrollArea> guard(scroll);
-    QMetaObject::invokeMethod(
-            scroll,
-            [guard, value] {
-                if (guard)
-                    guard->verticalScrollBar()->setValue(value);
-            },
-            Qt::QueuedConnection);
+    AramaSayfasiParts::restoreScroll(scroll, m_scrollValue);
     return body;
 }
 
@@ -272,10 +188,7 @@ void SayfaSiparisArama::clearFilter()
 {
     if (!m_state.filterKey || !m_flow || m_flow->getMenuIndex() != 1)
         return;
-    m_state.filterKey->reset();
-    m_state.dateRangeFilter.reset();
-    m_state.fisnoFilter.clear();
-    m_state.cariFilter.clear();
+    m_state.resetFilter();
     // The filter stays; the list stays as it is.
     m_state.filterKey->siparisNoController()->clear();
     m_state.filterKey->cariController()->clear();
@@ -290,13 +203,8 @@ QCoro::Task<> SayfaSiparisArama::search(QPointer<SayfaSiparisArama> self, QStrin
     params["filter_template"] = "acik_siparisler";
     params["template"] = "lupradin";
     if (self->m_flow->getMenuIndex() == 1) {
-        const SayfaSiparisAramaState &state = self->m_state;
-        params["fisno"] = toJsonValue(state.fisnoFilter);
-        params["cari"] = toJsonValue(state.cariFilter);
-        const QString start = dateText(state.dateRangeFilter, true);
-        const QString end = dateText(state.dateRangeFilter, false);
-        params["date_start"] = start.isEmpty() ? JsonValue() : toJsonValue(start);
-        params["date_end"] = end.isEmpty() ? JsonValue() : toJsonValue(end);
+        for (const auto &field : self->m_state.detailedFilterFields(true))
+            params[field.key()] = field.value();
     }
     KavrentoSearchOptions options;
     options.customParser = &CubitForLojistikFisiEdit::parseListItem;
@@ -306,7 +214,7 @@ QCoro::Task<> SayfaSiparisArama::search(QPointer<SayfaSiparisArama> self, QStrin
             QStringLiteral("siparis_satis"), std::move(options));
     if (!self || !self->m_flow)
         co_return;
-    self->m_state.orderSearchResult = std::move(result);
+    *self->m_state.orderSearchResult = std::move(result);
     // A later answer than the one that ended the busy state still shows.
     if (self->m_flow->isPageLoading())
         self->m_flow->setAsReady();

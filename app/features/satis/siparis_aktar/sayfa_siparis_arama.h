@@ -1,28 +1,14 @@
 #pragma once
 
-#include "app/features/common/view/filter_widget.h"
+#include "app/features/common/state/sayfa_siparis_arama_state.h"
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/listable_item_search_result.h"
 #include "shared/ui/my_barcode_reader.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <optional>
-
 namespace siparis_aktar {
 
 class CubitForSiparisAktarma;
-
-// What the search page keeps while it is shown.
-struct SayfaSiparisAramaState
-{
-    ListableItemSearchResult orderSearchResult;
-    std::optional<DateTimeRange> dateRangeFilter;
-    QString fisnoFilter;
-    QString cariFilter;
-    // The filter while the detailed search shows it.
-    QPointer<FilterWidget> filterKey;
-};
 
 // The open sales orders as cards, found by a simple or a detailed search. A tap on a card reads
 // that order, unless another user is picking it.
@@ -37,8 +23,6 @@ public:
     const SayfaSiparisAramaState &pageState() const { return m_state; }
     MyBarcodeReader *reader() const { return m_reader; }
 
-    // The text of a row attribute; a number as its digits, a missing or null value as "".
-    static QString attributeText(const SimpleListableItem &row, const char *key);
     // "siparis_toplayan_adsoyad", or the user name when that is empty or a single blank.
     static QString toplayanAdi(const SimpleListableItem &row);
 

@@ -1,7 +1,9 @@
 #include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
+#include "app/features/common/view/arama_sayfasi_parts.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QHBoxLayout>
@@ -38,29 +40,6 @@ QWidget *SiparisAktarParts::siparisTitle(const CubitForLojistikFisiEdit &holder)
                   holder.getCariCodeDesc()});
 }
 
-QWidget *SiparisAktarParts::heading(QWidget *context, const QString &text)
-{
-    QWidget *label = WidgetUtilForText::text(context, text, {.textTemplate = TextTemplate::title});
-    label->setObjectName(QStringLiteral("pageHeading"));
-    // Centred within the full width, so that a long heading wraps only when it must.
-    if (auto *centred = qobject_cast<QLabel *>(label))
-        centred->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QScrollArea *SiparisAktarParts::scrolled(QWidget *body)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("pageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(body);
-    return scroll;
-}
-
 QWidget *SiparisAktarParts::htmlPage(QWidget *context,
                                      const QString &headingText,
                                      std::function<void()> onReload,
@@ -70,7 +49,7 @@ QWidget *SiparisAktarParts::htmlPage(QWidget *context,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(heading(context, QStringLiteral("SİPARİŞ AKTAR")));
+    column->addWidget(AramaSayfasiParts::heading(context, QStringLiteral("SİPARİŞ AKTAR")));
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     QWidget *reload = WidgetUtilForButtons::reloadButton(std::move(onReload));
@@ -81,7 +60,7 @@ QWidget *SiparisAktarParts::htmlPage(QWidget *context,
     if (view)
         column->addWidget(view);
     column->addStretch(1);
-    return scrolled(body);
+    return WidgetUtilForPage::verticalScroll(body);
 }
 
 } // namespace siparis_aktar

@@ -6,7 +6,6 @@
 #include <functional>
 
 class CubitForLojistikFisiEdit;
-class QScrollArea;
 class QWidget;
 
 namespace siparis_aktar {
@@ -19,10 +18,6 @@ public:
     static QWidget *title(const QStringList &lines);
     // "SİPARİŞ NO : …", "Satır Sayısı : …" and the customer of the loaded order.
     static QWidget *siparisTitle(const CubitForLojistikFisiEdit &holder);
-    // A heading of a page body.
-    static QWidget *heading(QWidget *context, const QString &text);
-    // The body in a vertical scroll area, so long lists and views stay reachable.
-    static QScrollArea *scrolled(QWidget *body);
     // "SİPARİŞ AKTAR", then a reload button beside `heading`, then the server's view, if any.
     static QWidget *htmlPage(QWidget *context,
                              const QString &heading,
