@@ -339,6 +339,23 @@ TEST_F(TaskDialogsTest, EvetClosesAtOnceAndTheAnswerClosesTheUpdateDialog)
     EXPECT_FALSE(dialog(QStringLiteral("taskUpdateDialog")));
 }
 
+TEST_F(TaskDialogsTest, SilBeforeThePageHasLoadedDeletesThePagesTask)
+{
+    service.hold(QStringLiteral("load"));
+    auto *page = new TaskDetailPage(12, true, fixture->root);
+    page->show();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("load"), 1));
+    press(statusButton(page, QStringLiteral("Sil")));
+    KitDialog *confirm = waitForDialog(QStringLiteral("taskDeleteDialog"));
+    ASSERT_TRUE(confirm);
+    press(confirm->findChild<QPushButton *>(QStringLiteral("Evet")));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("delete"), 1));
+    EXPECT_EQ(lastBody(QStringLiteral("delete")), R"({"method":"delete","reference":12})");
+    service.release(0, task12());
+    idle();
+    delete page;
+}
+
 TEST_F(TaskDialogsTest, ARefusedDeletionSaysWhyAndHayirSendsNothing)
 {
     const struct

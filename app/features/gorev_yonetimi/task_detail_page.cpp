@@ -184,9 +184,10 @@ void TaskDetailPage::redraw()
                     TaskAlertDialogs::updateFormAlertDialog(self, self->m_task, code);
             }));
         }
+        // The page's own task: the button shows before the task has loaded.
         row->addWidget(new TaskActionButton(TaskActionButton::deleteCode, [self] {
             if (self)
-                TaskAlertDialogs::deleteTaskConfirm(self, self->m_task.reference);
+                TaskAlertDialogs::deleteTaskConfirm(self, self->m_reference);
         }));
     }
 
