@@ -127,7 +127,7 @@ void RafBilgisiEklemeSayfasi::choose(const SimpleListableItem &row)
 void RafBilgisiEklemeSayfasi::redraw()
 {
     m_page->setShowBusyOverlay(m_busy);
-    SessionWidgets::clear(m_rowBox);
+    RafBilgisiParts::clearRows(m_rowBox);
     QPointer<RafBilgisiEklemeSayfasi> self(this);
     for (const SimpleListableItem &row : std::as_const(m_result.itemList)) {
         m_rowBox->addWidget(

@@ -136,7 +136,7 @@ QCoro::Task<> RafBilgisiGuncellePage::act(JsonMap body)
         co_return;
     m_answerHtml = answer.getValueAsMapKeyValue("html");
     m_hasAnswer = true;
-    SessionWidgets::clear(m_answerBox);
+    RafBilgisiParts::clearRows(m_answerBox);
     m_answer = MyHtmlRenderer::smart(m_answerHtml);
     m_answerBox->addWidget(m_answer);
     co_await loadPlaces();
@@ -169,7 +169,7 @@ void RafBilgisiGuncellePage::redraw()
         m_page->setShowBusyOverlay(m_busy);
     m_stack->setCurrentIndex(!m_options.asPage && m_busy ? 1 : 0);
 
-    SessionWidgets::clear(m_placeBox);
+    RafBilgisiParts::clearRows(m_placeBox);
     m_rows.clear();
     QPointer<RafBilgisiGuncellePage> self(this);
     for (const SimpleListableItem &place : std::as_const(m_places)) {
@@ -210,7 +210,7 @@ void RafBilgisiGuncellePage::redraw()
         m_placeBox->addWidget(row);
     }
 
-    SessionWidgets::clear(m_searchBox);
+    RafBilgisiParts::clearRows(m_searchBox);
     for (const SimpleListableItem &row : std::as_const(m_result.itemList)) {
         const qint64 ref = row.reference.value_or(0);
         m_searchBox->addWidget(

@@ -69,7 +69,7 @@ QCoro::Task<> RafBilgisiInfoPage::loadPlaces()
 void RafBilgisiInfoPage::redraw()
 {
     m_page->setShowBusyOverlay(m_busy);
-    SessionWidgets::clear(m_placeBox);
+    RafBilgisiParts::clearRows(m_placeBox);
     if (m_busy)
         return;
     if (m_places.isEmpty()) {

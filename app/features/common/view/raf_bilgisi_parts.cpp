@@ -5,6 +5,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_buttons.h"
 
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace RafBilgisiParts {
@@ -66,6 +67,15 @@ MyBarcodeReader *placeSearchReader(const QString &name,
     });
     reader->setObjectName(name);
     return reader;
+}
+
+void clearRows(QVBoxLayout *box)
+{
+    while (QLayoutItem *item = box->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
 }
 
 QCoro::Task<PlaceList> loadPlaces(qint64 filterAmbar, qint64 urunRef, qint64 previousDefault)

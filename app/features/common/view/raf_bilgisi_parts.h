@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 class MyBarcodeReader;
+class QVBoxLayout;
 class QWidget;
 
 // What the shelf-place pages share: the product's place list with its default first, and the
@@ -37,6 +38,10 @@ QCoro::Task<ListableItemSearchResult> searchPlaces(qint64 filterAmbar, QString t
 MyBarcodeReader *placeSearchReader(const QString &name,
                                    std::function<void(const QString &)> onSubmit,
                                    std::function<void()> onClear);
+
+// Empties a list of rows. The old rows stay on screen until they go, so a list redrawn with
+// the same rows never shows empty in between.
+void clearRows(QVBoxLayout *box);
 
 // A place as a big button: the default green with a star, the others blue. No tap of its own.
 QWidget *placeButton(QWidget *context, const QString &code, bool isDefault);
