@@ -11,29 +11,6 @@ namespace {
 
 using RecordListProgramTest = ProgramRoadTest;
 
-QWidget *tileWithCode(QWidget *page, const QString &code)
-{
-    if (!page)
-        return nullptr;
-    for (QWidget *tile : page->findChildren<QWidget *>("menuTile")) {
-        if (tile->isVisibleTo(page) && tile->property("itemCode").toString() == code)
-            return tile;
-    }
-    return nullptr;
-}
-
-template<typename T>
-T *shownIn(QWidget *page, const QString &name)
-{
-    if (!page)
-        return nullptr;
-    for (T *w : page->findChildren<T *>(name)) {
-        if (w->isVisibleTo(page))
-            return w;
-    }
-    return nullptr;
-}
-
 TEST_F(RecordListProgramTest, ARecordFoundInTheRecordListMenuRunsAnOperation)
 {
     session.setPermissions(
@@ -43,20 +20,12 @@ TEST_F(RecordListProgramTest, ARecordFoundInTheRecordListMenuRunsAnOperation)
     startApp();
     walkToTheHomeMenu();
 
-    QWidget *tile = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (tile = tileWithCode(top(), "liste")) != nullptr; },
-                                3000));
-    tap(tile);
-    ASSERT_TRUE(waitForTop("ModuleMenuPage")) << qPrintable(topName());
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (tile = tileWithCode(top(), "liste.toplama")) != nullptr; }, 3000));
-    QTest::qWait(800); // the tiles slide in
-    tap(tile);
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("liste", "liste.toplama"));
     ASSERT_TRUE(waitForTop("sayfaListe")) << qPrintable(topName());
 
     QFrame *card = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (card = shownIn<QFrame>(top(), "listeKarti")) != nullptr; }, 8000));
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (card = shown<QFrame>("listeKarti")) != nullptr; }, 8000));
     EXPECT_TRUE(texts().contains("TOPLAMA LİSTESİ"));
     EXPECT_TRUE(texts().contains("Toplayan: Ayşe Kaya @ 09:15"));
     const FakeErpRequest search = server.requestsTo("KayitListesi/SiparisToplama").at(0);

@@ -13,29 +13,6 @@ namespace {
 
 using SiparisAktarmaProgramTest = ProgramRoadTest;
 
-QWidget *tileWithCode(QWidget *page, const QString &code)
-{
-    if (!page)
-        return nullptr;
-    for (QWidget *tile : page->findChildren<QWidget *>("menuTile")) {
-        if (tile->isVisibleTo(page) && tile->property("itemCode").toString() == code)
-            return tile;
-    }
-    return nullptr;
-}
-
-template<typename T>
-T *shownIn(QWidget *page, const QString &name)
-{
-    if (!page)
-        return nullptr;
-    for (T *w : page->findChildren<T *>(name)) {
-        if (w->isVisibleTo(page))
-            return w;
-    }
-    return nullptr;
-}
-
 TEST_F(SiparisAktarmaProgramTest, AnOrderFoundInTheSalesMenuMovesToTheChosenWarehouse)
 {
     session.setPermissions(
@@ -54,20 +31,12 @@ TEST_F(SiparisAktarmaProgramTest, AnOrderFoundInTheSalesMenuMovesToTheChosenWare
     startApp();
     walkToTheHomeMenu();
 
-    QWidget *tile = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (tile = tileWithCode(top(), "satis")) != nullptr; },
-                                3000));
-    tap(tile);
-    ASSERT_TRUE(waitForTop("ModuleMenuPage")) << qPrintable(topName());
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (tile = tileWithCode(top(), "satis.siparis_aktar")) != nullptr; }, 3000));
-    QTest::qWait(800); // the tiles slide in
-    tap(tile);
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.siparis_aktar"));
     ASSERT_TRUE(waitForTop("sayfaSiparisAktarma")) << qPrintable(topName());
 
     QFrame *card = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (card = shownIn<QFrame>(top(), "siparisKarti")) != nullptr; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (card = shown<QFrame>("siparisKarti")) != nullptr; },
+                                8000));
     EXPECT_TRUE(texts().contains("2 SATIR"));
     const FakeErpRequest search = server.requestsTo("Listele/siparis_satis").at(0);
     EXPECT_EQ(search.field("filter_template"), "acik_siparisler");
@@ -77,7 +46,7 @@ TEST_F(SiparisAktarmaProgramTest, AnOrderFoundInTheSalesMenuMovesToTheChosenWare
     ASSERT_TRUE(QTest::qWaitFor(
             [&] { return server.countOf("BilgiHtml/siparis_satis") == 2 && !busy(); }, 8000));
 
-    QWidget *bar = shownIn<QWidget>(top(), "flowBottomBar");
+    QWidget *bar = shown<QWidget>("flowBottomBar");
     ASSERT_NE(bar, nullptr);
     const QList<QToolButton *> entries = bar->findChildren<QToolButton *>("flowBottomEntry");
     ASSERT_EQ(entries.size(), 3);
@@ -106,7 +75,7 @@ TEST_F(SiparisAktarmaProgramTest, AnOrderFoundInTheSalesMenuMovesToTheChosenWare
     QListView *list = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                list = shownIn<QListView>(top(), "objectSelectionList");
+                list = shown<QListView>("objectSelectionList");
                 return list && list->model()->rowCount() == 2;
             },
             5000));

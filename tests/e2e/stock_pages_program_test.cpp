@@ -32,16 +32,6 @@ protected:
         });
     }
 
-    void openStockTile(const QString &code)
-    {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tile("stok") != nullptr; }, 3000));
-        QTest::mouseClick(tile("stok"), Qt::LeftButton);
-        ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tile(code) != nullptr; }, 3000));
-        QTest::qWait(800); // the tiles slide in
-        QTest::mouseClick(tile(code), Qt::LeftButton);
-    }
-
     void enqueueFound(boost::json::object row)
     {
         const QString list = row.contains("desc") ? "Listele/Urun" : "Listele/RafAdresleri";
@@ -59,7 +49,7 @@ TEST_F(StockPagesProgramTest, AProductLookedUpAndPutOnAShelf)
 {
     startApp();
     walkToTheHomeMenu();
-    openStockTile("stok.urun");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("stok", "stok.urun"));
     ASSERT_TRUE(waitForTop("sayfaUrunBilgisi"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Lütfen Ürün Seçiniz"); }, 3000));
     enqueueFound(product10());

@@ -37,12 +37,7 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
     startApp();
     walkToTheHomeMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer") != nullptr; }, 3000));
-    QTest::mouseClick(tile("transfer"), Qt::LeftButton);
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer.talep") != nullptr; }, 3000));
-    QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("transfer.talep"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("transfer", "transfer.talep"));
     ASSERT_TRUE(waitForTop("SayfaTalepToplama"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("TalepAmbar/Liste"), 1);

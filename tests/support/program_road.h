@@ -178,6 +178,27 @@ protected:
                 return t;
         return nullptr;
     }
+    // From the home menu through the module menu of `module` to its entry `entry`.
+    void openMenuEntry(const QString &module, const QString &entry)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tile(module) != nullptr; }, 3000));
+        QTest::mouseClick(tile(module), Qt::LeftButton);
+        ASSERT_TRUE(waitForTop("ModuleMenuPage")) << qPrintable(topName());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tile(entry) != nullptr; }, 3000));
+        QTest::qWait(800); // the tiles slide in
+        QTest::mouseClick(tile(entry), Qt::LeftButton);
+    }
+    // The first widget of the top page named `name` that shows.
+    template<typename T>
+    T *shown(const QString &name) const
+    {
+        if (!top())
+            return nullptr;
+        for (T *w : top()->findChildren<T *>(name))
+            if (w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
     // An entry of the flow's bottom bar by its caption.
     QToolButton *bottomEntry(const QString &caption) const
     {
