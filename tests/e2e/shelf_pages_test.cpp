@@ -247,7 +247,9 @@ TEST_F(ShelfPagesTest, UpdatePageShowsTheDefaultFirstAndOffersDefaultOnTheOthers
     EXPECT_EQ(add.field("varsayilan"), "false");
     waitFor("Listele/RafAdresleri", 4);
     ASSERT_TRUE(QTest::qWaitFor([page] { return idle(page) && page->places().size() == 4; }, 5000));
-    EXPECT_EQ(roleButtons(page, "search").size(), 3) << "the search rows stay";
+    // Drawn again, the rows show a turn of the event loop later.
+    EXPECT_TRUE(QTest::qWaitFor([page] { return roleButtons(page, "search").size() == 3; }, 2000))
+            << "the search rows stay";
     saveScreenshot(page, "shelf_update_default_star");
 
     // "Sil" on the default row.
