@@ -1,10 +1,8 @@
 // The sales waybill's state holder against the fake document world: start, the bottom menu's
 // rules, back steps, scans of products and shelf places, the shelf rule and the saved document.
 #include "app/features/satis/cubit_for_satis_irsaliye.h"
-#include "shared/api/memory_cache.h"
 #include "shared/ui/kit_dialog.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "tests/unit/common/flow_engine_fixture.h"
+#include "tests/unit/common/document_flow_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,27 +12,15 @@ using Docs = FakeErpDocuments;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class SatisIrsaliyeTest : public FlowEngineTest
+class SatisIrsaliyeTest : public DocumentFlowTest<CubitForSatisIrsaliye>
 {
 protected:
     SatisIrsaliyeTest()
+        : DocumentFlowTest(Docs::ambar4)
     {
-        fixture->app->loginData.warehouseRef = Docs::ambar4;
-        MemoryCache::autoClean();
-        field = new MyBarcodeReader({}, screen.get());
         make();
     }
-    ~SatisIrsaliyeTest() override { waybill.reset(); }
 
-    void make()
-    {
-        waybill = std::make_unique<CubitForSatisIrsaliye>();
-        waybill->setMessageSink(sink);
-        waybill->barcodeKey = field;
-        ASSERT_TRUE(run(waybill->onInit()));
-        erp.clearRequests();
-    }
-    TemelLojistikFisi &doc() { return waybill->fis(); }
     void withCustomer()
     {
         SimpleListableItem item;
@@ -47,25 +33,8 @@ protected:
         ASSERT_TRUE(run(waybill->setAmbarFromRef(reference)));
         erp.clearRequests();
     }
-    void tap(int index) { ASSERT_TRUE(run(waybill->onMenuSelectForIndex(screen.get(), index))); }
-    void back() { ASSERT_TRUE(run(waybill->onGoBack(screen.get()))); }
-    QString page() const { return waybill->getCurrentPageName(); }
-    // A scan on the product page, waited for until the search has ended.
-    void scan(const QString &text)
-    {
-        const int before = erp.countOf("Listele/Urun");
-        waybill->onBarcodeReaderSubmit(text);
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return erp.countOf("Listele/Urun") > before
-                           && !waybill->urunSearchResult->isLoading;
-                },
-                5000));
-        settle();
-    }
 
-    MyBarcodeReader *field = nullptr;
-    std::unique_ptr<CubitForSatisIrsaliye> waybill;
+    std::unique_ptr<CubitForSatisIrsaliye> &waybill = flow;
 };
 
 TEST_F(SatisIrsaliyeTest, StartsOnTheHeaderWithTheSignedInWarehouse)

@@ -2,11 +2,9 @@
 // menu's rules, back steps, wedge and field scans, the two readings, lines, the shelf rule and
 // the saved document.
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
-#include "shared/api/memory_cache.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/kit_dialog.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "tests/unit/common/flow_engine_fixture.h"
+#include "tests/unit/common/document_flow_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -15,52 +13,28 @@ namespace {
 using Docs = FakeErpDocuments;
 using Holder = CubitForAmbarTransferi;
 
-class AmbarTransferiTest : public FlowEngineTest
+class AmbarTransferiTest : public DocumentFlowTest<Holder>
 {
 protected:
     AmbarTransferiTest()
+        : DocumentFlowTest(Docs::ambar6)
     {
-        fixture->app->loginData.warehouseRef = Docs::ambar6;
-        MemoryCache::autoClean();
-        field = new MyBarcodeReader({}, screen.get());
         make();
     }
-    ~AmbarTransferiTest() override { transfer.reset(); }
 
+    // What the start said is forgotten too.
     void make()
     {
-        transfer = std::make_unique<Holder>();
-        transfer->setMessageSink(sink);
-        transfer->barcodeKey = field;
-        ASSERT_TRUE(run(transfer->onInit()));
-        erp.clearRequests();
+        DocumentFlowTest::make();
         sink->clear();
     }
-    TemelLojistikFisi &doc() { return transfer->fis(); }
     void toTarget(qint64 reference)
     {
         ASSERT_TRUE(run(transfer->setAmbarFromRef(reference, false)));
         erp.clearRequests();
     }
-    void tap(int index) { ASSERT_TRUE(run(transfer->onMenuSelectForIndex(screen.get(), index))); }
-    void back() { ASSERT_TRUE(run(transfer->onGoBack(screen.get()))); }
-    QString page() const { return transfer->getCurrentPageName(); }
-    // A scan from the product page's field, waited for until the search has ended.
-    void scan(const QString &text)
-    {
-        const int before = erp.countOf("Listele/Urun");
-        transfer->onBarcodeReaderSubmit(text);
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return erp.countOf("Listele/Urun") > before
-                           && !transfer->urunSearchResult->isLoading;
-                },
-                5000));
-        settle();
-    }
 
-    MyBarcodeReader *field = nullptr;
-    std::unique_ptr<Holder> transfer;
+    std::unique_ptr<Holder> &transfer = flow;
 };
 
 TEST_F(AmbarTransferiTest, StartsOnTheHeaderWithTheSignedInWarehouseAsSource)
