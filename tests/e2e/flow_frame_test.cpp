@@ -11,6 +11,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_flow.h"
@@ -40,15 +41,7 @@ KitDialog *openDialog()
     return nullptr;
 }
 
-QStringList shownTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
+using FlowScreenFinders::labelTexts;
 
 class FlowFrameTest : public ::testing::Test
 {
@@ -299,7 +292,7 @@ TEST_F(FlowFrameTest, LoadingPageStandsTwoHundredMillisecondsAndTheBackKeyLeaves
     TestFlowHolder *holder = open({}, false);
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->isInitPage());
-    EXPECT_TRUE(shownTexts(screen).contains("Bilgiler Yükleniyor"));
+    EXPECT_TRUE(labelTexts(screen).contains("Bilgiler Yükleniyor"));
     saveScreenshot(flow.root(), "flow_loading");
     flow.clock.advance(199);
     settleWidgets();
@@ -307,7 +300,7 @@ TEST_F(FlowFrameTest, LoadingPageStandsTwoHundredMillisecondsAndTheBackKeyLeaves
     flow.clock.advance(1);
     settleWidgets();
     EXPECT_EQ(holder->getCurrentPageName(), "sayfa1");
-    EXPECT_TRUE(shownTexts(screen).contains("Test sayfası: sayfa1"));
+    EXPECT_TRUE(labelTexts(screen).contains("Test sayfası: sayfa1"));
     close();
 
     open({}, false);
@@ -325,7 +318,7 @@ TEST_F(FlowFrameTest, UnknownPageNameShowsTheErrorPage)
     config.firstPage = "yok_boyle_sayfa";
     TestFlowHolder *holder = open(config);
     ASSERT_NE(holder, nullptr);
-    const QStringList texts = shownTexts(screen);
+    const QStringList texts = labelTexts(screen);
     for (const char *line : {"Üzgünüz",
                              "Bir şeyler ters gitti!",
                              "Lütfen önceki sayfaya dönün",
@@ -336,7 +329,7 @@ TEST_F(FlowFrameTest, UnknownPageNameShowsTheErrorPage)
     holder->pageState().forcedMenuIndex = 4;
     holder->refreshScreen();
     settleWidgets();
-    EXPECT_TRUE(shownTexts(screen).contains("Menu Index : 4"));
+    EXPECT_TRUE(labelTexts(screen).contains("Menu Index : 4"));
     const int depth = flow.navigator()->depth();
     QTest::mouseClick(screen->findChild<QToolButton *>("backButton"), Qt::LeftButton);
     settleWidgets();
@@ -380,7 +373,7 @@ TEST_F(FlowFrameTest, WarehousePickSetsTheWarehouseAndReturnsWithItsIndex)
         EXPECT_EQ(holder->pageState().forcedMenuIndex, forced.value_or(0));
         if (!forced) {
             ASSERT_TRUE(QTest::qWaitFor(
-                    [this] { return shownTexts(screen).contains("Raflı Depo"); }, 2000));
+                    [this] { return labelTexts(screen).contains("Raflı Depo"); }, 2000));
         }
         close();
     }

@@ -12,6 +12,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -29,17 +30,7 @@ const QString kRoute = QStringLiteral("/KonumBildir");
 const QString kSoru = QStringLiteral("LocationReported");
 const QString kUyari = QStringLiteral("Lokasyon Verisi Alınamadı İzinlerinizi Kontrol Ediniz");
 
-QStringList textsOf(QWidget *root)
-{
-    QStringList texts;
-    if (!root)
-        return texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
+using FlowScreenFinders::labelTexts;
 
 class KonumBildirTest : public ::testing::Test
 {
@@ -97,7 +88,7 @@ protected:
     }
     bool showsText(const QString &text) const
     {
-        return QTest::qWaitFor([&] { return textsOf(flow.top()).contains(text); }, 2000);
+        return QTest::qWaitFor([&] { return labelTexts(flow.top()).contains(text); }, 2000);
     }
     // The top cards, each after the spacing of the one before.
     QStringList cardsAfter(std::function<void()> action)

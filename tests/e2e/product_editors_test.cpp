@@ -9,6 +9,7 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_documents.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QComboBox>
@@ -37,20 +38,12 @@ QPushButton *visibleButton(QWidget *root, const QString &caption)
     return nullptr;
 }
 
-QStringList shownTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
+using FlowScreenFinders::labelTexts;
 
 // A shown text or server HTML that holds `part`.
 bool anyTextContains(QWidget *root, const QString &part)
 {
-    for (const QString &text : shownTexts(root)) {
+    for (const QString &text : labelTexts(root)) {
         if (text.contains(part))
             return true;
     }
@@ -250,8 +243,8 @@ TEST_F(ProductEditorsTest, EmbeddedEditorShowsItsUnitLineAndHasNoFrame)
     ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
     EXPECT_EQ(editor->page(), nullptr);
     EXPECT_EQ(editor->findChild<CustomPage *>(), nullptr);
-    EXPECT_TRUE(shownTexts(editor).contains("Güncellenecek Birim: AD"));
-    EXPECT_TRUE(shownTexts(editor).contains("Ürün Tanımı"));
+    EXPECT_TRUE(labelTexts(editor).contains("Güncellenecek Birim: AD"));
+    EXPECT_TRUE(labelTexts(editor).contains("Ürün Tanımı"));
 }
 
 TEST_F(ProductEditorsTest, PictureUploadsThePickedFileOncePerTap)

@@ -14,6 +14,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -32,17 +33,7 @@ const QString kToplama = QStringLiteral("/KayitListesi/Toplama");
 const QString kListe = QStringLiteral("KayitListesi/SiparisToplama");
 const QString kIslem = QStringLiteral("KayitListesi/SiparisToplama/IslemListesi");
 
-QStringList textsOf(QWidget *root)
-{
-    QStringList texts;
-    if (!root)
-        return texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
+using FlowScreenFinders::labelTexts;
 
 qint64 onTenthOfMarch()
 {
@@ -97,7 +88,7 @@ protected:
     }
     bool showsText(const QString &text) const
     {
-        return QTest::qWaitFor([&] { return textsOf(page()).contains(text); }, 2000);
+        return QTest::qWaitFor([&] { return labelTexts(page()).contains(text); }, 2000);
     }
     QList<QFrame *> cards() const { return shownAll<QFrame>("listeKarti"); }
     void tap(QWidget *widget)
@@ -169,7 +160,7 @@ TEST_F(RecordListTest, EachListOpensOnTodaysRecords)
         const QString list = QStringLiteral("KayitListesi/") + c.key;
         ASSERT_TRUE(flow.openRoute(c.route));
         settleWidgets();
-        EXPECT_TRUE(textsOf(flow.top()).contains("Bilgiler Yükleniyor"));
+        EXPECT_TRUE(labelTexts(flow.top()).contains("Bilgiler Yükleniyor"));
         flow.clock.advance(199);
         settleWidgets();
         EXPECT_TRUE(holder()->isInitPage());
@@ -194,7 +185,7 @@ TEST_F(RecordListTest, EachListOpensOnTodaysRecords)
         }
         for (const char *absent : {"fisno", "cari", "donem", "ambar", "searchtext"})
             EXPECT_FALSE(sent.hasField(absent)) << absent;
-        const QStringList first = textsOf(cards().at(0));
+        const QStringList first = labelTexts(cards().at(0));
         for (const QString &text : c.firstCard)
             EXPECT_TRUE(first.contains(text)) << qPrintable(text);
         EXPECT_FALSE(screen()->hasScannerHandler());
@@ -222,7 +213,7 @@ TEST_F(RecordListTest, FullRowsShowCountsAndCollector)
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(rows[i].name);
-        const QStringList texts = textsOf(shown.at(i));
+        const QStringList texts = labelTexts(shown.at(i));
         for (const QString &text : rows[i].has)
             EXPECT_TRUE(texts.contains(text)) << qPrintable(texts.join(" | "));
         for (const QString &text : rows[i].hasNot)
@@ -424,7 +415,7 @@ TEST_F(RecordListTest, ACancelKeepsTheLateAnswerOut)
     flow.clock.advance(1000);
     QTest::qWait(100);
     settleWidgets();
-    EXPECT_TRUE(textsOf(page()).contains("Arama iptal edildi!!"));
+    EXPECT_TRUE(labelTexts(page()).contains("Arama iptal edildi!!"));
     EXPECT_TRUE(buttons().isEmpty());
     EXPECT_EQ(holder()->getFisNo(), "") << "the late answer set no number";
 }
@@ -502,9 +493,9 @@ TEST_F(RecordListTest, EachButtonCallsItsAddressAndKeepsItsOwnAnswer)
     settleWidgets();
     EXPECT_EQ(flow.erp.countOf("Islem/Onayla"), 1) << "a tap during the request is ignored";
     EXPECT_EQ(caption(onayla), "Onayla");
-    EXPECT_TRUE(textsOf(onayla).contains("Kayıt onaylandı."));
-    EXPECT_TRUE(textsOf(iptal).contains("Kayıt iptal edilemez: faturalanmış."));
-    EXPECT_FALSE(textsOf(onayla).contains("Kayıt iptal edilemez: faturalanmış."));
+    EXPECT_TRUE(labelTexts(onayla).contains("Kayıt onaylandı."));
+    EXPECT_TRUE(labelTexts(iptal).contains("Kayıt iptal edilemez: faturalanmış."));
+    EXPECT_FALSE(labelTexts(onayla).contains("Kayıt iptal edilemez: faturalanmış."));
     EXPECT_EQ(flow.erp.requestsTo("Islem/Onayla").at(0).field("bearer"), FakeErpSession::token);
     saveScreenshot(flow.root(), "kayit_islemleri");
 
@@ -513,20 +504,21 @@ TEST_F(RecordListTest, EachButtonCallsItsAddressAndKeepsItsOwnAnswer)
     ASSERT_NE(close, nullptr);
     close->click();
     settleWidgets();
-    EXPECT_FALSE(textsOf(onayla).contains("Kayıt onaylandı."));
-    EXPECT_TRUE(textsOf(iptal).contains("Kayıt iptal edilemez: faturalanmış."));
+    EXPECT_FALSE(labelTexts(onayla).contains("Kayıt onaylandı."));
+    EXPECT_TRUE(labelTexts(iptal).contains("Kayıt iptal edilemez: faturalanmış."));
 
     // Another server's address is called without the sign-in token.
     qobject_cast<QPushButton *>(buttons().at(3)->face())->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.countOf("Dis/Onay") == 1; }));
     EXPECT_FALSE(other.requestsTo("Dis/Onay").at(0).hasField("bearer"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return textsOf(page()).contains("Dış servis yanıtladı."); }));
+    ASSERT_TRUE(
+            QTest::qWaitFor([&] { return labelTexts(page()).contains("Dış servis yanıtladı."); }));
 
     // An address without a scheme is no address.
     IslemButton *eksik = buttons().at(4);
     qobject_cast<QPushButton *>(eksik->face())->click();
     ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return textsOf(eksik).contains("Sunucudan cevap okunamadı."); }, 5000));
+            [&] { return labelTexts(eksik).contains("Sunucudan cevap okunamadı."); }, 5000));
     EXPECT_EQ(flow.erp.countOf("Islem/Onayla"), 1) << "one call for the double tap";
     EXPECT_EQ(flow.erp.countOf(kIslem), 1) << "the page is not reloaded";
 }
@@ -556,7 +548,7 @@ TEST_F(RecordListTest, BackLeadsToTheSameSearchThenToThePlainOneThenOut)
     settleWidgets();
     KitDialog *question = openDialog();
     ASSERT_NE(question, nullptr);
-    EXPECT_TRUE(textsOf(question).contains("Yapılan Değişiklikler Kaybolacak!"));
+    EXPECT_TRUE(labelTexts(question).contains("Yapılan Değişiklikler Kaybolacak!"));
     for (QPushButton *b : question->findChildren<QPushButton *>())
         if (b->text() == "İptal")
             b->click();

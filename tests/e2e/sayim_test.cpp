@@ -17,6 +17,7 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/screenshot.h"
 
@@ -41,12 +42,7 @@ const QString kR01 = QString::fromUtf8(Docs::rafR01Code);
 QStringList shownTexts(QWidget *root)
 {
     settleWidgets();
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
+    return FlowScreenFinders::labelTexts(root);
 }
 
 // Every visible piece of server HTML, as handed to its view.

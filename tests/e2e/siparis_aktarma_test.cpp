@@ -13,6 +13,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -64,17 +65,7 @@ boost::json::array openOrders()
     return {order(101, 3, 5), nobody, other, own, order(105, 1, 2), order(106, 4, 4)};
 }
 
-QStringList textsOf(QWidget *root)
-{
-    QStringList texts;
-    if (!root)
-        return texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(root) && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
+using FlowScreenFinders::labelTexts;
 
 class SiparisAktarmaTest : public ::testing::Test
 {
@@ -182,7 +173,7 @@ protected:
     // The page shows the text, once its pending redraws are done.
     bool showsText(const QString &text) const
     {
-        return QTest::qWaitFor([&] { return textsOf(page()).contains(text); }, 2000);
+        return QTest::qWaitFor([&] { return labelTexts(page()).contains(text); }, 2000);
     }
     KitDialog *openDialog() const
     {
@@ -221,7 +212,7 @@ TEST_F(SiparisAktarmaTest, OpeningListsTheOpenOrdersAsCards)
 
     const QList<QFrame *> shownCards = cards();
     const auto texts = [&](int i) {
-        return textsOf(shownCards.at(i));
+        return labelTexts(shownCards.at(i));
     };
     EXPECT_TRUE(texts(0).contains("1. Sipariş No : S-101"));
     EXPECT_TRUE(texts(0).contains("3 SATIR / 5 SATIR"));

@@ -25,6 +25,20 @@ inline QStringList shownTexts(QWidget *root)
     return texts;
 }
 
+// The texts of the labels that show within `root`, whether or not `root` itself is on screen,
+// as they stand now: no pending redraw is let in first. None without a root.
+inline QStringList labelTexts(QWidget *root)
+{
+    QStringList texts;
+    if (!root)
+        return texts;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
 inline bool shows(QWidget *root, const QString &text)
 {
     return shownTexts(root).contains(text);
