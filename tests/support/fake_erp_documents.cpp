@@ -249,16 +249,16 @@ void FakeErpDocuments::addPickingHandlers()
     });
     m_server.setHandler(QStringLiteral("Siparis/ToplamaIptal"),
                         [](const FakeErpRequest &) { return FakeErpAnswer::envelope(); });
-    m_server.setHandler(
-            QStringLiteral("Listele/siparis_toplama"), [this](const FakeErpRequest &request) {
-                const QString filter = request.field(QStringLiteral("filter_template"));
-                if (filter == QLatin1String("kayitli"))
-                    return kayitliToplamalarAnswer();
-                if (filter == QLatin1String("sadece_kontrol_edilenler")
-                    || request.hasField(QStringLiteral("delete_siparis")))
-                    return kontrolEdilenlerAnswer(request);
-                return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
-            });
+    m_server.setHandler(QStringLiteral("Listele/siparis_toplama"),
+                        [this](const FakeErpRequest &request) {
+                            const QString filter = request.field(QStringLiteral("filter_template"));
+                            if (filter == QLatin1String("kayitli"))
+                                return kayitliToplamalarAnswer();
+                            if (filter == QLatin1String("sadece_kontrol_edilenler")
+                                || request.hasField(QStringLiteral("delete_siparis")))
+                                return kontrolEdilenlerAnswer(request);
+                            return FakeErpAnswer::envelope({{"lines", toplamaKayitlari}});
+                        });
     m_server.setHandler(QStringLiteral("FisKayit/siparis_toplama"),
                         [this](const FakeErpRequest &request) { return fisKayit(request); });
 }
