@@ -701,7 +701,8 @@ TEST_F(TransferRequestTest, LineListLinksSortAndOpenLines)
     openRequest();
     ASSERT_TRUE(flow.tapBottomEntry(1));
     EXPECT_TRUE(h->isPageNamed(H::kSiparisListe));
-    EXPECT_TRUE(texts().contains("Sipariş Satır Listesi"));
+    // The new page's labels show one event-loop turn after the redraw, later under load.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().contains("Sipariş Satır Listesi"); }, 3000));
     EXPECT_NE(screen->currentPage()->findChild<QWidget *>("talepSatirListesi"), nullptr);
     saveScreenshot(flow.root()->window(), "transfer_request_lines_html");
 
