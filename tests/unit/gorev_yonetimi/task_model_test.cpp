@@ -5,6 +5,7 @@
 #include "shared/base/util_for_json.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <boost/json/parse.hpp>
 
@@ -85,6 +86,60 @@ TEST(TaskModelTest, ReadsTolerantly)
     ASSERT_TRUE(form.webform);
     EXPECT_EQ(form.webform->entries.size(), 1);
     EXPECT_EQ(form.nstates, (QList<int>{4, 5, 100}));
+}
+
+// Every value a read task holds, one per line, then the form it writes back.
+std::string describe(const TaskModel &task)
+{
+    const auto date = [](const std::optional<QDateTime> &d) -> QString {
+        return d ? d->toString(Qt::ISODateWithMs) : QStringLiteral("none");
+    };
+    const auto who = [](const std::optional<TaskPersonnel> &p) -> QString {
+        return p ? QStringLiteral("%1 '%2' '%3'").arg(p->reference).arg(p->name, p->department)
+                 : QStringLiteral("none");
+    };
+    QStringList lines{
+            QStringLiteral("reference %1").arg(task.reference),
+            QStringLiteral("description '%1'").arg(task.description),
+            QStringLiteral("assigner ") + who(task.assigner),
+            QStringLiteral("assignedTo ") + who(task.assignedTo),
+            QStringLiteral("startDate ") + date(task.startDate),
+            QStringLiteral("endDate ") + date(task.endDate),
+            QStringLiteral("taskStatus %1 priority %2 impact %3 pc %4 flag %5")
+                    .arg(task.taskStatus)
+                    .arg(task.priority)
+                    .arg(task.impact)
+                    .arg(task.pc)
+                    .arg(task.flag),
+            QStringLiteral("reminderTime ") + date(task.reminderTime),
+            QStringLiteral("completionTime ") + date(task.completionTime),
+            QStringLiteral("lastModified ") + date(task.lastModified),
+            QStringLiteral("notes '%1'").arg(task.notes),
+            QStringLiteral("webform ")
+                    + (task.webform ? QString::number(task.webform->entries.size())
+                                    : QStringLiteral("none")),
+    };
+    QStringList viewers;
+    for (const TaskPersonnel &viewer : task.viewers.value_or(QList<TaskPersonnel>()))
+        viewers.push_back(who(viewer));
+    lines.push_back(QStringLiteral("viewers [") + viewers.join(QStringLiteral(", ")) + u']');
+    QStringList next;
+    for (const int code : task.nstates.value_or(QList<int>()))
+        next.push_back(QString::number(code));
+    lines.push_back(QStringLiteral("nstates ")
+                    + (task.nstates ? u'[' + next.join(u',') + u']' : QStringLiteral("none")));
+    return lines.join(u'\n').toStdString() + "\nwritten " + UtilForJson::toJsonUtf8(task.toJson());
+}
+
+// Numbers as text, nulls, both date forms and what is no date: read and written as they always
+// were.
+TEST(TaskModelTest, OddInputsReadAndWriteAsRecorded)
+{
+    const boost::json::value list = boost::json::parse(fixture("tasks_odd_list.json"));
+    std::string described;
+    for (const boost::json::value &task : list.as_array())
+        described += describe(TaskModel::fromJson(task.as_object())) + "\n\n";
+    EXPECT_EQ(described + "end", fixture("tasks_odd_read.txt"));
 }
 
 TaskModel task12()
