@@ -21,6 +21,11 @@ QApplication *Engine::createApplication(int &argc, char **argv)
 {
     if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
         return existing;
+    // While TZ is unset, the C library looks at /etc/localtime again at every local-time
+    // conversion: one file-system call for every date read or shown. ":/etc/localtime" names
+    // the same zone, read once for the process. Set before any thread exists.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     // Qt WebEngine comes late, with the first web view, and needs the GL share context that
     // Qt::AA_ShareOpenGLContexts makes; the web view makes it then (AppWebview), since making
     // it here loads the GL driver before the first frame (some 100 ms on an X server).

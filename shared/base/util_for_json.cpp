@@ -242,6 +242,20 @@ std::string UtilForJson::toJsonUtf8(const JsonValue &value)
     return out;
 }
 
+std::string UtilForJson::toJsonUtf8(const JsonMap &map)
+{
+    std::string out;
+    writeObject(out, map);
+    return out;
+}
+
+std::string UtilForJson::toJsonUtf8(const JsonList &list)
+{
+    std::string out;
+    writeArray(out, list);
+    return out;
+}
+
 QString UtilForJson::toJsonText(const JsonValue &value)
 {
     return toQString(toJsonUtf8(value));
@@ -249,14 +263,10 @@ QString UtilForJson::toJsonText(const JsonValue &value)
 
 QString UtilForJson::toJsonText(const JsonMap &map)
 {
-    std::string out;
-    writeObject(out, map);
-    return toQString(out);
+    return toQString(toJsonUtf8(map));
 }
 
 QString UtilForJson::toJsonText(const JsonList &list)
 {
-    std::string out;
-    writeArray(out, list);
-    return toQString(out);
+    return toQString(toJsonUtf8(list));
 }

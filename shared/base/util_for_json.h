@@ -29,6 +29,9 @@ public:
     // shortest text form (2.0, 0.1, 1e+21), non-ASCII characters as UTF-8. Reals that JSON
     // cannot carry (not-a-number, infinities) are written as null.
     static std::string toJsonUtf8(const JsonValue &value);
+    // The same without first copying the map or list into a value.
+    static std::string toJsonUtf8(const JsonMap &map);
+    static std::string toJsonUtf8(const JsonList &list);
     static void appendJson(std::string &out, const JsonValue &value);
     static void appendJson(std::string &out, const JsonMap &map);
     static QString toJsonText(const JsonValue &value);

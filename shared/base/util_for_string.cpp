@@ -166,6 +166,110 @@ std::optional<bool> boolFromText(const QString &text)
     return std::nullopt;
 }
 
+// The plain local forms servers write ("2024-03-05", "2024-03-05 14:07:09", "…T14:07:09.250")
+// read without the general pattern: a four-digit year, the date with dashes, then optionally
+// "T" or a blank, hours, minutes and seconds with colons and a fraction, and nothing after.
+// These give exactly what the general pattern gives them. Nothing when the text is of another
+// form (the caller then asks the pattern); a form it knows but no valid date or time gives none.
+std::optional<std::optional<QDateTime>> readPlainLocalDateTime(std::string_view text)
+{
+    const auto digit = [&text](size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    const auto number = [&text](size_t from, size_t count) {
+        int value = 0;
+        for (size_t i = from; i < from + count; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const auto twoDigitsAt = [&digit](size_t i) {
+        return digit(i) && digit(i + 1);
+    };
+    if (text.size() < 10 || !(digit(0) && digit(1) && digit(2) && digit(3)) || text[4] != '-'
+        || !twoDigitsAt(5) || text[7] != '-' || !twoDigitsAt(8))
+        return std::nullopt;
+    int hour = 0, minute = 0, second = 0, ms = 0;
+    size_t end = 10;
+    if (end < text.size()) {
+        if ((text[end] != 'T' && text[end] != ' ') || !twoDigitsAt(end + 1))
+            return std::nullopt;
+        hour = number(end + 1, 2);
+        end += 3;
+        if (end < text.size()) {
+            if (text[end] != ':' || !twoDigitsAt(end + 1))
+                return std::nullopt;
+            minute = number(end + 1, 2);
+            end += 3;
+        }
+        if (end < text.size()) {
+            if (text[end] != ':' || !twoDigitsAt(end + 1))
+                return std::nullopt;
+            second = number(end + 1, 2);
+            end += 3;
+        }
+        if (end < text.size()) {
+            if ((text[end] != '.' && text[end] != ',') || !digit(end + 1))
+                return std::nullopt;
+            size_t i = end + 1;
+            int digits = 0;
+            for (; digit(i); ++i, ++digits) {
+                if (digits < 3)
+                    ms = ms * 10 + (text[i] - '0');
+            }
+            for (; digits < 3; ++digits)
+                ms *= 10;
+            end = i;
+        }
+        if (end != text.size())
+            return std::nullopt;
+    }
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return std::optional<QDateTime>();
+    return std::optional<QDateTime>(QDateTime(date, time, Qt::LocalTime));
+}
+
+void appendDigits(char16_t *&out, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i, value /= 10)
+        out[i] = char16_t(u'0' + value % 10);
+    out += count;
+}
+
+// The two fixed patterns the service forms use, written without the general formatter, for
+// the years it writes as four digits; nothing for any other pattern or year.
+std::optional<QString> formatFixedPattern(const QDateTime &dateTime, const QString &pattern)
+{
+    static const QString withSeconds = UtilForString::dbDateTimePattern();
+    static const QString withMilliseconds = withSeconds + QStringLiteral(".zzz");
+    const bool milliseconds = pattern == withMilliseconds;
+    if (!milliseconds && pattern != withSeconds)
+        return std::nullopt;
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    if (date.year() < 1000 || date.year() > 9999)
+        return std::nullopt;
+    QString text(milliseconds ? 23 : 19, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    appendDigits(out, date.year(), 4);
+    *out++ = u'-';
+    appendDigits(out, date.month(), 2);
+    *out++ = u'-';
+    appendDigits(out, date.day(), 2);
+    *out++ = u' ';
+    appendDigits(out, time.hour(), 2);
+    *out++ = u':';
+    appendDigits(out, time.minute(), 2);
+    *out++ = u':';
+    appendDigits(out, time.second(), 2);
+    if (milliseconds) {
+        *out++ = u'.';
+        appendDigits(out, time.msec(), 3);
+    }
+    return text;
+}
+
 } // namespace
 
 bool UtilForString::getAsBool(const JsonValue &value, bool defaultValue)
@@ -694,13 +798,18 @@ std::optional<QDateTime> UtilForString::getAsDateTime(const JsonValue &value)
 {
     if (!value.is_string())
         return std::nullopt;
-    return getAsDateTime(toQString(value.get_string()));
+    const boost::json::string &text = value.get_string();
+    if (const auto read = readPlainLocalDateTime(std::string_view(text.data(), text.size())))
+        return *read;
+    return getAsDateTime(toQString(text));
 }
 
 QString UtilForString::getAsDateFormated(const QDateTime &dateTime, const QString &pattern)
 {
     if (!dateTime.isValid())
         return QString();
+    if (auto fixed = formatFixedPattern(dateTime, pattern))
+        return *std::move(fixed);
     return QLocale::c().toString(dateTime, pattern);
 }
 

@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +59,66 @@ TEST(UtilForDateTest, ZonesGiveTheSameInstantInUtc)
         EXPECT_EQ(parsed->timeSpec(), Qt::UTC) << c.text;
         EXPECT_EQ(parsed->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")),
                   QString::fromUtf8(c.utc));
+    }
+}
+
+// Server texts read from JSON take a shorter road for their common forms: every text, of
+// those forms or near them, reads as its QString does.
+TEST(UtilForDateTest, JsonTextsReadAsTheirText)
+{
+    const char *forms[] = {"2024-03-05",
+                           "2024-03-05 14:07:09",
+                           "2024-03-05T14:07",
+                           "2024-03-05T14:07:09.250",
+                           "2024-03-05 14:07:09,123456",
+                           "2024-12-31T23:59:59.9Z",
+                           "2024-02-29 00:00:00 +03:00"};
+    const char replacements[] = "0259T :.,-+Zz\nx";
+    std::vector<std::string> texts;
+    for (const std::string form : forms) {
+        for (size_t length = 0; length <= form.size(); ++length)
+            texts.push_back(form.substr(0, length));
+        for (size_t i = 0; i < form.size(); ++i) {
+            for (const char c : std::string_view(replacements)) {
+                std::string changed = form;
+                changed[i] = c;
+                texts.push_back(changed);
+                texts.push_back(form.substr(0, i) + c + form.substr(i));
+            }
+        }
+    }
+    texts.push_back("2024-03-05 14:07:09\n");
+    texts.push_back("٢٠٢٤-03-05");
+    int parsed = 0;
+    for (const std::string &text : texts) {
+        const auto fromJson = UtilForString::getAsDateTime(JsonValue(text));
+        const auto fromText = UtilForString::getAsDateTime(QString::fromStdString(text));
+        ASSERT_EQ(fromJson.has_value(), fromText.has_value()) << text;
+        if (!fromJson)
+            continue;
+        ++parsed;
+        EXPECT_EQ(*fromJson, *fromText) << text;
+        EXPECT_EQ(fromJson->timeSpec(), fromText->timeSpec()) << text;
+    }
+    EXPECT_GT(parsed, 100);
+}
+
+// The service's fixed patterns are written without the general formatter: as it writes them.
+TEST(UtilForDateTest, FixedPatternsWriteAsTheFormatter)
+{
+    const QString patterns[] = {UtilForString::dbDateTimePattern(),
+                                UtilForString::dbDateTimePattern() + QStringLiteral(".zzz"),
+                                UtilForString::dbDatePattern()};
+    for (const int year : {1, 999, 1000, 2024, 9999, 10000, -44}) {
+        for (const QTime time : {QTime(0, 0), QTime(14, 7, 9, 5), QTime(23, 59, 59, 999)}) {
+            for (const Qt::TimeSpec spec : {Qt::LocalTime, Qt::UTC}) {
+                const QDateTime dateTime(QDate(year, 3, 5), time, spec);
+                for (const QString &pattern : patterns)
+                    EXPECT_EQ(UtilForString::getAsDateFormated(dateTime, pattern),
+                              QLocale::c().toString(dateTime, pattern))
+                            << year << " " << qPrintable(pattern);
+            }
+        }
     }
 }
 
