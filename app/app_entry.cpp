@@ -1,6 +1,7 @@
 #include "app/app_entry.h"
 
 #include "app/features/notifications/notification_helper.h"
+#include "app/features/sys/splash_view.h"
 #include "app/lupradin_application.h"
 #include "shared/api/my_http_client.h"
 #include "shared/base/app_error_handler.h"
@@ -34,6 +35,8 @@ QCoro::Task<> startLupradinApp()
     if (!engine || !engine->view())
         co_return;
     QPointer<engine::View> view = engine->view();
+    // The first screen's picture decodes while the rest starts.
+    SplashView::startReadingPicture();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The toolkit's own texts of its standard controls in Turkish (English stays the fallback).
     auto *translator = new QTranslator(QCoreApplication::instance());

@@ -1,5 +1,6 @@
 // The peer of the program's cold start and memory: a Qt Widgets window with one label. It says
-// "window shown" on standard error once its first frame is painted, as the program does.
+// "window shown" on standard error once its first frame is painted, taken as the program takes
+// it: from the first paint event of the top-level window, said after that frame is drawn.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,8 +18,14 @@ protected:
         if (m_shown)
             return;
         m_shown = true;
-        std::fputs("window shown\n", stderr);
-        std::fflush(stderr);
+        // Said once the whole first frame (this window first, then its label) has been drawn.
+        QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::fputs("window shown\n", stderr);
+                    std::fflush(stderr);
+                },
+                Qt::QueuedConnection);
     }
 
 private:

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcHost, "lupradin.host")
 
 MainWindow::MainWindow(engine::EngineProject project)
@@ -38,14 +40,25 @@ bool MainWindow::create(const QString &title, const QPoint &origin, const QSize 
     }
     engine::registerNativePlugins(engine->pluginRegistry(), this);
     layout()->addWidget(m_controller->view());
-    engine->setNextFrameCallback([this] {
-        show();
-        qCInfo(lcHost).noquote() << "window shown"
-                                 << QStringLiteral("%1x%2").arg(width()).arg(height())
-                                 << windowTitle();
-    });
+    engine->setNextFrameCallback([this] { show(); });
     m_controller->forceRedraw();
     return true;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (std::exchange(m_painted, true))
+        return;
+    // Said once the whole first frame (this window first, then what it holds) has been drawn.
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                qCInfo(lcHost).noquote()
+                        << "window shown" << QStringLiteral("%1x%2").arg(width()).arg(height())
+                        << windowTitle();
+            },
+            Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

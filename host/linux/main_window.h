@@ -14,7 +14,8 @@ class ViewController;
 } // namespace engine
 
 // The program's one top-level window: it holds the engine's view, stays hidden until the view
-// has drawn its first frame, and ends the program when it closes.
+// has drawn its first frame, says "window shown" once its own first frame is drawn, and ends the
+// program when it closes.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -30,10 +31,12 @@ public:
     QString errorString() const { return m_error; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     engine::EngineProject m_project;
     std::unique_ptr<engine::ViewController> m_controller;
     QString m_error;
+    bool m_painted = false;
 };

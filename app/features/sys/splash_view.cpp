@@ -5,9 +5,9 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
+#include "shared/base/util_for_assets.h"
 #include "shared/login/bussiness_logic_for_login.h"
 #include "shared/ui/circular_progress.h"
-#include "shared/ui/kit_icons.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,9 +15,33 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+std::future<QImage> readingPicture()
+{
+    return std::async(std::launch::async,
+                      [path = UtilForAssets::path(QStringLiteral("images/splash_screen.png"))] {
+                          return QImage(path);
+                      });
+}
+
+std::future<QImage> &earlyReading()
+{
+    static std::future<QImage> reading;
+    return reading;
+}
+
+} // namespace
+
+void SplashView::startReadingPicture()
+{
+    if (!earlyReading().valid())
+        earlyReading() = readingPicture();
+}
+
 SplashView::SplashView(QWidget *parent)
     : QWidget(parent)
-    , m_picture(KitIcons::picture(QStringLiteral("images/splash_screen.png")))
+    , m_reading(earlyReading().valid() ? std::move(earlyReading()) : readingPicture())
 {
     setObjectName(QStringLiteral("SplashView"));
     auto *layout = new QVBoxLayout(this);
@@ -39,19 +63,40 @@ SplashView::SplashView(QWidget *parent)
 void SplashView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_picture.isNull()) {
+    if (picture().isNull()) {
         QLinearGradient fill(0, 0, 0, height());
         fill.setColorAt(0, QColor(0xFF2855AE));
         fill.setColorAt(1, QColor(0xFF7292CF));
         painter.fillRect(rect(), fill);
         return;
     }
-    // Cover: the picture fills the window and its overflow is cut.
+    painter.drawPixmap(0, 0, coverFrame());
+}
+
+const QPixmap &SplashView::coverFrame()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_cover.size() == pixels && m_cover.devicePixelRatio() == ratio)
+        return m_cover;
+    m_cover = QPixmap(pixels);
+    m_cover.setDevicePixelRatio(ratio);
+    // Cover: the picture fills the window and its overflow is cut. The picture is opaque, so
+    // drawn here first it gives the window's pixels exactly.
+    QPainter painter(&m_cover);
     const QSize scaled = m_picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
                        scaled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, m_picture);
+    painter.drawImage(target, m_picture);
+    return m_cover;
+}
+
+const QImage &SplashView::picture()
+{
+    if (m_reading.valid())
+        m_picture = m_reading.get();
+    return m_picture;
 }
 
 void SplashView::leaveFor(const QString &route)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
+
+#include <future>
 
 class QLabel;
 
@@ -21,6 +24,10 @@ public:
 
     static constexpr auto readingText = "Sistem Ayarları okunuyor";
 
+    // Starts reading the splash picture on a thread of its own, so that start-up goes on while
+    // it is decoded; the first splash view takes it, and later ones read it themselves.
+    static void startReadingPicture();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -28,6 +35,13 @@ private:
     QCoro::Task<> decide();
     void leaveFor(const QString &route);
 
-    QPixmap m_picture;
+    // The picture, waited for at the first frame that draws it.
+    const QImage &picture();
+    // The picture scaled to cover the view; every frame at the same size draws it as it is.
+    const QPixmap &coverFrame();
+
+    std::future<QImage> m_reading;
+    QImage m_picture;
+    QPixmap m_cover;
     bool m_decided = false;
 };
