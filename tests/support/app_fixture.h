@@ -5,8 +5,8 @@
 #include "shared/application/my_client_info.h"
 #include "shared/base/my_loop.h"
 #include "tests/support/fake_protected_store.h"
+#include "tests/support/tracked_network_access_manager.h"
 
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -43,7 +43,7 @@ public:
     MyNavigator *navigator() const { return app->navigator(); }
 
     QTemporaryDir dir;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
     std::unique_ptr<App> app;
     QWidget *root = nullptr;

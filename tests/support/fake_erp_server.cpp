@@ -1,6 +1,7 @@
 #include "tests/support/fake_erp_server.h"
 
 #include "shared/base/my_clock.h"
+#include "tests/support/request_settle.h"
 
 #include <QFile>
 #include <QHttpServerRequest>
@@ -152,6 +153,7 @@ void FakeErpAnswer::sendTo(const std::shared_ptr<QHttpServerResponder> &responde
 {
     const auto send
             = [responder, answer = *this, socket = QPointer<QTcpSocket>(responder->socket())] {
+                  RequestTally::answered(responder.get());
                   if (!socket)
                       return;
                   responder->write(answer.body,
@@ -339,6 +341,7 @@ void FakeErpServer::handle(const QHttpServerRequest &request,
     Q_EMIT requestReceived(int(m_requests.size()) - 1);
 
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    RequestTally::opened(held);
     if (answer.noAnswer) {
         m_held.push_back(held);
         return;

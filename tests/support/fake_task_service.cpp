@@ -1,6 +1,7 @@
 #include "tests/support/fake_task_service.h"
 
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
+#include "tests/support/request_settle.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -190,6 +191,7 @@ void FakeTaskService::handle(const QHttpServerRequest &request, QHttpServerRespo
     }
 
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    RequestTally::opened(held);
     m_requests.push_back(record);
     const int index = int(m_requests.size()) - 1;
 
