@@ -61,11 +61,11 @@ TEST_F(AmbarTransferiProgramTest, ATransferIsScannedCheckedAndSaved)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer") != nullptr; }, 3000));
-    QTest::mouseClick(tile("transfer"), Qt::LeftButton);
+    tapWidget(tile("transfer"), "transfer");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("transfer.ambar") != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("transfer.ambar"), Qt::LeftButton);
+    tapWidget(tile("transfer.ambar"), "transfer.ambar");
     ASSERT_TRUE(waitForTop("flowRootScreen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("AMBAR TRANSFERI"); }, 3000));
     EXPECT_TRUE(texts().contains("Lütfen ambar seçimi yapın."));
@@ -76,7 +76,7 @@ TEST_F(AmbarTransferiProgramTest, ATransferIsScannedCheckedAndSaved)
 
     // A product typed into the scanning page's field becomes a line.
     ASSERT_NE(bottomEntry("Ürün Seçimi"), nullptr);
-    QTest::mouseClick(bottomEntry("Ürün Seçimi"), Qt::LeftButton);
+    tapEntry("Ürün Seçimi");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Oku/Urun/7") >= 1; }, 8000));
@@ -84,11 +84,11 @@ TEST_F(AmbarTransferiProgramTest, ATransferIsScannedCheckedAndSaved)
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-7"); }, 8000));
 
     // The check, then the save from "Fiş Kaydet": one of each.
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(saves(false), 1);
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(saves(true), 1);
@@ -96,7 +96,7 @@ TEST_F(AmbarTransferiProgramTest, ATransferIsScannedCheckedAndSaved)
     EXPECT_TRUE(fis.contains("\"fis_turu\":\"ambar_sevkiyati\"")) << qPrintable(fis);
     EXPECT_TRUE(fis.contains("\"yapilan_islem\":\"okuma\"")) << qPrintable(fis);
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(saves(true), 1);

@@ -15,6 +15,7 @@
 #include "shared/ui/listable_item_list_model.h"
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -183,6 +184,7 @@ TEST_F(AmbarTransferiFlowTest, HeaderNeedsATargetBeforeItGoesOn)
     settleWidgets();
     EXPECT_EQ(cardsShown(), QStringList{CubitForAmbarTransferi::kAmbarSecili});
     cardsGone();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 
     pickTarget();
@@ -300,7 +302,7 @@ TEST_F(AmbarTransferiFlowTest, ScansCheckAndOneSave)
     ASSERT_TRUE(QTest::qWaitFor([this] { return holder->savedRule.isSaved(); }, 5000));
     holder->refreshScreen();
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("FisKayit/ambar_transferi"), 2);
     saveScreenshot(flow.root(), "ambar_transferi_saved");
     ASSERT_TRUE(flow.tapBottomEntry(0));
@@ -310,7 +312,7 @@ TEST_F(AmbarTransferiFlowTest, ScansCheckAndOneSave)
     flow.erp.clearRequests();
     flow.wedge(QString::fromUtf8(Docs::urun7Barcode));
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     EXPECT_FALSE(flow.app().keyboardListener.handlerNames().contains(kRoute));
 }

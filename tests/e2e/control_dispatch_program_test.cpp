@@ -40,10 +40,10 @@ TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.kontrol_sevk") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis.kontrol_sevk"), Qt::LeftButton);
+    tapWidget(tile("satis.kontrol_sevk"), "satis.kontrol_sevk");
     ASSERT_TRUE(waitForTop("SayfaSiparisKontrolSevk"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_dogrulama"), 1);
@@ -53,7 +53,7 @@ TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
                                 8000));
     EXPECT_TRUE(texts().contains("SİPARİŞ NO : S-55"));
     EXPECT_EQ(server.requestsTo("Oku/siparis_satis/55").front().field("toplamaRef"), "9");
-    QTest::mouseClick(buttonCaptioned("Fatura Olarak Kaydet"), Qt::LeftButton);
+    tapButton("Fatura Olarak Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     const auto posts = server.requestsTo("FisKayit/siparis_kontrol_aktarim");

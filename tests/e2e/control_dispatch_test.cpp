@@ -9,6 +9,7 @@
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,7 @@ TEST_F(ControlDispatchTest, TheSearchListsTheCheckedPickingsByTheirAttributes)
     H *h = open();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Kontrol Sevk");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSearch), 0);
     flow.erp.script(kSearch,
                     FakeErpAnswer::envelope({{"lines", flow.documents.dogrulamalar}}).after(100));
@@ -304,6 +306,7 @@ TEST_F(ControlDispatchTest, TheSmartBarcodeOfACheckedPickingOpensItsCheck)
     const FakeErpRequest check = flow.erp.requestsTo(kAktarim).back();
     EXPECT_EQ(check.field("toplama_reference"), "9");
     EXPECT_EQ(check.field("hedef_belge"), "irsaliye");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSearch), 0);
 }
 
@@ -314,6 +317,7 @@ TEST_F(ControlDispatchTest, ASmartResultWithoutAPickingOpensTheSearch)
     flow.clock.advance(200);
     ASSERT_TRUE(waitForPage(H::kSiparisArama));
     EXPECT_TRUE(waitFor(kSearch, 1));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kRead55), 0);
     EXPECT_EQ(h->getFisReference(), 0);
 }

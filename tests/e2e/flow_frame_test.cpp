@@ -14,6 +14,7 @@
 #include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 #include "tests/support/test_flow.h"
 
 #include <QApplication>
@@ -229,7 +230,7 @@ TEST_F(FlowFrameTest, BackArrowAsksTheFlowAndTheBackKeyAsksTheUser)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->title(), "Yapılan Değişiklikler Kaybolacak!");
     EXPECT_EQ(question->message(), "Geriye gitmek istiyor musunuz?");
-    QTest::mouseClick(question->button("İptal"), Qt::LeftButton);
+    tapWidget(question->button("İptal"), "İptal");
     settleWidgets();
     EXPECT_EQ(flow.navigator()->topRoute()->name(), kRoute);
 
@@ -239,7 +240,7 @@ TEST_F(FlowFrameTest, BackArrowAsksTheFlowAndTheBackKeyAsksTheUser)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->title(), "Yapılan Değişiklikler Kaybolacak!");
     saveScreenshotWithDialog(flow.root(), question, "flow_back_question");
-    QTest::mouseClick(question->button("İptal"), Qt::LeftButton);
+    tapWidget(question->button("İptal"), "İptal");
     settleWidgets();
     EXPECT_EQ(flow.navigator()->topRoute()->name(), kRoute);
     EXPECT_EQ(holder->okeys, 0);
@@ -247,7 +248,7 @@ TEST_F(FlowFrameTest, BackArrowAsksTheFlowAndTheBackKeyAsksTheUser)
     QTest::keyClick(frame(), Qt::Key_Escape);
     question = openDialog();
     ASSERT_NE(question, nullptr);
-    QTest::mouseClick(question->button("Tamam"), Qt::LeftButton);
+    tapWidget(question->button("Tamam"), "Tamam");
     EXPECT_EQ(holder->okeys, 1);
     settleWidgets();
     EXPECT_EQ(flow.navigator()->depth(), depth - 1);

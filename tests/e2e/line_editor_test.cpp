@@ -7,6 +7,7 @@
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "tests/e2e/document_screen_fixture.h"
+#include "tests/support/request_settle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -352,6 +353,7 @@ TEST_F(LineEditorTest, WithoutProductOnlyHeaderAndProgress)
     EXPECT_TRUE(header->isVisibleTo(editor));
     EXPECT_FALSE(editor->findChild<QWidget *>("miktarBlock"));
     EXPECT_FALSE(editor->aktifUrun());
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/Urun/0"), 0);
 }
 

@@ -34,16 +34,16 @@ TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocu
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_kontrol") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis.siparis_kontrol"), Qt::LeftButton);
+    tapWidget(tile("satis.siparis_kontrol"), "satis.siparis_kontrol");
     ASSERT_TRUE(waitForTop("SayfaSiparisKontrol"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pickingCard() != nullptr; }, 8000));
     EXPECT_EQ(server.requestsTo("Listele/siparis_toplama").front().field("filter_template"),
               "kayitli");
 
-    QTest::mouseClick(pickingCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapWidget(pickingCard(), QStringLiteral("pickingCard"), QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("TAŞIYICI FİRMA SEÇİMİ"); }, 8000));
     EXPECT_EQ(server.countOf("Oku/SiparisToplama/900"), 1);
 
@@ -68,16 +68,16 @@ TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocu
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("K-31"); }, 8000));
 
     // A product read against the order on the scanning page's own field.
-    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    tapEntry("Ürün Okuma");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Kaydet"); }, 8000));
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor(
             [&] { return buttonCaptioned("Doğrulama Fişi Olarak Kaydet") != nullptr; }, 8000));
-    QTest::mouseClick(buttonCaptioned("Doğrulama Fişi Olarak Kaydet"), Qt::LeftButton);
+    tapButton("Doğrulama Fişi Olarak Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     const auto posts = server.requestsTo("FisKayit/siparis_dogrulama");

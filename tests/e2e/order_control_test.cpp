@@ -21,6 +21,7 @@
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -186,6 +187,7 @@ TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Satış Siparişi Kontrolü");
     EXPECT_EQ(h->fis().fisTuru, TemelFisTurleri::bilinmiyor);
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf(kList), 1);
     const FakeErpRequest simple = flow.erp.requestsTo(kList).front();
     EXPECT_EQ(simple.field("filter_template"), "kayitli");
@@ -216,7 +218,7 @@ TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
     ASSERT_TRUE(flow.tapBottomEntry(1));
     EXPECT_TRUE(texts().contains("Detaylı Sipariş Arama"));
     flow.clock.advance(2000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kList), 1);
     auto *search = page<SayfaSiparisKontrolArama>();
     ASSERT_NE(search, nullptr);
@@ -234,6 +236,7 @@ TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
     EXPECT_EQ(detailed.field("date_start"), "");
     EXPECT_EQ(detailed.field("date_end"), "");
     ASSERT_TRUE(flow.tapBottomEntry(0));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kList), 2);
 }
 
@@ -243,6 +246,7 @@ TEST_F(OrderControlTest, ACardReadsThePickingThenTheOrdersViews)
     ASSERT_NE(h, nullptr);
     flow.erp.clearRequests();
     openPicking();
+    ASSERT_TRUE(settleRequests());
     QStringList order;
     for (const FakeErpRequest &r : flow.erp.requests())
         order << r.endpoint + QLatin1Char(' ') + r.field("template");
@@ -289,6 +293,7 @@ TEST_F(OrderControlTest, AReadWithoutAReferenceKeepsTheSearchPage)
     ASSERT_TRUE(QTest::qWaitFor([h] { return !h->isPageLoading(); }, 5000));
     EXPECT_TRUE(said().contains("Fiş okunamadı.\n"));
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kHtml), 0);
 }
 
@@ -308,7 +313,7 @@ TEST_F(OrderControlTest, TheSmartBarcodeOfAPickingOpensItsScanningPage)
     flow.clock.advance(200);
     ASSERT_TRUE(waitForPage(H::kUrunOkutma));
     ASSERT_TRUE(QTest::qWaitFor([&] { return holder()->getMenuIndex() == 2; }, 3000));
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.requestsTo(kRead).size(), 1u);
     for (const FakeErpRequest &view : flow.erp.requestsTo(kHtml))
         EXPECT_EQ(view.field("reference"), "101");
@@ -329,6 +334,7 @@ TEST_F(OrderControlTest, ASmartResultOfAnotherKindStaysPending)
     EXPECT_TRUE(flow.app().pendingSmartResult.has_value());
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
     EXPECT_EQ(h->getFisReference(), 0);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kRead), 0);
 }
 
@@ -353,6 +359,7 @@ TEST_F(OrderControlTest, ASmartResultWithoutAPickingOpensTheUnreadOrder)
     EXPECT_TRUE(flow.cards.contains("Fiş kayıt numarası bulunamadı."));
     EXPECT_EQ(holder()->getFisReference(), 101);
     EXPECT_EQ(holder()->getSatirSayisi(), 0);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kRead), 0);
 }
 
@@ -375,6 +382,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     ASSERT_NE(h, nullptr);
     // On the search page a scan only writes its log line.
     flow.wedge(FakeErpDocuments::urun7Barcode);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     openPicking();
     // The order's warehouse asks shelf places; the control asks none.
@@ -389,7 +397,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     flow.wedge(FakeErpDocuments::urun7Barcode);
     EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
     EXPECT_EQ(h->getMenuIndex(), 2);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     flow.clock.advance(1000);
     ASSERT_TRUE(waitFor("Listele/Urun", 1));
@@ -411,7 +419,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
 
     // The same code again counts on the reading under edit, without the server.
     flow.wedge(FakeErpDocuments::urun7Barcode);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(readTotal(*h), full + 2);
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
 
@@ -465,7 +473,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
 
     // Too deep a re-submission does nothing.
     AppErrorHandler::detach(h->onBarcodeReaderSubmit("URUN", 11), "test");
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), count);
 }
 
@@ -573,7 +581,7 @@ TEST_F(OrderControlTest, TheChosenCarrierShowsAsACardAndTravelsInTheCheck)
     QTest::keyClicks(edit, "Kargo");
     QTest::keyClick(edit, Qt::Key_Return);
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(h->isPageNamed(H::kTasiyiciSecim));
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     ASSERT_TRUE(waitFor("Listele/Cari", 1));
@@ -609,6 +617,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
 
     ASSERT_TRUE(flow.tapBottomEntry(3));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSave), 0);
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor(kSave, 1));
@@ -649,7 +658,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     h->refreshScreen();
     settleWidgets();
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSave), 3);
     AppErrorHandler::detach(h->onGoBack(screen), "test");
     settleWidgets();
@@ -673,7 +682,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor(kSave, 6));
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSave), 6);
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("hedef_belge"), "fis");
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("dosave"), "true");

@@ -31,29 +31,29 @@ TEST_F(OrderPickingProgramTest, AnOrderIsClaimedReadCheckedAndSaved)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_topla") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis.siparis_topla"), Qt::LeftButton);
+    tapWidget(tile("satis.siparis_topla"), "satis.siparis_topla");
     ASSERT_TRUE(waitForTop("SayfaSiparisToplama"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);
 
-    QTest::mouseClick(orderCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapWidget(orderCard(), QStringLiteral("orderCard"), QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : S-101"); }, 8000));
     EXPECT_EQ(server.countOf("Siparis/Toplaniyor"), 1);
 
     // The scanning page's own field reads the product against its order line.
     ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
-    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    tapEntry("Ürün Okuma");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Kaydet"); }, 8000));
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     const auto posts = server.requestsTo("FisKayit/siparis_toplama");

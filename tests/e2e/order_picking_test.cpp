@@ -16,6 +16,7 @@
 #include "shared/ui/slidable_row.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -168,6 +169,7 @@ TEST_F(OrderPickingTest, StartListsTheOpenOrdersOnceAndShowsTheirCards)
     H *h = open();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Sipariş Toplama");
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf("Listele/siparis_satis"), 1);
     const FakeErpRequest list = flow.erp.requestsTo("Listele/siparis_satis").front();
     EXPECT_EQ(list.field("filter_template"), "acik_siparisler");
@@ -273,7 +275,7 @@ TEST_F(OrderPickingTest, ClaimDecisionByWhoHoldsTheOrder)
             EXPECT_TRUE(waitForPage(H::kSiparisInfo));
             EXPECT_EQ(flow.erp.countOf("Siparis/Toplaniyor"), 1);
         } else {
-            settleWidgets();
+            ASSERT_TRUE(settleRequests());
             EXPECT_TRUE(flow.erp.requests().empty());
             EXPECT_TRUE(said().contains(QString::fromUtf8(c.message)));
         }
@@ -322,6 +324,7 @@ TEST_F(OrderPickingTest, ARefusedClaimKeepsTheSearchPage)
     settleWidgets();
     EXPECT_TRUE(said().contains("Sipariş başka bir kullanıcıya ayrıldı."));
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
     EXPECT_EQ(flow.erp.countOf("BilgiHtml/siparis_satis"), 0);
     EXPECT_TRUE(flow.app().subPage.isEmpty());
@@ -332,13 +335,14 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     H *h = open();
     ASSERT_NE(h, nullptr);
     flow.wedge(FakeErpDocuments::urun7Barcode);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 
     openOrder();
     flow.wedge(FakeErpDocuments::urun7Barcode);
     EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     flow.clock.advance(1000);
     ASSERT_TRUE(waitFor("Listele/Urun", 1));
@@ -357,7 +361,7 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
 
     // The same barcode again counts up on the reading, without the server.
     flow.wedge(FakeErpDocuments::urun7Barcode);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(reading->miktar, before + 1);
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
 
@@ -382,7 +386,7 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
 
     // Too deep a re-submission does nothing.
     AppErrorHandler::detach(h->onBarcodeReaderSubmit(screen, "U", 11), "test");
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 2);
 
     // A shelf address with a line under edit becomes the reading's place.
@@ -505,6 +509,7 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     ASSERT_TRUE(flow.tapBottomEntry(4));
     EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
     ASSERT_TRUE(flow.tapBottomEntry(3));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 0);
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 1));
@@ -546,7 +551,7 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     flow.fixture->root->resize(460, 690);
     settleWidgets();
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 3);
 
     tap(buttonNamed("İrsaliye Olarak Kaydet"));
@@ -582,6 +587,7 @@ TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
     auto *search = page<SayfaSiparisArama>();
     ASSERT_NE(search, nullptr);
     EXPECT_FALSE(search->pageState().activePicksResult->hasItems());
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/siparis_toplama"), 0);
     AppErrorHandler::detach(search->toplamaListemiYukle(), "test");
     ASSERT_TRUE(waitFor("Listele/siparis_toplama", 1));
@@ -589,6 +595,7 @@ TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
                                 5000));
     EXPECT_FALSE(
             flow.erp.requestsTo("Listele/siparis_toplama").front().hasField("delete_reference"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Siparis/ToplamaIptal"), 0);
 
     // Removing record 901 names its own order, not the one the flow holds.
@@ -626,6 +633,7 @@ TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
             h->geriYukle(screen, search->pageState().activePicksResult->itemList.at(0)), "test");
     ASSERT_TRUE(waitForPage(H::kSiparisInfo));
     EXPECT_EQ(flow.erp.requestsTo("Oku/siparis_satis/101").front().field("toplamaRef"), "900");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Siparis/Toplaniyor"), 0);
     EXPECT_GT(h->fis().getSatirFromReference(FakeErpDocuments::satir12)->getKarsilananMiktar(), 0);
     EXPECT_EQ(flow.app().subPage, "S-101");
@@ -645,6 +653,7 @@ TEST_F(OrderPickingTest, LeavingTheSummaryReleasesOnlyWithTheRight)
         ASSERT_NE(question(), nullptr);
         tap(buttonNamed("Tamam"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return h->isPageNamed(H::kSiparisArama); }, 5000));
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("Listele/siparis_toplama"), right ? 1 : 0);
         if (right) {
             EXPECT_EQ(

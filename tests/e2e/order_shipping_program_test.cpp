@@ -31,23 +31,23 @@ TEST_F(OrderShippingProgramTest, AnOrderIsCheckedAndSavedAsAWaybill)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_sevk") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis.siparis_sevk"), Qt::LeftButton);
+    tapWidget(tile("satis.siparis_sevk"), "satis.siparis_sevk");
     ASSERT_TRUE(waitForTop("SayfaSiparisSevk"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);
     EXPECT_EQ(server.requestsTo("Listele/siparis_satis").front().field("source"), "siparis_sevk");
 
-    QTest::mouseClick(orderCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapWidget(orderCard(), QStringLiteral("orderCard"), QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : S-101"); }, 8000));
     EXPECT_EQ(server.requestsTo("Oku/siparis_satis/101").front().field("fisToplanacak"), "true");
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor(
             [&] { return buttonCaptioned("İrsaliye Olarak Kaydet") != nullptr; }, 8000));
-    QTest::mouseClick(buttonCaptioned("İrsaliye Olarak Kaydet"), Qt::LeftButton);
+    tapButton("İrsaliye Olarak Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     const auto posts = server.requestsTo("FisKayit/siparis_sevk");
@@ -57,7 +57,7 @@ TEST_F(OrderShippingProgramTest, AnOrderIsCheckedAndSavedAsAWaybill)
     EXPECT_EQ(posts.back().field("hedef_belge"), "irsaliye");
     EXPECT_TRUE(posts.back().field("fis").contains("S-101"));
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     EXPECT_EQ(server.countOf("Listele/siparis_toplama"), 0);
 }

@@ -15,6 +15,7 @@
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ protected:
         holder()->setMessageSink(sink);
         // The loading page leads on after 200 ms, and only then is the search sent.
         flow.clock.advance(199);
-        settleWidgets();
+        EXPECT_TRUE(settleRequests());
         EXPECT_TRUE(holder()->isInitPage());
         EXPECT_EQ(flow.erp.countOf(kSearch), 0);
         flow.clock.advance(1);
@@ -162,6 +163,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(texts().contains("Doğrulanan Toplamalar"));
         EXPECT_FALSE(search->pageState().activePicksResult->hasItems());
+        EXPECT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf(kToplama), 0);
         auto *reload = search->findChild<QAbstractButton *>("reloadIcon");
         EXPECT_NE(reload, nullptr);
@@ -228,6 +230,7 @@ TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFi
     H *h = open();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Sevk İşlemleri");
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf(kSearch), 1);
     const FakeErpRequest first = flow.erp.requestsTo(kSearch).front();
     EXPECT_EQ(first.field("filter_template"), "acik_siparisler");
@@ -241,6 +244,7 @@ TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFi
     // The detailed tab keeps the field and searches only on a submit.
     ASSERT_TRUE(flow.tapBottomEntry(1));
     EXPECT_TRUE(texts().contains("Detaylı Sipariş Arama"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kSearch), 1);
     auto *search = page<SayfaSiparisSevkArama>();
     ASSERT_NE(search, nullptr);
@@ -320,12 +324,14 @@ TEST_F(OrderShippingTest, CardsCountTheLinesAndNameThePickerWhoseOrderIsRefused)
     flow.app().loginData.userRef = 9;
     tap(orderCard(1));
     EXPECT_TRUE(said().contains("Bu Sipariş ali tarafından toplanıyor!! "));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kRead101), 0);
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
 
     flow.app().loginData.userRef = 17;
     tap(orderCard(1));
     ASSERT_TRUE(waitForPage(H::kSiparisInfo));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kRead101), 1);
 }
 
@@ -374,7 +380,7 @@ TEST_F(OrderShippingTest, TheDirectRoadChecksAndSavesAsTheServerOffers)
     letPost(kSevk, 4);
     h->refreshScreen();
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf(kSevk), 4);
     const FakeErpRequest save = flow.erp.requestsTo(kSevk).back();
     EXPECT_EQ(save.field("hedef_belge"), "fatura");
@@ -385,6 +391,7 @@ TEST_F(OrderShippingTest, TheDirectRoadChecksAndSavesAsTheServerOffers)
     flow.erp.clearRequests();
     tap(buttonNamed("Menüye Geri Dön"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kToplama), 0);
 }
 
@@ -446,12 +453,13 @@ TEST_F(OrderShippingTest, ACheckedPickingIsTransferredToItsOwnCheckAndSave)
     flow.erp.clearRequests();
     ASSERT_NE(action(1, "Aktar"), nullptr);
     action(1, "Aktar")->click();
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(flow.erp.requests().empty());
 
     flow.clock.advance(1000);
     action(0, "Aktar")->click();
     ASSERT_TRUE(waitForPage(H::kToplamaAktar));
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf(kRead55), 1);
     const FakeErpRequest read = flow.erp.requestsTo(kRead55).front();
     EXPECT_EQ(read.field("toplamaRef"), "9");
@@ -509,6 +517,7 @@ TEST_F(OrderShippingTest, DeletingACheckedPickingNeedsTheRightAndAYes)
     action(0, "Sil")->click();
     settleWidgets();
     tap(buttonNamed("İptal"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kToplama), 1);
 
     action(0, "Sil")->click();
@@ -548,7 +557,7 @@ TEST_F(OrderShippingTest, LeavingTheSummaryWithoutTheRightReleasesNothing)
     EXPECT_EQ(h->getMenuIndex(), 0);
     EXPECT_EQ(flow.app().currentStatus, "Satış Siparişi Sevki");
     flow.clock.advance(300);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf(kToplama), 0);
 }
 

@@ -31,28 +31,28 @@ TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.toplama_fisi") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis.toplama_fisi"), Qt::LeftButton);
+    tapWidget(tile("satis.toplama_fisi"), "satis.toplama_fisi");
     ASSERT_TRUE(waitForTop("SayfaToplamaFisi"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return slipCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/toplama_fisi"), 1);
 
-    QTest::mouseClick(slipCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapWidget(slipCard(), QStringLiteral("slipCard"), QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("FİŞ NO : TF-345"); }, 8000));
     EXPECT_EQ(server.countOf("ToplamaFisi/Toplaniyor"), 1);
 
     // The scanning page's own field reads the product against its line, then its shelf place.
     ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
-    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    tapEntry("Ürün Okuma");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Kaydet") != nullptr; }, 8000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::stokYeri55Code));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 2; }, 8000));
     QTest::qWait(200);
-    QTest::mouseClick(buttonCaptioned("Kaydet"), Qt::LeftButton);
+    tapButton("Kaydet");
     const auto writes = [&] {
         return server.countOf("ToplamaFisi/SatirYaz/12/345")
                + server.countOf("ToplamaFisi/SatirYaz/13/345");
@@ -62,10 +62,10 @@ TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
             [&] { return server.countOf("Oku/kavrento_toplama_fisi/345") == 1; }, 8000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Kaydet") == nullptr; }, 8000));
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor(
             [&] { return buttonCaptioned("Kontrol Ettim  / Kaydet") != nullptr; }, 8000));
-    QTest::mouseClick(buttonCaptioned("Kontrol Ettim  / Kaydet"), Qt::LeftButton);
+    tapButton("Kontrol Ettim  / Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     const auto posts = server.requestsTo("ToplamaFisi/FisKayit");

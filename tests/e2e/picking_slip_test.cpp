@@ -19,6 +19,7 @@
 #include "shared/ui/slidable_row.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -241,6 +242,7 @@ TEST_F(PickingSlipTest, TheSearchListsSlipsAsHtmlCardsAndKeepsItsFiltersOnlyForT
     // Tab 2 shows the rows of that search until its reload button.
     ASSERT_TRUE(flow.tapBottomEntry(2));
     EXPECT_EQ(screen->currentPage()->findChildren<SlidableRow *>().size(), 2);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/toplama_fisi_toplama"), 0);
 
     // No rows and not busy.
@@ -262,6 +264,7 @@ TEST_F(PickingSlipTest, ATapReadsClaimsAndOpensTheSlipWhileARowWithAnErrorLoadsN
     flow.erp.clearRequests();
     tap(card("fisRef", 347));
     EXPECT_TRUE(said().contains("Fiş başka depoda."));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(flow.erp.requests().empty());
 
     openSlip();
@@ -292,6 +295,7 @@ TEST_F(PickingSlipTest, ASlipWithoutVoucherNumberIsClaimedWithoutStatusOrWarehou
     ASSERT_NE(h, nullptr);
     flow.erp.clearRequests();
     openSlip();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("ToplamaFisi/Toplaniyor"), 1);
     EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
     EXPECT_TRUE(flow.app().subPage.isEmpty());
@@ -323,6 +327,7 @@ TEST_F(PickingSlipTest, ARefusedOrFailedClaimShowsWhyAndKeepsTheSearchPage)
         ASSERT_TRUE(idle());
         EXPECT_TRUE(said().contains(QString::fromUtf8(c.message)));
         EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
         EXPECT_EQ(flow.erp.countOf("BilgiHtml/kavrento_toplama_fisi"), 0);
         flow.documents.toplamaFisiRed.clear();
@@ -337,6 +342,7 @@ TEST_F(PickingSlipTest, OrdersTabNeedsTheRightAndMakesASlipFromAnOrder)
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(flow.tapBottomEntry(3));
     EXPECT_TRUE(screen->currentPage()->findChild<QWidget *>("yetkiYok") != nullptr);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/siparis_satis"), 0);
     saveScreenshot(flow.root()->window(), "picking_slip_orders_without_right");
 
@@ -393,6 +399,7 @@ TEST_F(PickingSlipTest, OrdersTabNeedsTheRightAndMakesASlipFromAnOrder)
                   "101");
         if (c.opens) {
             ASSERT_TRUE(waitForPage(H::kSiparisInfo));
+            ASSERT_TRUE(settleRequests());
             EXPECT_EQ(flow.erp.countOf("Oku/toplama_fisi/345"), 1);
             EXPECT_EQ(flow.erp.countOf("ToplamaFisi/Toplaniyor"), 1);
             continue;
@@ -403,6 +410,7 @@ TEST_F(PickingSlipTest, OrdersTabNeedsTheRightAndMakesASlipFromAnOrder)
             EXPECT_EQ(shown.options.durationInMs, 5000);
         EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
         EXPECT_EQ(h->getMenuIndex(), 3);
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("Oku/toplama_fisi/345"), 0);
     }
 }
@@ -496,6 +504,7 @@ TEST_F(PickingSlipTest, AReadingIsWrittenThenTheSlipIsReadAgainAndARefusalKeepsT
     EXPECT_EQ(sink->shown.at(1).type, MessageTypes::warning);
     for (const auto &shown : sink->shown)
         EXPECT_EQ(shown.options.durationInMs, 5000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/kavrento_toplama_fisi/345"), 0);
     EXPECT_TRUE(h->isSatirDuzenleniyor());
     EXPECT_EQ(line(D::satir12)->getKarsilamaSatiriForEdit(true), reading);
@@ -514,6 +523,7 @@ TEST_F(PickingSlipTest, AReadingIsWrittenThenTheSlipIsReadAgainAndARefusalKeepsT
     EXPECT_EQ(UtilForMap::getAsDouble(decoded(write), "miktar", 0), 2);
     ASSERT_TRUE(waitFor("Oku/kavrento_toplama_fisi/345", 1));
     ASSERT_TRUE(idle());
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/toplama_fisi/345"), 1);
     EXPECT_FALSE(h->isSatirDuzenleniyor());
     EXPECT_EQ(UtilForMap::getAsDouble(line(D::satir12)->attributes.get(), "okunan_miktar", 0), 2);
@@ -543,6 +553,7 @@ TEST_F(PickingSlipTest, ClearingALinePostsItsClearAndReloadsAndDisabledLinesRefu
         EXPECT_EQ(sink->texts(), QStringList{"Satırda işlem yapılamaz"});
         EXPECT_FALSE(h->isSatirDuzenleniyor());
     }
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(flow.erp.requests().empty());
 
     // The server's own message; then an enabled line is cleared and read again.
@@ -572,7 +583,7 @@ TEST_F(PickingSlipTest, ClearingALinePostsItsClearAndReloadsAndDisabledLinesRefu
     // A line the slip does not hold posts nothing.
     flow.erp.clearRequests();
     AppErrorHandler::detach(h->toplamaFisiSatirTemizle(screen, 99), "test");
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     for (const FakeErpRequest &r : flow.erp.requests())
         EXPECT_TRUE(r.endpoint.startsWith("BilgiHtml/")) << r.endpoint.toStdString();
 }
@@ -679,7 +690,7 @@ TEST_F(PickingSlipTest, CheckSaveAndSaveAsWaybillPostOncePerStep)
     ASSERT_TRUE(waitFor("Oku/kavrento_toplama_fisi/345", 1));
     ASSERT_TRUE(idle());
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("ToplamaFisi/FisKayit"), 2);
 
     tap(buttonNamed("İrsaliye Olarak Kaydet"));
@@ -734,6 +745,7 @@ TEST_F(PickingSlipTest, TheBackKeyReleasesBySlipPageOnlyWithTheRight)
         settleWidgets();
         QTest::qWait(100);
         settleWidgets();
+        ASSERT_TRUE(settleRequests());
         QStringList posted;
         for (const FakeErpRequest &r : flow.erp.requests())
             if (r.endpoint.startsWith("Listele/"))
@@ -813,6 +825,7 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
     ASSERT_TRUE(waitFor("Listele/toplama_fisi_toplama", 4));
     EXPECT_EQ(flow.erp.requestsTo("Listele/toplama_fisi_toplama").back().field("delete_reference"),
               "0");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("ToplamaFisi/ToplamaIptal"), 1);
 
     // Another user's slip is not restored; the own one opens as its card does.
@@ -828,6 +841,7 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
             h->geriYukle(screen, search->pageState().fisSearchResult->itemList.at(0)), "test");
     ASSERT_TRUE(waitForPage(H::kSiparisInfo));
     EXPECT_EQ(flow.erp.requestsTo("Oku/toplama_fisi/345").front().field("fisToplanacak"), "true");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("ToplamaFisi/Toplaniyor"), 1);
 
     // With slip 346 held, a cancel names it.

@@ -10,6 +10,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_documents.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QComboBox>
@@ -279,6 +280,7 @@ TEST_F(ProductEditorsTest, PictureUploadsThePickedFileOncePerTap)
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->pickedFile().has_value(); }, 5000));
     settleWidgets();
     EXPECT_TRUE(editor->preview()->isVisibleTo(editor));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/urun/7"), 0) << "picking alone uploads nothing";
 
     for (int tap = 1; tap <= 2; ++tap) {

@@ -54,7 +54,7 @@ void PurchaseWaybillProgramTest::walk(const PurchaseFlow &flow)
     server.clearRequests();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile(right) != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile(right), Qt::LeftButton);
+    tapWidget(tile(right), right);
     ASSERT_TRUE(waitForTop(QString::fromUtf8(flow.screen)));
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
@@ -83,18 +83,18 @@ void PurchaseWaybillProgramTest::walk(const PurchaseFlow &flow)
     QTest::keyClicks(numberEdit, "IRS-5");
 
     // A product typed into the scanning page's field becomes a line.
-    QTest::mouseClick(bottomEntry("Ürün Seçimi"), Qt::LeftButton);
+    tapEntry("Ürün Seçimi");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-7"); }, 8000));
 
     // The check, then the save from "Fiş Kaydet": one of each.
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(posts(flow, false), 1);
     shoot(QStringLiteral("program_check_") + flow.screen);
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(posts(flow, true), 1);
@@ -102,7 +102,7 @@ void PurchaseWaybillProgramTest::walk(const PurchaseFlow &flow)
     EXPECT_TRUE(fis.contains("\"voucherNo\":\"IRS-5\"")) << qPrintable(fis);
     EXPECT_TRUE(fis.contains("U-7")) << qPrintable(fis);
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(posts(flow, true), 1);
@@ -118,7 +118,7 @@ TEST_F(PurchaseWaybillProgramTest, GoodsAreReceivedCheckedAndSavedInEachFlow)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satinalma") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satinalma"), Qt::LeftButton);
+    tapWidget(tile("satinalma"), "satinalma");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     for (const PurchaseFlow &flow : kFlows) {
         SCOPED_TRACE(flow.right);

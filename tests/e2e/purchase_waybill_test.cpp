@@ -10,6 +10,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/ui/custom_page.h"
 #include "tests/e2e/purchasing_test_base.h"
+#include "tests/support/request_settle.h"
+#include "tests/support/tap.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -141,6 +143,7 @@ TEST_F(PurchaseWaybillTest, ANumberOfMoreThanTenCharactersOfJsonIsAScan)
     flow.erp.clearRequests();
     typeInto(header()->numberField(), R"({"a":"bc"})");
     EXPECT_EQ(waybill->fis().voucherNo, R"({"a":"bc"})");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("SmartSearch"), 0);
 
     // Emptied as a user does, so that the document's number goes too: a redraw writes the
@@ -220,11 +223,13 @@ TEST_F(PurchaseWaybillTest, APapersCodeOnTheProductPageFillsTheHeaderAndStaysThe
     EXPECT_EQ(waybill->getCari()->code, "C5");
     // A code without an e-document number empties the typed one.
     EXPECT_EQ(waybill->fis().ettn, "");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 
     // The next product: the product entry again, searched a second later.
     flow.wedge(QString::fromUtf8(Docs::urun7Barcode));
     EXPECT_EQ(barIndex(), 1);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getSatirSayisi() == 1; }, 5000));
@@ -440,7 +445,7 @@ TEST_F(PurchaseWaybillTest, ChecksAgainOnEachBuildAndSavesOnce)
     EXPECT_TRUE(shows(page(), "Kontrol"));
     EXPECT_EQ(buttonWith(page(), "Fiş Yazdır"), nullptr);
 
-    QTest::mouseClick(buttonWith(page(), "Fiş Kaydet"), Qt::LeftButton);
+    tapWidget(buttonWith(page(), "Fiş Kaydet"), "Fiş Kaydet");
     settleWidgets();
     EXPECT_EQ(waybill->getCurrentPageName(), "kayit");
     EXPECT_EQ(barIndex(), 3);

@@ -7,6 +7,7 @@
 #include "app/features/satin_alma/sayfa_satin_alma_siparis_topla.h"
 #include "shared/base/app_error_handler.h"
 #include "tests/e2e/purchasing_test_base.h"
+#include "tests/support/tap.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(PurchasingFlowsTest, EachFlowShowsAndPostsItsOwnRow)
         EXPECT_EQ(shows(page(), "Tarih: 2024-05-07"), f->dateAfterCheck);
         if (f == &kReceipt)
             saveScreenshot(flow.root(), "goods_receipt_check");
-        QTest::mouseClick(buttonWith(page(), "Fiş Kaydet"), Qt::LeftButton);
+        tapWidget(buttonWith(page(), "Fiş Kaydet"), "Fiş Kaydet");
         settleWidgets();
         advance(500);
         const FakeErpRequest save = post(QString::fromUtf8(f->path), 2);
@@ -146,7 +147,7 @@ TEST_F(PurchasingFlowsTest, EachFlowShowsAndPostsItsOwnRow)
             }
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return buttonWith(page(), "Menüye Geri Dön"); }, 5000));
-        QTest::mouseClick(buttonWith(page(), "Menüye Geri Dön"), Qt::LeftButton);
+        tapWidget(buttonWith(page(), "Menüye Geri Dön"), "Menüye Geri Dön");
         settleWidgets();
         flow.navigator()->pop();
         settleWidgets();

@@ -15,7 +15,9 @@
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -228,7 +230,7 @@ TEST_P(SalesInvoiceOfferTest, FromTheMenuThroughTheCheckToOneSave)
     EXPECT_THAT(check.field("fis").toStdString(),
                 testing::HasSubstr(std::string("\"fis_turu\":\"") + c().fisTuru + "\""));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonWith(page(), "Fiş Kaydet") != nullptr; }, 5000));
-    QTest::mouseClick(buttonWith(page(), "Fiş Kaydet"), Qt::LeftButton);
+    tapWidget(buttonWith(page(), "Fiş Kaydet"), "Fiş Kaydet");
     settleWidgets();
     EXPECT_EQ(holder->getCurrentPageName(), "kayit");
     ASSERT_NE(bar(), nullptr);
@@ -252,6 +254,7 @@ TEST_P(SalesInvoiceOfferTest, FromTheMenuThroughTheCheckToOneSave)
     flow.erp.clearRequests();
     flow.wedge(QString::fromUtf8(Docs::urun7Barcode));
     advance(1000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 }
 

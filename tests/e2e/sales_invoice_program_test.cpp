@@ -32,11 +32,11 @@ TEST_F(SalesInvoiceProgramTest, AnInvoiceIsTypedCheckedAndSavedOnce)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.fatura") != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("satis.fatura"), Qt::LeftButton);
+    tapWidget(tile("satis.fatura"), "satis.fatura");
     ASSERT_TRUE(waitForTop("CreateFaturaScreen"));
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
@@ -58,16 +58,16 @@ TEST_F(SalesInvoiceProgramTest, AnInvoiceIsTypedCheckedAndSavedOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
 
     // Product 10 typed into the scanning page's field.
-    QTest::mouseClick(bottomEntry("Ürün Seçimi"), Qt::LeftButton);
+    tapEntry("Ürün Seçimi");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun10Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-10"); }, 8000));
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(saves(false), 1);
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(saves(true), 1);
@@ -75,7 +75,7 @@ TEST_F(SalesInvoiceProgramTest, AnInvoiceIsTypedCheckedAndSavedOnce)
     EXPECT_TRUE(fis.contains("\"fis_turu\":\"fatura_satis\"")) << qPrintable(fis);
     EXPECT_TRUE(fis.contains("U-10")) << qPrintable(fis);
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(saves(true), 1);

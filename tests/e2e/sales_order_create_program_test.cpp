@@ -28,11 +28,11 @@ TEST_F(SalesOrderCreateProgramTest, AnOrderIsTypedCheckedAndSavedOnce)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis") != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("satis.siparis"), Qt::LeftButton);
+    tapWidget(tile("satis.siparis"), "satis.siparis");
     ASSERT_TRUE(waitForTop("SayfaSiparisOlustur"));
 
     // The page's own field has the focus: what is typed there is searched.
@@ -51,9 +51,9 @@ TEST_F(SalesOrderCreateProgramTest, AnOrderIsTypedCheckedAndSavedOnce)
     EXPECT_EQ(server.requestsTo("Listele/Urun").front().field("searchtext"),
               QString::fromUtf8(FakeErpDocuments::urun10Barcode));
 
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return saves(false) == 1; }, 8000));
-    QTest::mouseClick(bottomEntry("Kayıt"), Qt::LeftButton);
+    tapEntry("Kayıt");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(saves(true), 1);
@@ -62,7 +62,7 @@ TEST_F(SalesOrderCreateProgramTest, AnOrderIsTypedCheckedAndSavedOnce)
     EXPECT_TRUE(fis.contains("U-10")) << qPrintable(fis);
     shoot("sales_order_saved_program");
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(saves(true), 1);

@@ -16,7 +16,9 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -165,6 +167,7 @@ TEST_F(SalesOrderCreateTest, TheLoadingPageLeadsToTheFocusedFieldAndTheWedgeHasN
     EXPECT_FALSE(flow.app().keyboardListener.handlerNames().contains(kRoute));
     flow.wedge(QString::fromUtf8(Docs::urun10Barcode));
     advance(1000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     EXPECT_EQ(order->getSatirSayisi(), 0);
 }
@@ -291,7 +294,7 @@ TEST_F(SalesOrderCreateTest, TheMenuOpensEveryPageAndBackStepsDown)
             question = d;
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(shows(question, "Yapılan Değişiklikler Kaybolacak!"));
-    QTest::mouseClick(buttonWith(question, "Tamam"), Qt::LeftButton);
+    tapWidget(buttonWith(question, "Tamam"), "Tamam");
     settleWidgets();
     EXPECT_EQ(flow.top(), menu.data());
     EXPECT_EQ(saves(true), 0);
@@ -323,7 +326,7 @@ TEST_F(SalesOrderCreateTest, AfterTheSaveEveryWayOnlyLeavesAndNothingIsSavedTwic
         if (how == -1)
             back();
         else if (how == -2)
-            QTest::mouseClick(buttonWith(page(), "Menüye Geri Dön"), Qt::LeftButton);
+            tapWidget(buttonWith(page(), "Menüye Geri Dön"), "Menüye Geri Dön");
         else
             ASSERT_TRUE(flow.tapBottomEntry(how));
         settleWidgets();

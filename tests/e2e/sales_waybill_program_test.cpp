@@ -38,14 +38,14 @@ TEST_F(SalesWaybillProgramTest, AWaybillIsScannedCheckedAndSaved)
     walkToTheHomeMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    QTest::mouseClick(tile("satis"), Qt::LeftButton);
+    tapWidget(tile("satis"), "satis");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     EXPECT_TRUE(texts("moduleTitle").contains("SATIŞ İŞLEMLERİ"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.irsaliye") != nullptr; }, 3000));
     EXPECT_EQ(tile("satis.fatura"), nullptr);
     QTest::qWait(800); // the tiles slide in
     shoot("sales_menu");
-    QTest::mouseClick(tile("satis.irsaliye"), Qt::LeftButton);
+    tapWidget(tile("satis.irsaliye"), "satis.irsaliye");
     ASSERT_TRUE(waitForTop("CreateIrsaliyeScreen"));
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
@@ -69,18 +69,18 @@ TEST_F(SalesWaybillProgramTest, AWaybillIsScannedCheckedAndSaved)
 
     // A product typed into the scanning page's field becomes a line.
     ASSERT_NE(bottomEntry("Ürün Seçimi"), nullptr);
-    QTest::mouseClick(bottomEntry("Ürün Seçimi"), Qt::LeftButton);
+    tapEntry("Ürün Seçimi");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Oku/Urun/7") >= 1; }, 8000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-7"); }, 8000));
 
     // The check, then the save from "Fiş Kaydet": one of each.
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Satır Sayısı : 1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(saves(false), 1);
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(saves(true), 1);
@@ -88,7 +88,7 @@ TEST_F(SalesWaybillProgramTest, AWaybillIsScannedCheckedAndSaved)
     EXPECT_TRUE(fis.contains("\"fis_turu\":\"irsaliye_satis\"")) << qPrintable(fis);
     EXPECT_TRUE(fis.contains("U-7")) << qPrintable(fis);
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(saves(true), 1);

@@ -23,7 +23,9 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -130,7 +132,7 @@ protected:
     {
         return QTest::qWaitFor([&] { return flow.erp.countOf("FisKayit/irsaliye_satis") >= count; },
                                5000)
-               && flow.erp.countOf("FisKayit/irsaliye_satis") == count;
+               && settleRequests() && flow.erp.countOf("FisKayit/irsaliye_satis") == count;
     }
     // The cards shown until now: a card that follows another waits its turn.
     QStringList cards()
@@ -183,6 +185,7 @@ TEST_F(SalesWaybillTest, TheHeaderComesAtOnceWithTheSignedInWarehouse)
     advance(400);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows(page(), "D-04"); }, 5000));
     EXPECT_FALSE(waybill->isPageLoading());
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 1);
 
     // The customer's pick searches for this document and stands under the title.
@@ -247,10 +250,11 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     EXPECT_EQ(waybill->getCurrentPageName(), "urun");
     EXPECT_TRUE(shows(page(), "SATIŞ iRSALİYESİ"));
     EXPECT_TRUE(shows(page(), "Ürün okutunuz"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getSatirSayisi() == 1; }, 5000));
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf("Listele/Urun"), 1);
     const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
     EXPECT_EQ(search.field("smart"), "true");
@@ -326,6 +330,7 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     EXPECT_EQ(waybill->getCurrentPageName(), "kontrol");
     EXPECT_TRUE(shows(page(), "Satır Sayısı : 2"));
     advance(499);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("FisKayit/irsaliye_satis"), 0);
     advance(1);
     ASSERT_TRUE(posts(1));
@@ -339,7 +344,7 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     saveScreenshot(flow.root(), "sales_waybill_check");
 
     // The save: "Kayıt" marked, exactly one post with the print buttons.
-    QTest::mouseClick(buttonWith(page(), "Fiş Kaydet"), Qt::LeftButton);
+    tapWidget(buttonWith(page(), "Fiş Kaydet"), "Fiş Kaydet");
     settleWidgets();
     EXPECT_EQ(waybill->getCurrentPageName(), "kayit");
     ASSERT_NE(bar(), nullptr);
@@ -353,12 +358,13 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     EXPECT_TRUE(waybill->savedRule.isSaved());
     waybill->refreshScreen();
     advance(1000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("FisKayit/irsaliye_satis"), 2);
     saveScreenshot(flow.root(), "sales_waybill_saved");
 
     // "Menüye Geri Dön" closes the route; the menu reports itself again.
     advance(1000);
-    QTest::mouseClick(buttonWith(page(), "Menüye Geri Dön"), Qt::LeftButton);
+    tapWidget(buttonWith(page(), "Menüye Geri Dön"), "Menüye Geri Dön");
     settleWidgets();
     EXPECT_EQ(flow.top(), menu.data());
     EXPECT_EQ(flow.app().currentStatus, "Satış Menüsü");
@@ -368,6 +374,7 @@ TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
     flow.erp.clearRequests();
     flow.wedge(QString::fromUtf8(Docs::urun7Barcode));
     advance(1000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 }
 
@@ -381,7 +388,7 @@ TEST_F(SalesWaybillTest, AfterTheSaveBackAndTheMenuOnlyLeave)
         ASSERT_TRUE(flow.tapBottomEntry(2));
         advance(500);
         ASSERT_TRUE(QTest::qWaitFor([&] { return buttonWith(page(), "Fiş Kaydet"); }, 5000));
-        QTest::mouseClick(buttonWith(page(), "Fiş Kaydet"), Qt::LeftButton);
+        tapWidget(buttonWith(page(), "Fiş Kaydet"), "Fiş Kaydet");
         settleWidgets();
         advance(500);
         ASSERT_TRUE(QTest::qWaitFor([&] { return buttonWith(page(), "Menüye Geri Dön"); }, 5000));
@@ -392,6 +399,7 @@ TEST_F(SalesWaybillTest, AfterTheSaveBackAndTheMenuOnlyLeave)
             ASSERT_TRUE(flow.tapBottomEntry(how));
         EXPECT_EQ(flow.top(), menu.data());
         advance(1000);
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("FisKayit/irsaliye_satis"), posts);
         flow.navigator()->pop();
         settleWidgets();
@@ -490,6 +498,7 @@ TEST_F(SalesWaybillTest, AScanThatOutlivesItsFlowSearchesNothing)
     EXPECT_TRUE(screen.isNull());
     advance(1000);
     QTest::qWait(50);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 }
 

@@ -7,11 +7,12 @@
 #include "shared/ui/temel_fis_save_container.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/request_settle.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -120,7 +121,7 @@ protected:
 
     FakeClock clock;
     FakeErpServer server;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     MyApiClient client{&manager};
     QWidget window;
 };
@@ -145,6 +146,7 @@ TEST_F(SaveContainerTest, CheckPostsTheFormAfterHalfASecondAndAddsTheFlowsButton
     clock.advance(499);
     // The post starts on the clock's timer, so a post that came too early would run by now.
     EXPECT_NE(c->kayitSonucu()->loadingState, QStringLiteral("loading"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 0u);
     post(c, 1);
 
@@ -389,6 +391,7 @@ TEST_F(SaveContainerTest, CancelThenReloadPostsOnceMoreAndDropsTheLateAnswer)
     clock.advance(1000); // the first answer arrives late
     QTest::qWait(50);
     EXPECT_EQ(shownHtml(*c), QStringLiteral("yeni"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
@@ -413,6 +416,7 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     // Once it has ended a reload may ask again, and that is the next request.
     toolButton(c, "reloadIcon")->click();
     ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 2u);
 
     server.clearRequests();
@@ -423,6 +427,7 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     clock.advance(500);
     // The posts start on the clock's timers: one that was wrongly made has started by now.
     EXPECT_NE(hidden->kayitSonucu()->loadingState, QStringLiteral("loading"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 0u);
 }
 

@@ -32,18 +32,18 @@ TEST_F(SayimProgramTest, ACountedLineIsSavedBeforeTheNextProductAndByTheButton)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile("sayim") != nullptr; }, 3000));
     QTest::qWait(800); // the tiles slide in
-    QTest::mouseClick(tile("sayim"), Qt::LeftButton);
+    tapWidget(tile("sayim"), "sayim");
     ASSERT_TRUE(waitForTop("flowRootScreen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Güncel Sayımlar"); }, 5000));
     const QString row = "SY-4\n07.05.2024\nAmbar : A1\nM";
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned(row) != nullptr; }, 8000));
     QTest::qWait(800); // the rows slide in
-    QTest::mouseClick(buttonCaptioned(row), Qt::LeftButton);
+    tapButton(row);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Sayım Ambarı : A1"); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("BilgiHtml/sayim") == 1; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("SAYIMA BAŞLA") != nullptr; }, 5000));
-    QTest::mouseClick(buttonCaptioned("SAYIMA BAŞLA"), Qt::LeftButton);
+    tapButton("SAYIMA BAŞLA");
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Lütfen raf bilgisi okutunuz."); },
                                 3000));
 
@@ -65,7 +65,7 @@ TEST_F(SayimProgramTest, ACountedLineIsSavedBeforeTheNextProductAndByTheButton)
     EXPECT_TRUE(automatic.field("fis").contains("U-41")) << qPrintable(automatic.field("fis"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("U-42"); }, 8000));
 
-    QTest::mouseClick(buttonCaptioned("SAYIM FİŞİNE KAYDET"), Qt::LeftButton);
+    tapButton("SAYIM FİŞİNE KAYDET");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Sayim/SatirKaydet") == 2; }, 8000));
     const FakeErpRequest manual = server.requestsTo("Sayim/SatirKaydet").back();
     EXPECT_EQ(manual.field("urun_degisimi"), "false");

@@ -19,7 +19,9 @@
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -256,6 +258,7 @@ TEST_F(SayimFlowTest, SearchPageListsCurrentAndPastCounts)
     screen = qobject_cast<FlowRootScreen *>(flow.top());
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(shownTexts(screen).contains("Bilgiler Yükleniyor"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Sayim"), 0);
     EXPECT_EQ(flow.app().currentStatus, CubitForSayim::kStatus);
     open();
@@ -284,6 +287,7 @@ TEST_F(SayimFlowTest, SearchPageListsCurrentAndPastCounts)
 
     // The past counts come from the answer already there; their buttons lead nowhere.
     ASSERT_TRUE(flow.tapBottomEntry(1));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Sayim"), 2);
     EXPECT_TRUE(shownTexts(screen).contains("Geçmiş Sayımlar"));
     EXPECT_TRUE(shownHtml(screen).contains("Kapanan 1 adet sayım bulundu"));
@@ -296,7 +300,7 @@ TEST_F(SayimFlowTest, SearchPageListsCurrentAndPastCounts)
     // A scan on the search page is not the field's.
     flow.wedge(kP);
     flow.clock.advance(1500);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     EXPECT_TRUE(log.lines().contains("onBarcodeReaderSubmit exit since page is siparis_arama"));
 
@@ -373,6 +377,7 @@ TEST_F(SayimFlowTest, InfoPageLoadsOnEveryVisitAndStartsTheCount)
     EXPECT_EQ(flow.app().currentStatus, CubitForSayim::kStatus);
     EXPECT_EQ(flow.app().objectReference, Docs::sayimRef);
     EXPECT_EQ(flow.app().subPage, "SY-4");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("BilgiHtml/sayim"), 0);
     flow.clock.advance(100);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -393,7 +398,7 @@ TEST_F(SayimFlowTest, InfoPageLoadsOnEveryVisitAndStartsTheCount)
     ASSERT_TRUE(QTest::qWaitFor(
             [this] { return page<SayfaSayimInfo>()->result().loadingState == "loaded"; }, 5000));
 
-    QTest::mouseClick(button(screen, "SAYIMA BAŞLA"), Qt::LeftButton);
+    tapWidget(button(screen, "SAYIMA BAŞLA"), "SAYIMA BAŞLA");
     ASSERT_TRUE(QTest::qWaitFor([this] { return page<SayfaSayimOkutma>() != nullptr; }, 5000));
     EXPECT_EQ(holder->getMenuIndex(), 1);
 }
@@ -432,6 +437,7 @@ TEST_F(SayimFlowTest, ScanningPageAsksForAShelfThenForAProduct)
     EXPECT_TRUE(okutma->editor()->editMode());
     EXPECT_NE(button(screen, "SAYIM FİŞİNE KAYDET"), nullptr);
     EXPECT_TRUE(shownTexts(screen).contains("R-01"));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/SatirKaydet"), 0);
     saveScreenshot(flow.root(), "sayim_okutma_editor");
 }
@@ -444,7 +450,7 @@ TEST_F(SayimFlowTest, TokenOnTheInfoPageIsSearchedOnTheScanningPage)
     ASSERT_NE(page<SayfaSayimOkutma>(), nullptr);
     EXPECT_EQ(holder->getMenuIndex(), 1);
     flow.clock.advance(900);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     flow.clock.advance(100);
     ASSERT_TRUE(QTest::qWaitFor([this] { return flow.erp.countOf("Listele/Urun") == 1; }, 5000));
@@ -492,6 +498,7 @@ TEST_P(SayimCountingTest, ReadsAndProductChanges)
         EXPECT_EQ(UtilForMap::getAsInt(documentOf(save), "reference", 0), Docs::sayimRef);
         // Q waits for the save's answer.
         QTest::qWait(100);
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("Oku/Urun/42"), 0);
         EXPECT_EQ(holder->workingLine()->getUrunRef(), Docs::urunP);
         EXPECT_TRUE(shownTexts(screen).contains("Satır kayıt ediliyor ..."));
@@ -505,6 +512,7 @@ TEST_P(SayimCountingTest, ReadsAndProductChanges)
             5000));
     EXPECT_EQ(holder->workingLine()->miktar, c.otomatik ? 1 : 0);
     EXPECT_EQ(holder->workingLine()->stokYeri->reference, Docs::rafR01);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/SatirKaydet"), c.otomatik ? 1 : 0);
 
     // Set to 0 in the editor, Q is replaced by P without a save.
@@ -514,6 +522,7 @@ TEST_P(SayimCountingTest, ReadsAndProductChanges)
     editor->changeValueToZero();
     EXPECT_EQ(holder->workingLine()->miktar, 0);
     scanProduct(kP, Docs::urunP, c.firstRead);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/SatirKaydet"), 0);
 
     // A shelf read drops the counted product unsaved.
@@ -522,6 +531,7 @@ TEST_P(SayimCountingTest, ReadsAndProductChanges)
     EXPECT_EQ(holder->workingLine()->getUrunRef(), 0);
     EXPECT_EQ(holder->workingLine()->miktar, 0);
     EXPECT_EQ(holder->workingLine()->stokYeri->code, kR01);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/SatirKaydet"), 0);
 }
 
@@ -568,6 +578,7 @@ TEST_P(SayimFailedAutoSaveTest, KeepsTheCountedProduct)
     settleWidgets();
     EXPECT_EQ(holder->workingLine()->getUrunRef(), Docs::urunP);
     EXPECT_EQ(holder->workingLine()->miktar, 3);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/Urun/42"), 0);
     EXPECT_EQ(sounds, std::vector<MessageTypes>{MessageTypes::error});
     ASSERT_NE(shownWidget(screen, "satirKayitCevabi"), nullptr);
@@ -595,7 +606,7 @@ TEST_F(SayimFlowTest, SaveButtonSavesTheLineAsItIs)
     scan(kR01);
     scanProduct(kP, Docs::urunP, 0);
     flow.documents.satirKayitDelayMs = 2000;
-    QTest::mouseClick(button(screen, "SAYIM FİŞİNE KAYDET"), Qt::LeftButton);
+    tapWidget(button(screen, "SAYIM FİŞİNE KAYDET"), "SAYIM FİŞİNE KAYDET");
     settleWidgets();
     EXPECT_TRUE(shownTexts(screen).contains("Satır kayıt ediliyor ..."));
     EXPECT_NE(screen->findChild<QWidget *>("progressCancel"), nullptr);
@@ -627,13 +638,13 @@ TEST_F(SayimFlowTest, SaveButtonSavesTheLineAsItIs)
     // An answer without messages shows nothing.
     flow.documents.satirKayitDelayMs = 0;
     flow.documents.satirKayit = Docs::SatirKayit::kabulMesajsiz;
-    QTest::mouseClick(button(screen, "SAYIM FİŞİNE KAYDET"), Qt::LeftButton);
+    tapWidget(button(screen, "SAYIM FİŞİNE KAYDET"), "SAYIM FİŞİNE KAYDET");
     waitForSaves(2);
     EXPECT_EQ(shownWidget(screen, "satirKayitCevabi"), nullptr);
 
     // The next read hides an answer and goes on from the saved quantity.
     flow.documents.satirKayit = Docs::SatirKayit::kabulMesajli;
-    QTest::mouseClick(button(screen, "SAYIM FİŞİNE KAYDET"), Qt::LeftButton);
+    tapWidget(button(screen, "SAYIM FİŞİNE KAYDET"), "SAYIM FİŞİNE KAYDET");
     waitForSaves(3);
     ASSERT_NE(shownWidget(screen, "satirKayitCevabi"), nullptr);
     scanProduct(kP, Docs::urunP, 1);
@@ -657,6 +668,7 @@ TEST_F(SayimFlowTest, MyListAndSuggestions)
     scanProduct(kP, Docs::urunP, 0);
     flow.erp.clearRequests();
     ASSERT_TRUE(flow.tapBottomEntry(2));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/HtmlListem"), 0);
     flow.clock.advance(100);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -672,7 +684,7 @@ TEST_F(SayimFlowTest, MyListAndSuggestions)
     saveScreenshot(flow.root(), "sayim_kunye");
 
     // Clearing the shelf place: back to the scanning page asking for a shelf, P kept.
-    QTest::mouseClick(button(screen, "RAF ADRESİNİ TEMİZLE"), Qt::LeftButton);
+    tapWidget(button(screen, "RAF ADRESİNİ TEMİZLE"), "RAF ADRESİNİ TEMİZLE");
     ASSERT_NE(page<SayfaSayimOkutma>(), nullptr);
     EXPECT_EQ(holder->workingLine()->getUrunRef(), Docs::urunP);
     EXPECT_EQ(holder->workingLine()->stokYeri->reference, 0);
@@ -726,6 +738,7 @@ TEST_F(SayimFlowTest, BackOnEveryPage)
     EXPECT_FALSE(holder->isSatirDuzenleniyor());
     ASSERT_TRUE(flow.tapBottomEntry(1));
     scanProduct(kP, Docs::urunP, 1);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Sayim/SatirKaydet"), 0);
 
     // "Öneri" → "Künye" → the scanning page.

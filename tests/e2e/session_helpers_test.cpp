@@ -7,6 +7,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_erp_web_socket.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
 
 #include <QFile>
@@ -104,6 +105,7 @@ TEST_F(SessionHelpersTest, ListCallsPostPeriodWarehouseAndTheCallersFields)
         SCOPED_TRACE(c.name);
         server.clearRequests();
         runTask(KavrentoLupradin::getListAsApiResult("Ambar", c.params, c.options));
+        ASSERT_TRUE(settleRequests());
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(last().endpoint, c.endpoint);
         Fields expected = c.fields;

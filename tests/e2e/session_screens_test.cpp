@@ -25,12 +25,13 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_session.h"
 #include "tests/support/fake_protected_store.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -124,7 +125,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
     FakeErpServer server;
     FakeErpSession session{server};
@@ -321,6 +322,7 @@ TEST_F(PeriodChoiceTest, PeriodsAreAskedForAfterHalfASecondOfBusyLayer)
     EXPECT_TRUE(busy(view));
     clock.advance(499);
     QTest::qWait(20);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("ListeleDonem"), 0);
     clock.advance(1);
     ASSERT_TRUE(until([&] { return view->cubit()->state().periods.size() == 3; }));
@@ -447,6 +449,7 @@ TEST_F(PeriodChoiceTest, APeriodWithoutAReferenceSaysWhyAndLeavesTheBusyState)
     ASSERT_NE(cubit->state().failure, nullptr);
     EXPECT_TRUE(
             anyContains(labelTexts(view), "Bu dönemin referansı yok; başka bir dönem seçiniz."));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("ListeleAmbar"), 0);
 }
 

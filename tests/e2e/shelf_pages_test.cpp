@@ -11,6 +11,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_documents.h"
 #include "tests/support/probe_flow_holder.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QLabel>
@@ -182,6 +183,7 @@ TEST_F(ShelfPagesTest, AddPageWithoutAWarehouseAsksNothing)
             QTest::keyClicks(field, "A-01");
             QTest::keyClick(field, Qt::Key_Return);
             QTest::qWait(100);
+            ASSERT_TRUE(settleRequests());
             EXPECT_EQ(erp.countOf("Listele/RafAdresleri"), 0);
             EXPECT_EQ(page->noticeText(), "Ambar Anlaşılamadı!");
             saveScreenshot(page, "shelf_add_no_warehouse");
@@ -211,6 +213,7 @@ TEST_F(ShelfPagesTest, UpdatePageShowsTheDefaultFirstAndOffersDefaultOnTheOthers
     // A place row's own tap does nothing.
     QTest::mouseClick(rows[1]->content(), Qt::LeftButton);
     QTest::qWait(50);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/Urun/7"), 0);
 
     rows[1]->open();

@@ -9,10 +9,11 @@
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_protected_store.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -92,7 +93,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     FakeErpServer server;
     std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
     std::unique_ptr<RecordingServices> app;
@@ -134,6 +135,7 @@ TEST_F(SignInTest, AddressWithSchemeIsTestedAlone)
             app.get(), QStringLiteral("http://127.0.0.1:%1/yok/").arg(server.port())));
     ASSERT_TRUE(failed.has_value());
     EXPECT_FALSE(failed->isOk);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/yok/TestApi");
 
@@ -162,6 +164,7 @@ TEST_F(SignInTest, CertificateErrorNeverFallsBackToHttp)
             = runTask(BussinessLogicForLogin::callTestApiUrl(app.get(), server.httpsBaseUrl()));
     ASSERT_TRUE(explicitHttps.has_value());
     EXPECT_FALSE(explicitHttps->isOk);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -286,6 +289,7 @@ TEST_F(SignInTest, WithoutProtectedStoreNothingSecretIsKept)
     app = newApp();
     server.clearRequests();
     EXPECT_EQ(start(), Start::needLogin);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -298,6 +302,7 @@ TEST_F(SignInTest, FailedLoginLeavesNoSession)
     ASSERT_EQ(login.httpResult->messages.size(), 1);
     EXPECT_EQ(login.httpResult->messages[0].text, "Kullanıcı adı veya şifre hatalı.");
     EXPECT_EQ(app->apiClient.authToken, "");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("UserInfo"), 0);
     EXPECT_EQ(stored("login_data"), "");
     EXPECT_FALSE(app->loginData.authToken.has_value());
@@ -306,6 +311,7 @@ TEST_F(SignInTest, FailedLoginLeavesNoSession)
     server.script(QStringLiteral("Login"),
                   FakeErpAnswer::envelope({{"attributes", boost::json::object{{"user_ref", 7}}}}));
     signIn(true, true);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("UserInfo"), 0);
     EXPECT_EQ(app->apiClient.authToken, "");
 }
@@ -313,12 +319,14 @@ TEST_F(SignInTest, FailedLoginLeavesNoSession)
 TEST_F(SignInTest, StartUpChoosesTheRightScreen)
 {
     EXPECT_EQ(start(), Start::needServer);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 
     runTask(app->localData.setValue(
             QStringLiteral("login_data"),
             QStringLiteral("{\"baseUrl\":\"%1\",\"authToken\":\"  \"}").arg(server.baseUrl())));
     EXPECT_EQ(start(), Start::needLogin);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 
     // A remembered token the server no longer knows.
@@ -336,6 +344,7 @@ TEST_F(SignInTest, StartUpChoosesTheRightScreen)
 TEST_F(SignInTest, RefreshAsksUserInfoOnlyWhenSignedIn)
 {
     EXPECT_FALSE(runTask(BussinessLogicForLogin::refreshLoginData(app.get())).value_or(true));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 
     signIn(false, true);

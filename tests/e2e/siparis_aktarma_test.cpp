@@ -14,6 +14,7 @@
 #include "shared/ui/object_selection_list_page.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -262,6 +263,7 @@ TEST_F(SiparisAktarmaTest, TheSimpleSearchCarriesNoneOfTheDetailedFilter)
     for (const char *absent : {"fisno", "cari", "date_start", "date_end"})
         EXPECT_FALSE(simple.hasField(absent)) << absent;
     EXPECT_EQ(simple.field("searchtext"), "market");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/siparis_satis/101"), 0) << "the bottom bar never loads";
 
     // Enter in the detailed search sends the filter, then empties it.
@@ -285,6 +287,7 @@ TEST_F(SiparisAktarmaTest, AnOrderAnotherUserPicksIsRefused)
     flow.cards.clear();
     tap(cards().at(2));
     EXPECT_EQ(flow.cards, QStringList{"Bu Sipariş Ayşe Kaya tarafından toplanıyor!! "});
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/siparis_satis/103"), 0);
     EXPECT_TRUE(holder()->isPageNamed(CubitForSiparisAktarma::kAramaPage));
 
@@ -325,6 +328,7 @@ TEST_F(SiparisAktarmaTest, AnOrderIsReadMovedToTheChosenWarehouseAndShowsTheAnsw
     const FakeErpRequest sorted = flow.erp.requestsTo("BilgiHtml/siparis_satis").at(0);
     EXPECT_EQ(sorted.field("sortColumn"), "miktar");
     EXPECT_EQ(sorted.field("sortType"), "desc");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.requests().size(), 1u) << "satir_select sends nothing";
 
     // The warehouse page before a choice, for an order without a target.
@@ -467,6 +471,7 @@ TEST_F(SiparisAktarmaTest, BackOnTheSummaryAsksAndTamamShowsAFreshSearch)
     EXPECT_TRUE(holder()->isPageNamed(CubitForSiparisAktarma::kAramaPage));
     EXPECT_EQ(holder()->getMenuIndex(), 0);
     ASSERT_TRUE(QTest::qWaitFor([this] { return cards().size() == 6; }));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/siparis_satis"), 1) << "the fresh page lists again";
     EXPECT_EQ(arama()->pageState().cariFilter, "");
     EXPECT_EQ(holder()->getFisReference(), FakeErpDocuments::siparisRef) << "the order stays";

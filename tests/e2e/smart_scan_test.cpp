@@ -4,6 +4,7 @@
 #include "shared/ui/kit_dialog.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/request_settle.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -156,6 +157,7 @@ TEST_F(SmartScanTest, OnlyWhileTheScannerSwitchIsOn)
     answerTip("ambar_transferi");
     app().rawKeboardListener = false;
     scan(kSmart);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("SmartSearch"), 0);
     EXPECT_EQ(screenTokens, QStringList{kSmart});
 }

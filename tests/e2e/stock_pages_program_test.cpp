@@ -63,7 +63,7 @@ TEST_F(StockPagesProgramTest, AProductLookedUpAndPutOnAShelf)
     tap(onTop<QToolButton>("stokBackButton"));
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
 
-    QTest::mouseClick(tile("stok.rafyerlestir"), Qt::LeftButton);
+    tapWidget(tile("stok.rafyerlestir"), "stok.rafyerlestir");
     ASSERT_TRUE(waitForTop("sayfaRafYerlestirme"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Adım 1 : Raf Seçimi"); }, 3000));
     enqueueFound({{"reference", 7}, {"code", "R-07"}});

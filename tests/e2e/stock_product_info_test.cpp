@@ -9,6 +9,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/widget_probe.h"
 
@@ -224,6 +225,7 @@ TEST_F(StockProductInfoTest, AOneRowListAndNothingFound)
     auto *list = page->findChild<ArananUrunListesi *>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->cards().size(), 1);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/Urun/10"), 0);
     EXPECT_TRUE(page->isBusy());
     flow.clock.advance(200);

@@ -6,7 +6,9 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 #include "tests/support/widget_probe.h"
 
 #include <QLabel>
@@ -224,7 +226,8 @@ TEST_F(StockPutAwayTest, ARefusedPlacementOrRemovalSaysSoAndTheStepStays)
     ASSERT_EQ(page->urunRef(), kProduct);
     settleWidgets();
     flow.cards.clear();
-    QTest::mouseClick(buttonWithText(page, QString::fromUtf8("Raftan Çıkart")), Qt::LeftButton);
+    tapWidget(buttonWithText(page, QString::fromUtf8("Raftan Çıkart")),
+              QString::fromUtf8("Raftan Çıkart"));
     ASSERT_TRUE(waitForCard(QString::fromUtf8("Üründe hareket var.")));
     ASSERT_TRUE(
             QTest::qWaitFor([page] { return page->rafBilgisi().loadingState == "loaded"; }, 5000));
@@ -261,6 +264,7 @@ TEST_F(StockPutAwayTest, ListsNothingFoundAndBack)
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->urunSearchResult().hasItems(); }, 5000));
     settleWidgets();
     ASSERT_NE(page->findChild<ArananUrunListesi *>(), nullptr);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Oku/Urun/10"), 0) << "a list asks before placing";
     back(page);
     EXPECT_EQ(flow.top(), page);

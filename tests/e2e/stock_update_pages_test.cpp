@@ -8,6 +8,7 @@
 #include "shared/ui/custom_page.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/widget_probe.h"
 
@@ -122,6 +123,7 @@ TEST_P(StockUpdatePagesTest, WithoutTheWedgeTypingNeverSearchesUntilEnter)
     QTest::keyClicks(field, "U-8");
     flow.clock.advance(5000);
     QTest::qWait(50);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0) << "no submit after a pause";
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->searchResult().hasItems(); }, 5000));

@@ -8,6 +8,7 @@
 #include "app/features/gorev_yonetimi/text_field_for_gorev.h"
 #include "app/features/gorev_yonetimi/web_form_builder.h"
 #include "tests/e2e/task_test_base.h"
+#include "tests/support/request_settle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -415,6 +416,7 @@ TEST_F(TaskDialogsTest, ANewTaskPostsItsBeanAndCancelSendsNothing)
     press(again->button(QStringLiteral("İptal")));
     idle();
     EXPECT_FALSE(dialog(QStringLiteral("taskCreateDialog")));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(service.requests().empty());
 }
 

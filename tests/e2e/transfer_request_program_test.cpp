@@ -44,7 +44,7 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
     EXPECT_TRUE(texts().contains("Talep Karşılama"));
 
     QTest::qWait(500); // the cards slide in
-    QTest::mouseClick(requestCard(), Qt::LeftButton, {}, QPoint(10, 10));
+    tapWidget(requestCard(), QStringLiteral("requestCard"), QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : TL9"); }, 8000));
     EXPECT_EQ(server.countOf("TalepAmbar/Islem/Toplaniyor"), 1);
     ASSERT_TRUE(
@@ -52,7 +52,7 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
 
     // The reading page's own field reads the product against its request line.
     ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
-    QTest::mouseClick(bottomEntry("Ürün Okuma"), Qt::LeftButton);
+    tapEntry("Ürün Okuma");
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
     typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun10Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
@@ -61,17 +61,17 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
     shoot("transfer_request_program_reading");
 
     // The check, then one save from "Fiş Kaydet".
-    QTest::mouseClick(bottomEntry("Kontrol"), Qt::LeftButton);
+    tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(kontrol(false), 1);
-    QTest::mouseClick(buttonCaptioned("Fiş Kaydet"), Qt::LeftButton);
+    tapButton("Fiş Kaydet");
     ASSERT_TRUE(
             QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
     EXPECT_EQ(kontrol(true), 1);
     const QString fis = server.requestsTo("TalepAmbar/Kontrol").back().field("fis");
     EXPECT_TRUE(fis.contains("\"fis_turu\":\"talep\"")) << qPrintable(fis);
 
-    QTest::mouseClick(buttonCaptioned("Menüye Geri Dön"), Qt::LeftButton);
+    tapButton("Menüye Geri Dön");
     ASSERT_TRUE(waitForTop("ModuleMenuPage"));
     QTest::qWait(300);
     EXPECT_EQ(kontrol(true), 1);

@@ -22,6 +22,7 @@
 #include "tests/support/flow_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -200,7 +201,7 @@ TEST_F(TransferRequestTest, SearchListsAllRequestsOnceThenByDateAndText)
     EXPECT_FALSE(texts().contains("Sipariş Bulunamadı"));
     flow.clock.advance(300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !holder()->isPageLoading(); }, 5000));
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Liste"), 1);
     const FakeErpRequest first = flow.erp.requestsTo("TalepAmbar/Liste").front();
     EXPECT_TRUE(first.hasField("donem"));
@@ -294,7 +295,7 @@ TEST_F(TransferRequestTest, AScanOnTheSearchPageChangesNothing)
     flow.wedge(D::urun10Barcode);
     settleWidgets();
     flow.clock.advance(1500);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     EXPECT_TRUE(log.lines().join('\n').contains(
@@ -325,6 +326,7 @@ TEST_F(TransferRequestTest, CollectorTestOpensFreeAndOwnRequestsOnly)
             EXPECT_TRUE(waitForPage(H::kSiparisInfo));
         } else {
             EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
+            ASSERT_TRUE(settleRequests());
             EXPECT_TRUE(flow.erp.requests().empty());
             EXPECT_TRUE(said().contains("Bu Sipariş Ayşe Kaya tarafından toplanıyor!! "));
         }
@@ -466,6 +468,7 @@ TEST_F(TransferRequestTest, OnlyAGrantedClaimOpensTheRequest)
         settleWidgets();
         EXPECT_TRUE(h->isPageNamed(H::kSiparisArama));
         EXPECT_NE(page<SayfaTalepArama>(), nullptr);
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Baslik"), 0);
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Satir"), 0);
         EXPECT_EQ(flow.erp.countOf("Listele/Ambar"), 0);
@@ -502,10 +505,12 @@ TEST_F(TransferRequestTest, AHeldClaimKeepsTheSearchPageBusy)
                                         SimpleListableItem::fromMap(D::talepRow(9, "TL9"))),
                             "test");
     settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Oku/9"), 1);
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Html/Baslik"), 0);
     flow.clock.advance(5000);
     EXPECT_TRUE(waitForPage(H::kSiparisInfo));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Oku/9"), 1);
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/Toplaniyor"), 1);
 }
@@ -524,6 +529,7 @@ TEST_F(TransferRequestTest, ReleaseAsksThenPostsAndReturnsToAFreshList)
     tap(buttonNamed("İptal"));
     EXPECT_EQ(question(), nullptr);
     EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(flow.erp.requests().empty());
 
     // A failed release also leads back.
@@ -576,6 +582,7 @@ TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
     EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
 
     ASSERT_TRUE(flow.tapBottomEntry(3));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 1));
@@ -615,14 +622,14 @@ TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
     h->refreshScreen();
     settleWidgets();
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
 
     // Saved: back leaves the route without a second save or a release.
     AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
     flow.clock.advance(1000);
-    settleWidgets();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
 }
@@ -644,7 +651,7 @@ TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScan
         flow.erp.clearRequests();
         flow.wedge(D::urun10Barcode);
         flow.clock.advance(1000);
-        settleWidgets();
+        ASSERT_TRUE(settleRequests());
         EXPECT_TRUE(h->isPageNamed(H::kKayit));
         EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
         if (QString::fromLatin1(way) == "menu")
@@ -653,7 +660,7 @@ TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScan
             tap(buttonNamed("Menüye Geri Dön"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
         flow.clock.advance(1000);
-        settleWidgets();
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
     }
@@ -758,6 +765,7 @@ TEST_F(TransferRequestTest, ScansReadAgainstTheRequestLines)
     flow.wedge(D::urun10Barcode);
     // The reading page at once; the search a second later.
     EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
     flow.clock.advance(1000);
     ASSERT_TRUE(waitFor("Listele/Urun", 1));
@@ -782,6 +790,7 @@ TEST_F(TransferRequestTest, ScansReadAgainstTheRequestLines)
         settleWidgets();
         EXPECT_EQ(reading->miktar, i);
     }
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
 
     // With a line under edit a shelf address becomes its remembered reading's picking shelf.
@@ -1014,6 +1023,7 @@ TEST_F(TransferRequestTest, BackWalksThePagesDownToTheFirstTabThenCloses)
         settleWidgets();
         EXPECT_TRUE(h->isPageNamed(expected)) << h->getCurrentPageName().toStdString();
     }
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
 
     // The detailed tab goes back to the first one, which closes the route.

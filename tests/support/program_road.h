@@ -9,6 +9,7 @@
 #include "shared/ui/snack_bar_card.h"
 #include "tests/support/fake_erp_session.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <source_location>
 
 class ProgramRoadTest : public ::testing::Test
 {
@@ -107,10 +109,23 @@ protected:
         }
         return nullptr;
     }
-    void tap(QWidget *widget)
+    void tap(QWidget *widget, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 40, 12));
+        tapWidget(widget,
+                  QStringLiteral("the row"),
+                  widget ? QPoint(widget->width() - 40, 12) : QPoint(),
+                  where);
+    }
+    // The flow's bottom-bar entry or the top page's button with this caption.
+    bool tapEntry(const QString &caption,
+                  std::source_location where = std::source_location::current())
+    {
+        return tapWidget(bottomEntry(caption), caption, QPoint(), where);
+    }
+    bool tapButton(const QString &caption,
+                   std::source_location where = std::source_location::current())
+    {
+        return tapWidget(buttonCaptioned(caption), caption, QPoint(), where);
     }
     QLineEdit *addressField() const
     {
@@ -182,11 +197,11 @@ protected:
     void openMenuEntry(const QString &module, const QString &entry)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return tile(module) != nullptr; }, 3000));
-        QTest::mouseClick(tile(module), Qt::LeftButton);
+        tapWidget(tile(module), module);
         ASSERT_TRUE(waitForTop("ModuleMenuPage")) << qPrintable(topName());
         ASSERT_TRUE(QTest::qWaitFor([&] { return tile(entry) != nullptr; }, 3000));
         QTest::qWait(800); // the tiles slide in
-        QTest::mouseClick(tile(entry), Qt::LeftButton);
+        tapWidget(tile(entry), entry);
     }
     // The first widget of the top page named `name` that shows.
     template<typename T>

@@ -1,9 +1,9 @@
 // The session token stays on the ERP server's own origin.
 #include "shared/api/my_api_client.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
-
-#include <QNetworkAccessManager>
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(MyApiClientOrigin, AnotherOriginGetsNoBearer)
     ASSERT_TRUE(other.start());
     erp.script("Yazdir", FakeErpAnswer::envelope());
     other.script("Yazdir", FakeErpAnswer::envelope());
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     MyApiClient client(&manager);
     client.setApiUrl(erp.baseUrl());
     client.setAuthToken(QStringLiteral("tok-1"));
@@ -45,6 +45,7 @@ TEST(MyApiClientOrigin, AnotherOriginGetsNoBearer)
         options.postData["miktar"] = "1";
         ASSERT_TRUE(runTask(client.getApiResult(QStringLiteral("Yazdir"), std::move(options))));
     }
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(erp.requests().size(), 1u);
     EXPECT_EQ(erp.requests()[0].field("bearer"), QStringLiteral("tok-1"));
     ASSERT_EQ(other.requests().size(), 1u);

@@ -6,7 +6,9 @@
 #include "shared/extlib/my_http_overrides.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
@@ -59,7 +61,7 @@ protected:
         return result.value_or(MyApiResult());
     }
 
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     FakeErpServer server;
     KavrentoApiClient client{&manager};
 };
@@ -343,6 +345,7 @@ TEST_F(ApiClientTest, BaseAddressWithoutSchemeSendsNothing)
     EXPECT_EQ(result.statusCode, 500);
     EXPECT_EQ(result.httpResult->httpStatus, 0);
     EXPECT_EQ(messagesOf(result), (Messages{{noAnswerText, "danger"}}));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -594,6 +597,7 @@ TEST_F(ApiClientTest, SelfSignedCertificateIsRefused)
               (Messages{{QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı."), "danger"},
                         {failedText, "danger"},
                         {noAnswerText, "danger"}}));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("TestApi"), 0);
 }
 
@@ -602,13 +606,14 @@ TEST_F(ApiClientTest, SelfSignedCertificateIsRefusedUnderTheProcessSettings)
     ASSERT_TRUE(server.startHttps());
     const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
     MyHttpOverrides::install();
-    QNetworkAccessManager freshManager;
+    TrackedNetworkAccessManager freshManager;
     client.setNetworkAccessManager(&freshManager);
     client.setApiUrl(server.httpsBaseUrl());
     const auto outcome = runTask(client.callApi(QStringLiteral("TestApi")));
     QSslConfiguration::setDefaultConfiguration(saved);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->failure, MyHttpFailure::certificate);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.countOf("TestApi"), 0);
 }
 
@@ -620,7 +625,7 @@ TEST_F(ApiClientTest, TrustedCertificateIsAccepted)
     QSslConfiguration trusting = saved;
     trusting.addCaCertificates(FakeErpServer::certificatePath());
     QSslConfiguration::setDefaultConfiguration(trusting);
-    QNetworkAccessManager freshManager;
+    TrackedNetworkAccessManager freshManager;
     client.setNetworkAccessManager(&freshManager);
     client.setApiUrl(server.httpsBaseUrl());
     const MyApiResult result = call(QStringLiteral("TestApi"));

@@ -3,6 +3,7 @@
 #include "shared/ui/custom_button.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -68,7 +69,7 @@ TEST(CustomPageUtil, BackQuestionRunsTheStepThenAnswersLeave)
         auto *dialog = CustomAlertDialog::show(&host, params);
         QObject::connect(
                 dialog, &KitDialog::answered, &host, [&answer](const QVariant &v) { answer = v; });
-        QTest::mouseClick(dialog->button(QString::fromUtf8(press)), Qt::LeftButton);
+        tapWidget(dialog->button(QString::fromUtf8(press)), QString::fromUtf8(press));
         if (QString::fromUtf8(press) == "Tamam") {
             EXPECT_EQ(steps, 1);
             EXPECT_EQ(answer, QVariant(false)) << "the page frame leaves on false";

@@ -1,6 +1,7 @@
 #include "app/features/common/view/filter_widget.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -44,7 +45,7 @@ protected:
         ASSERT_NE(picker, nullptr);
         picker->startCalendar()->setSelectedDate(start);
         picker->endCalendar()->setSelectedDate(end);
-        QTest::mouseClick(picker->button(QString::fromUtf8(press)), Qt::LeftButton);
+        tapWidget(picker->button(QString::fromUtf8(press)), QString::fromUtf8(press));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -72,7 +73,7 @@ TEST_F(FilterWidgetTest, PickedRangeGoesToThePageAndShowsWhatItReturns)
     EXPECT_EQ(picker->startCalendar()->maximumDate(), QDate(2101, 1, 1));
     EXPECT_EQ(picker->endCalendar()->maximumDate(), QDate(2101, 1, 1));
     saveScreenshotWithDialog(&window, picker, "filter_range_picker");
-    QTest::mouseClick(picker->button("İptal"), Qt::LeftButton);
+    tapWidget(picker->button("İptal"), "İptal");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(told.empty());
 

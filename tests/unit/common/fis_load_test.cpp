@@ -4,6 +4,7 @@
 
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
+#include "tests/support/request_settle.h"
 
 #include <QTcpServer>
 
@@ -117,6 +118,7 @@ TEST_F(FisLoadTest, WithoutAnEarlierPickingTheRowsAreIgnored)
     ASSERT_EQ(holder->getSatirSayisi(), 2);
     EXPECT_TRUE(readings(12).empty());
     EXPECT_TRUE(readings(13).empty());
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/Urun/7"), 0);
 }
 
@@ -220,6 +222,7 @@ TEST_F(FisLoadTest, LoadSuccessHookGivingFalseEndsTheLoad)
     ASSERT_TRUE(run(holder->loadFisFromRef(screen.get(), Docs::siparisRef, options)));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(holder->getFisReference(), Docs::siparisRef);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("BilgiHtml/siparis_satis"), 0);
     EXPECT_TRUE(holder->isInitPage());
     EXPECT_FALSE(holder->isPageLoading());
@@ -312,6 +315,7 @@ TEST_F(FisLoadTest, FailedLoadsTellTheUserAndKeepTheDocument)
         EXPECT_EQ(fis().satirlar, (QList<std::shared_ptr<FisSatiri>>{kept}));
         EXPECT_EQ(fis().reference, 0);
         EXPECT_FALSE(holder->isPageLoading());
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(erp.countOf("BilgiHtml/siparis_satis"), 0);
         switch (c.expect) {
         case Expect::none:
@@ -374,6 +378,7 @@ TEST_F(FisLoadTest, ReferenceZeroAsksNothingAndLeavesBusyAsItWas)
         EXPECT_EQ(sink->texts(), QStringList{"Fiş kayıt numarası bulunamadı."});
         EXPECT_EQ(sink->shown[0].type, MessageTypes::error);
         EXPECT_EQ(sink->shown[0].options.durationInMs, 1000);
+        ASSERT_TRUE(settleRequests());
         EXPECT_TRUE(erp.requests().empty());
         EXPECT_TRUE(holder->published.empty());
         EXPECT_EQ(holder->isPageLoading(), busy);

@@ -5,6 +5,7 @@
 #include "tests/support/fake_navigator.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/probe_flow_holder.h"
+#include "tests/support/tap.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -217,7 +218,7 @@ TEST(FlowStatePublishing, BackGoesToTheEntryBeforeOrAsksOnTheFirst)
     EXPECT_EQ(holder.menuTaps, (std::vector<int>{2}));
     auto *question = window.findChild<CustomAlertDialog *>();
     ASSERT_TRUE(question);
-    QTest::mouseClick(question->button(QStringLiteral("İptal")), Qt::LeftButton);
+    tapWidget(question->button(QStringLiteral("İptal")), QStringLiteral("İptal"));
     EXPECT_TRUE(navigator.popped.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -227,7 +228,7 @@ TEST(FlowStatePublishing, BackGoesToTheEntryBeforeOrAsksOnTheFirst)
         steps.append(navigator.popped.isEmpty() ? "callonOkey" : "late");
     });
     ASSERT_TRUE(confirm);
-    QTest::mouseClick(confirm->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    tapWidget(confirm->button(QStringLiteral("Tamam")), QStringLiteral("Tamam"));
     EXPECT_EQ(steps, QStringList{"callonOkey"});
     EXPECT_EQ(navigator.popped, (QList<QWidget *>{screen}));
 }

@@ -3,6 +3,7 @@
 #include "shared/api/memory_cache.h"
 #include "shared/base/my_clock.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
+#include "tests/support/request_settle.h"
 #include "tests/unit/common/flow_engine_fixture.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(ScanToLineTest, TheProductUnderEditCountsOneInItsOwnUnit)
     EXPECT_EQ(edited->miktar, 5);
     EXPECT_EQ(edited->bazMiktar, 5);
     EXPECT_EQ(edited->birim->reference, Docs::birim1);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(erp.requests().empty());
     EXPECT_TRUE(holder->published.empty());
 }
@@ -219,6 +221,7 @@ TEST_F(ScanToLineTest, ACountedWorkingLineIsSavedBeforeAnotherProduct)
         EXPECT_FALSE(*done);
         EXPECT_EQ(working->getUrunRef(), Docs::urun7);
         EXPECT_EQ(working->miktar, 3);
+        ASSERT_TRUE(settleRequests());
         EXPECT_TRUE(erp.requests().empty());
 
         clock->advance(100);
@@ -230,6 +233,7 @@ TEST_F(ScanToLineTest, ACountedWorkingLineIsSavedBeforeAnotherProduct)
             settle();
             EXPECT_EQ(working->getUrunRef(), Docs::urun7);
             EXPECT_EQ(working->miktar, 3);
+            ASSERT_TRUE(settleRequests());
             EXPECT_TRUE(erp.requests().empty());
         }
     }
@@ -272,6 +276,7 @@ TEST_F(ScanToLineTest, ANewLineReadThatFailsTellsTheUser)
     ASSERT_TRUE(run(holder->callUrunOkutmaForYeni(screen.get(), 0, 1, std::nullopt)));
     EXPECT_EQ(sink->texts(), QStringList{"Ürün kayıt no bulunamadı"});
     EXPECT_EQ(sink->shown[0].type, MessageTypes::error);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(erp.requests().empty());
     EXPECT_TRUE(holder->published.empty());
 
@@ -388,6 +393,7 @@ TEST_F(ScanToLineTest, ReadingsOfAProductTheOrderLacksAndOtherEdges)
     fis().loadFromMap(Docs::siparis101());
     erp.clearRequests();
     ASSERT_TRUE(run(holder->callUrunOkutmaForKarsilama(screen.get(), Docs::urun7, 1, false, 0)));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(erp.requests().empty());
     EXPECT_TRUE(holder->published.empty());
 }
@@ -521,6 +527,7 @@ TEST_F(ScanToLineTest, AHolderDeletedWhileItWaitsChangesNothing)
         EXPECT_EQ(document->nereden->ambar->reference, source);
         EXPECT_EQ(page->busy, busy);
         EXPECT_TRUE(sink->isEmpty());
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(erp.requests().size(), 1u);
     }
 }

@@ -15,6 +15,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_task_service.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
 #include "tests/support/screenshot.h"
 
@@ -178,6 +179,7 @@ TEST_F(CommonServicesTest, SaveChecksTheDescriptionThenTheAssigneeAndSendsNothin
     EXPECT_EQ(messages[1].first, QStringLiteral("Atanacak Personel Boş Bırakılamaz!"));
     EXPECT_EQ(QApplication::focusWidget(), assignee.data());
     EXPECT_EQ(messages.size(), 2);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(service.requests().empty());
 }
 
@@ -359,6 +361,7 @@ TEST_F(CommonServicesTest, CompletionWaitsForEveryRequiredEntry)
               QStringLiteral("Sayım notu : Alan için değer verilmesi zorunludur."));
     EXPECT_EQ(messages[0].second, MessageTypes::warning);
     EXPECT_EQ(QApplication::focusWidget(), d.form->controlsOf(0).value(1));
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(service.requests().empty());
 
     // A required entry without a control: the same warning, the focus stays where it was.
@@ -372,6 +375,7 @@ TEST_F(CommonServicesTest, CompletionWaitsForEveryRequiredEntry)
     EXPECT_EQ(messages[1].first,
               QStringLiteral("Onay kodu : Alan için değer verilmesi zorunludur."));
     EXPECT_EQ(QApplication::focusWidget(), focused);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(service.requests().empty());
     delete hidden.form;
 }

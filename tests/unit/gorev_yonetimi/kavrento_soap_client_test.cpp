@@ -10,7 +10,9 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_task_service.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QTcpServer>
 
@@ -167,7 +169,7 @@ protected:
     LogCapture logs;
     FakeClock clock{nextStart()};
     FakeTaskService service{QStringLiteral("/gorev/")};
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     QTemporaryDir dir;
     std::shared_ptr<FakeProtectedStore> secrets = std::make_shared<FakeProtectedStore>();
     std::optional<AppFixture<>> fixture;
@@ -490,6 +492,7 @@ TEST_F(TaskClientTest, WithoutTheRightNothingIsSentUntilClear)
     tasks().sessionId.reset();
     DrawerModel::clear();
     EXPECT_EQ(faultText(call()), "Giriş Yapılamadı");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(service.requests().size(), 2u);
 
     DrawerModel::personnels = {TaskPersonnel{4, QStringLiteral("Ayşe"), QString()}};
@@ -547,6 +550,7 @@ TEST_F(TaskClientTest, BodyGoesOutAsBuiltAndTheLogShowsCallsAndStatuses)
     auto result = runTask(tasks().apiResult<QString>(QStringLiteral("task"), reader, body));
     ASSERT_TRUE(result.has_value());
     const QByteArray sent = R"({"method":"save","zeta":1,"alpha":"Çalışma ğüşİı"})";
+    ASSERT_TRUE(settleRequests());
     ASSERT_EQ(service.requests().size(), 1u);
     EXPECT_EQ(service.requests().at(0).body, sent);
     EXPECT_TRUE(logs.lines().contains(service.baseUrl() + QStringLiteral("task \npostdata: ")

@@ -8,6 +8,7 @@
 #include "shared/ui/kit_dialog.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -318,7 +319,7 @@ TEST_F(FieldTest, NumberKindsTakeWhatTheyShould)
     EXPECT_EQ(sheet->card()->geometry().bottom(), sheet->height() - 1);
     EXPECT_EQ(sheet->card()->width(), sheet->width());
     saveScreenshotWithDialog(window.get(), sheet, QStringLiteral("task_number_field_sheet"));
-    QTest::mouseClick(sheet->button(QStringLiteral("Aktar")), Qt::LeftButton);
+    tapWidget(sheet->button(QStringLiteral("Aktar")), QStringLiteral("Aktar"));
     EXPECT_TRUE(sheet->isClosing());
     EXPECT_EQ(real.value(), NumberEditingController::Number(-0.125));
     EXPECT_EQ(realNotified.count(), 0);
@@ -384,7 +385,7 @@ protected:
     {
         KitDialog *d = openDialog(dialog);
         ASSERT_TRUE(d) << dialog.toStdString();
-        QTest::mouseClick(d->button(button), Qt::LeftButton);
+        tapWidget(d->button(button), button);
         settleWidgets();
     }
     bool finished() const { return task && task->isReady(); }

@@ -2,6 +2,7 @@
 // rules, back steps, scans of products and shelf places, the shelf rule and the saved document.
 #include "app/features/satis/cubit_for_satis_irsaliye.h"
 #include "shared/ui/kit_dialog.h"
+#include "tests/support/request_settle.h"
 #include "tests/unit/common/document_flow_fixture.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,7 @@ TEST_F(SatisIrsaliyeTest, AScanOffTheProductPageMovesThereAndSearchesASecondLate
         EXPECT_EQ(field->lastToken(), QString::fromUtf8(Docs::urun7Barcode));
         clock->advance(999);
         settle();
+        ASSERT_TRUE(settleRequests());
         EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
         clock->advance(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return doc().satirlar.size() == 1; }, 5000));
@@ -174,6 +176,7 @@ TEST_F(SatisIrsaliyeTest, AScanOffTheProductPageMovesThereAndSearchesASecondLate
     waybill.reset();
     clock->advance(1000);
     settle();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
 
     // Depth 11 is dropped without a word.
@@ -182,6 +185,7 @@ TEST_F(SatisIrsaliyeTest, AScanOffTheProductPageMovesThereAndSearchesASecondLate
     clock->advance(1000);
     settle();
     EXPECT_EQ(page(), "cari");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
     EXPECT_TRUE(sink->isEmpty());
 }
@@ -308,6 +312,7 @@ TEST_F(SatisIrsaliyeTest, TheShelfRuleHoldsAnUnplacedCountedLine)
         EXPECT_EQ(sink->texts(), QStringList{CubitForSatisIrsaliye::kRafYeriBos + "!"});
     }
     settle();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/Urun/8"), 0);
     line->setMiktar(0);
     waybill->onUrunSecildi(screen.get(), eight);
@@ -346,6 +351,7 @@ TEST_F(SatisIrsaliyeTest, ASavedDocumentOnlyLeaves)
     clock->advance(1000);
     settle();
     EXPECT_EQ(page(), "kayit");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
     EXPECT_TRUE(sink->isEmpty());
 }

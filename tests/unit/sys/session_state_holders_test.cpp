@@ -7,9 +7,10 @@
 #include "shared/login/bussiness_logic_for_login.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_protected_store.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
+#include "tests/support/tracked_network_access_manager.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -66,7 +67,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
     KavrentoAppServices services{
             &manager, std::make_shared<FakeProtectedStore>(), dir.filePath("lupradin.ini")};
     FakeErpServer server;
@@ -119,6 +120,7 @@ TEST_F(ApiUrlCubitTest, AFailedTestShowsItsMessagesAndChangesNoList)
     EXPECT_EQ(cubit.state().errorMessages->messages.at(0).text,
               "Lütfen API bağlantısı için geçerli bir adres veriniz.\nAPI adresi boş olmamalıdır.");
     EXPECT_EQ(cubit.state().loginSunucuListesi, before);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 0u);
     cubit.clearMessages();
     EXPECT_EQ(cubit.state().errorMessages, nullptr);

@@ -4,6 +4,7 @@
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/kit_dialog.h"
+#include "tests/support/request_settle.h"
 #include "tests/unit/common/document_flow_fixture.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +133,7 @@ TEST_F(AmbarTransferiTest, AWedgeScanWaitsForBothWarehouses)
     EXPECT_EQ(sink->texts(), QStringList{Holder::kAmbarSecili});
     EXPECT_EQ(sink->shown.front().type, MessageTypes::warning);
     EXPECT_EQ(page(), "cari");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
     // The page's own field searches where it is.
     scan(QStringLiteral("U"));
@@ -146,6 +148,7 @@ TEST_F(AmbarTransferiTest, AWedgeScanWaitsForBothWarehouses)
     EXPECT_EQ(field->lastToken(), barcode);
     clock->advance(999);
     settle();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
     clock->advance(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return doc().satirlar.size() == 1; }, 5000));
@@ -293,6 +296,7 @@ TEST_F(AmbarTransferiTest, TheShelfRuleOfTheTargetWarehouse)
         EXPECT_EQ(sink->texts(), QStringList{Holder::kRafYeriBos + "!"});
     }
     settle();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Oku/Urun/8"), 0);
 
     // With a put-away shelf the line lets the menu go.
@@ -322,6 +326,7 @@ TEST_F(AmbarTransferiTest, ASavedTransferOnlyLeaves)
     clock->advance(1000);
     settle();
     EXPECT_EQ(page(), "kayit");
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(erp.countOf("Listele/Urun"), 0);
     EXPECT_TRUE(sink->isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "shared/ui/widget_util_for_text.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -217,7 +218,7 @@ TEST_F(CustomPageTest, OnlyPageAsksBeforeTheApplicationCloses)
     ASSERT_NE(question->button(QStringLiteral("Tamam")), nullptr);
     saveScreenshotWithDialog(window.get(), question, QStringLiteral("dialog_exit_question"));
 
-    QTest::mouseClick(question->button(QStringLiteral("İptal")), Qt::LeftButton);
+    tapWidget(question->button(QStringLiteral("İptal")), QStringLiteral("İptal"));
     settleWidgets();
     EXPECT_EQ(openDialog(page), nullptr);
     EXPECT_EQ(navigator.closeRequests, 0);
@@ -225,7 +226,7 @@ TEST_F(CustomPageTest, OnlyPageAsksBeforeTheApplicationCloses)
 
     question = page->requestPop();
     ASSERT_NE(question, nullptr);
-    QTest::mouseClick(question->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    tapWidget(question->button(QStringLiteral("Tamam")), QStringLiteral("Tamam"));
     EXPECT_EQ(navigator.closeRequests, 1);
     EXPECT_TRUE(navigator.popped.isEmpty());
 }
@@ -272,7 +273,7 @@ TEST_F(CustomPageTest, BackGuardRules)
         } else {
             ASSERT_NE(dialog, nullptr) << c.name;
             EXPECT_EQ(dialog->title() == unsaved.title, c.askedOwnQuestion) << c.name;
-            QTest::mouseClick(dialog->button(QString::fromUtf8(c.press)), Qt::LeftButton);
+            tapWidget(dialog->button(QString::fromUtf8(c.press)), QString::fromUtf8(c.press));
         }
         EXPECT_EQ(navigator.popped.contains(page), c.popped) << c.name;
         EXPECT_EQ(navigator.closeRequests, 0) << c.name;

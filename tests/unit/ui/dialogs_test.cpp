@@ -8,6 +8,7 @@
 #include "shared/ui/widget_util_for_text.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -69,7 +70,7 @@ TEST_F(DialogTest, YesNoCancelsOrConfirmsOnceAndATapBesideCancels)
     EXPECT_EQ(confirms, 1);
 
     dialog = WidgetUtilForAlert::yesNo(page, [&confirms] { ++confirms; });
-    QTest::mouseClick(dialog->button(QStringLiteral("İptal")), Qt::LeftButton);
+    tapWidget(dialog->button(QStringLiteral("İptal")), QStringLiteral("İptal"));
     EXPECT_EQ(confirms, 1);
 
     dialog = WidgetUtilForAlert::yesNo(page, [&confirms] { ++confirms; });
@@ -93,7 +94,7 @@ TEST_F(DialogTest, AlertAnswerIsAwaitable)
         *out = co_await KitDialog::answerOf(d);
     }(dialog, &answer);
     EXPECT_FALSE(answer.has_value());
-    QTest::mouseClick(dialog->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    tapWidget(dialog->button(QStringLiteral("Tamam")), QStringLiteral("Tamam"));
     (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 1000);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->typeId(), QMetaType::Bool);
@@ -108,7 +109,7 @@ TEST_F(DialogTest, OkWithoutAnActionOnlyClosesTheQuestion)
     auto task = [](KitDialog *d, std::optional<QVariant> *out) -> QCoro::Task<> {
         *out = co_await KitDialog::answerOf(d);
     }(dialog, &answer);
-    QTest::mouseClick(dialog->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    tapWidget(dialog->button(QStringLiteral("Tamam")), QStringLiteral("Tamam"));
     (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 1000);
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->isValid());
@@ -170,7 +171,7 @@ TEST_F(DialogTest, MenuSheetClosesThenRunsTheChosenAction)
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_FALSE(sheet->isClosing());
         EXPECT_FALSE(done);
-        QTest::mouseClick(sheet->button(QString::fromUtf8(c.press)), Qt::LeftButton);
+        tapWidget(sheet->button(QString::fromUtf8(c.press)), QString::fromUtf8(c.press));
         EXPECT_EQ(ran, QString::fromUtf8(c.ran));
         EXPECT_TRUE(closedFirst);
         (void)QTest::qWaitFor([&done] { return done; }, 1000);

@@ -1,4 +1,3 @@
-#include "shared/base/util_for_colors.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/animation_for_list_view.h"
 #include "shared/ui/build_cached_network_image.h"
@@ -22,6 +21,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -151,7 +151,7 @@ TEST_F(Factories, ButtonFormsAndTheirTaps)
             {.borderRadius = 10, .contentWidget = content, .primaryColor = QColor(0xFF2855AE)});
     auto *gradient = qobject_cast<GradientTile *>(tile);
     ASSERT_NE(gradient, nullptr);
-    EXPECT_EQ(gradient->bottomColor().rgba(), UtilForColors::lighten(0xFF2855AE, 30));
+    EXPECT_EQ(gradient->bottomColor().rgba(), 0xFF8BA9E4u);
     EXPECT_EQ(gradient->borderRadius(), 10);
     layout->addWidget(tile);
     settleWidgets();
@@ -309,7 +309,7 @@ TEST_F(Factories, DateRowShowsTheDateAndReportsTheChoice)
     dialog = WidgetUtilForForm::openDateChooser(
             &window, std::nullopt, [&chosen](std::optional<QDate> d) { chosen.push_back(d); });
     dialog->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2026, 1, 2));
-    QTest::mouseClick(dialog->button(QStringLiteral("Tamam")), Qt::LeftButton);
+    tapWidget(dialog->button(QStringLiteral("Tamam")), QStringLiteral("Tamam"));
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen[1], std::optional<QDate>(QDate(2026, 1, 2)));
 }
@@ -414,10 +414,10 @@ TEST(CustomButton, GradientAndCaptionColourFromTheBase)
     EXPECT_EQ(plain.captionColor(), QColor(Qt::white));
     CustomButton dark({.baseColor = QColor(0xFF1B5E20)});
     EXPECT_EQ(dark.gradientStart(), QColor(0xFF1B5E20));
-    EXPECT_EQ(dark.gradientEnd().rgba(), UtilForColors::lighten(0xFF1B5E20, 20));
+    EXPECT_EQ(dark.gradientEnd().rgba(), 0xFF32AD3Bu);
     EXPECT_EQ(dark.captionColor(), QColor(Qt::white));
     CustomButton light({.baseColor = QColor(0xFFFFEB3B)});
-    EXPECT_EQ(light.gradientStart().rgba(), UtilForColors::darken(0xFFFFEB3B, 20));
+    EXPECT_EQ(light.gradientStart().rgba(), 0xFFD4BE00u);
     EXPECT_EQ(light.captionColor(), QColor(Qt::black));
     CustomButton loading({.isLoading = true});
     EXPECT_EQ(loading.button(), nullptr);
@@ -450,10 +450,10 @@ TEST(ColoredContainer, TextsOnlyWhenGivenInAColourThatReads)
     BuildCustomColoredContainer dark(
             QStringLiteral("X"), QStringLiteral("Y"), QString(), 80, QColor(0xFF0D47A1));
     EXPECT_EQ(dark.textColor(), QColor(Qt::white));
-    EXPECT_EQ(dark.topRightCircle().rgba(), UtilForColors::lighten(0xFF0D47A1, 10));
+    EXPECT_EQ(dark.topRightCircle().rgba(), 0xFF115CD0u);
     CustomColoredContainerDarker darker(nullptr, QColor(0xFF0D47A1));
     EXPECT_EQ(darker.size(), 180);
-    EXPECT_EQ(darker.topRightCircle().rgba(), UtilForColors::lighten(0xFF0D47A1, 20));
+    EXPECT_EQ(darker.topRightCircle().rgba(), 0xFF2674EEu);
 }
 
 QCoro::Task<QPixmap> redPicture(QString)
@@ -534,17 +534,52 @@ TEST(ControlsScreenshot, AMenuAndAFormAsAWorkerSeesThem)
     l->addWidget(page);
     window.resize(450, 700);
     window.show();
-    (void)QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
             [&window] {
                 for (auto *img : window.findChildren<BuildCachedNetworkImage *>())
                     if (img->state() == BuildCachedNetworkImage::State::loading)
                         return false;
                 return true;
             },
-            1000);
+            1000));
     QTest::qWait(600); // the pictures' fade
     saveScreenshot(&window, QStringLiteral("controls_menu_and_form"));
     BuildCachedNetworkImage::setLoader({});
+
+    // Every text there to read, and the pieces one below the other inside the window.
+    QStringList texts;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->isVisibleTo(&window))
+            texts << label->text();
+    for (const char *text : {"Kontroller",
+                             "Satış İşlemleri",
+                             "Stok Sayımı",
+                             "AMB-01",
+                             "Merkez Depo",
+                             "İstanbul / Tuzla",
+                             "9.12.2025",
+                             "Okutunca otomatik kaydet",
+                             "Vazgeç",
+                             "Onayla",
+                             "3 satır",
+                             "Devam Et"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    int below = 0;
+    for (int i = 0; i < col->count(); ++i) {
+        if (col->itemAt(i)->spacerItem())
+            continue;
+        const QRect at = col->itemAt(i)->geometry();
+        SCOPED_TRACE(i);
+        EXPECT_GE(at.top(), below);
+        EXPECT_LE(at.right(), body->width());
+        below = at.bottom();
+    }
+    EXPECT_LE(below, body->height());
+    QWidget *no = buttons->itemAt(0)->widget();
+    QWidget *yes = buttons->itemAt(1)->widget();
+    EXPECT_EQ(no->y(), yes->y());
+    EXPECT_EQ(no->width(), yes->width());
+    EXPECT_LT(no->geometry().right(), yes->x());
 }
 
 } // namespace

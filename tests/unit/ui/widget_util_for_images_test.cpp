@@ -2,13 +2,14 @@
 #include "shared/ui/network_picture.h"
 #include "shared/ui/widget_util_for_images.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
+#include "tests/support/tracked_network_access_manager.h"
 
 #include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QPixmapCache>
 #include <QScrollArea>
@@ -60,7 +61,7 @@ protected:
     }
 
     FakeErpServer server;
-    QNetworkAccessManager manager;
+    TrackedNetworkAccessManager manager;
 };
 
 TEST(WidgetUtilForImagesSizeTest, BoundsKeepFourToThree)
@@ -142,6 +143,7 @@ TEST_F(WidgetUtilForImagesTest, MissingPictureOrBadAddressLeavesThePlaceholderQu
                                   [&called](QByteArray) { called = true; });
     QTest::qWait(50);
     EXPECT_FALSE(called);
+    ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(server.requests().empty());
 }
 
