@@ -2,6 +2,8 @@
 
 #include "engine/engine_export.h"
 
+#include <QJsonArray>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -28,5 +30,15 @@ void registerUrlLauncherPlugin(PluginRegistry *registry);
 void registerNotificationsPlugin(PluginRegistry *registry);
 void registerPrintingPlugin(PluginRegistry *registry);
 void registerPackageInfoPlugin(PluginRegistry *registry);
+
+// One printer of the system, as the printing channel lists it.
+struct PrinterEntry
+{
+    QString name; // the system's name: the printer's address
+    QString description;
+    bool isDefault = false;
+};
+// The answer of "listPrinters": per printer its "url", "name" (the caption) and "isDefault".
+QJsonArray printerListAnswer(const QList<PrinterEntry> &printers);
 
 } // namespace engine

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+QJsonArray printerListAnswer(const QList<PrinterEntry> &printers)
+{
+    QJsonArray list;
+    for (const PrinterEntry &printer : printers) {
+        list.append(QJsonObject{
+                {QStringLiteral("url"), printer.name},
+                {QStringLiteral("name"), printer.description},
+                {QStringLiteral("isDefault"), printer.isDefault},
+        });
+    }
+    return list;
+}
+
 void registerPrintingPlugin(PluginRegistry *registry)
 {
     auto *registrar = registry->registrarForPlugin(channels::printing);
@@ -19,16 +32,10 @@ void registerPrintingPlugin(PluginRegistry *registry)
                     result(MethodResponse::success(
                             QJsonObject{{QStringLiteral("canListPrinters"), true}}));
                 } else if (call.method == QLatin1String("listPrinters")) {
-                    // The printer's system name is its address and caption.
-                    QJsonArray printers;
-                    for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
-                        printers.append(QJsonObject{
-                                {QStringLiteral("url"), info.printerName()},
-                                {QStringLiteral("name"), info.description()},
-                                {QStringLiteral("isDefault"), info.isDefault()},
-                        });
-                    }
-                    result(MethodResponse::success(printers));
+                    QList<PrinterEntry> printers;
+                    for (const QPrinterInfo &info : QPrinterInfo::availablePrinters())
+                        printers.append({info.printerName(), info.description(), info.isDefault()});
+                    result(MethodResponse::success(printerListAnswer(printers)));
                 } else {
                     result(MethodResponse::notImplemented());
                 }

@@ -195,12 +195,30 @@ TEST_F(TaskMainPageTest, CardMarksStateAndDateLine)
     std::optional<SingleTaskCard::DateLine> line = SingleTaskCard::dateLineOf(task);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->icon, "notifications");
-    EXPECT_EQ(line->date, QLocale(QLocale::Turkish).toString(soon.date(), "d MMMM"));
+    const QStringList months{"Ocak",
+                             "Şubat",
+                             "Mart",
+                             "Nisan",
+                             "Mayıs",
+                             "Haziran",
+                             "Temmuz",
+                             "Ağustos",
+                             "Eylül",
+                             "Ekim",
+                             "Kasım",
+                             "Aralık"};
+    EXPECT_EQ(line->date,
+              QString::number(soon.date().day()) + ' ' + months.at(soon.date().month() - 1));
     EXPECT_EQ(line->remaining, "36 Saat");
     task.endDate = soon.addDays(3);
     line = SingleTaskCard::dateLineOf(task);
     EXPECT_EQ(line->icon, "calendar");
     EXPECT_EQ(line->remaining, "4 Gün");
+    task.endDate = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+    line = SingleTaskCard::dateLineOf(task);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->date, "5 Mart");
+    EXPECT_EQ(line->remaining, "Gecikmiş");
 }
 
 TEST_F(TaskMainPageTest, TheCardButtonsAndARowOpenTheDialogs)

@@ -167,6 +167,9 @@ TEST(MyDateTest, NowFollowsTheClockSeam)
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(clock.nowMs());
     EXPECT_EQ(MyDate().dateTime(), start);
     EXPECT_EQ(MyDate::nowAsString(), UtilForString::getAsFormDateTime(start));
+    clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch());
+    EXPECT_EQ(MyDate::nowAsString(), u"05.03.2024 14:07:09");
+    clock.setNow(start.toMSecsSinceEpoch());
 
     clock.advance(1500);
     EXPECT_EQ(UtilForDateTime::getElapsedTimeInMs(start), 1500);

@@ -42,6 +42,18 @@ TEST(PlatformPlugins, NotificationsPrintersAndVersion)
     const MethodResponse printers = call("printing", "listPrinters");
     ASSERT_TRUE(printers.isSuccess());
     EXPECT_EQ(printers.value.toArray().size(), QPrinterInfo::availablePrinters().size());
+    // Each printer by its system name as its address, its description and the default mark.
+    const QJsonArray listed = engine::printerListAnswer(
+            {{QStringLiteral("Depo_Lazer"), QStringLiteral("Depo lazer yazıcı"), true},
+             {QStringLiteral("Etiket-2"), QStringLiteral("Etiket yazıcısı"), false}});
+    EXPECT_EQ(listed,
+              (QJsonArray{QJsonObject{{"url", "Depo_Lazer"},
+                                      {"name", QStringLiteral("Depo lazer yazıcı")},
+                                      {"isDefault", true}},
+                          QJsonObject{{"url", "Etiket-2"},
+                                      {"name", QStringLiteral("Etiket yazıcısı")},
+                                      {"isDefault", false}}}));
+    EXPECT_TRUE(engine::printerListAnswer({}).isEmpty());
 
     const QJsonObject version = call("package_info", "getAll").value.toObject();
     EXPECT_FALSE(version.value("version").toString().isEmpty());

@@ -290,21 +290,57 @@ TEST(TaskControlsScreens, BadgeWithItsActionButtons)
     window.setAutoFillBackground(true);
     auto *column = new QVBoxLayout(&window);
     auto *top = new QHBoxLayout;
-    top->addWidget(new TaskStateButton(4));
-    top->addWidget(new TaskStateButton(7));
+    const QList<QWidget *> badges{new TaskStateButton(4), new TaskStateButton(7)};
+    for (QWidget *badge : badges)
+        top->addWidget(badge);
     top->addStretch(1);
     column->addLayout(top);
     auto *buttons = new QHBoxLayout;
-    for (int code : {5, 9, 11, 100})
-        buttons->addWidget(new TaskActionButton(code, {}));
+    QList<QWidget *> actions;
+    for (int code : {5, 9, 11, 100}) {
+        actions << new TaskActionButton(code, {});
+        buttons->addWidget(actions.back());
+    }
     buttons->addStretch(1);
     column->addLayout(buttons);
-    column->addWidget(new DropdownForEffect({.value = 3, .caption = QStringLiteral("Öncelik")}));
-    column->addWidget(new ViewersChips(
-            {{1, QStringLiteral("Ayşe Yılmaz"), {}}, {2, QStringLiteral("Mehmet Demir"), {}}}, {}));
+    auto *level = new DropdownForEffect({.value = 3, .caption = QStringLiteral("Öncelik")});
+    column->addWidget(level);
+    auto *viewers = new ViewersChips(
+            {{1, QStringLiteral("Ayşe Yılmaz"), {}}, {2, QStringLiteral("Mehmet Demir"), {}}}, {});
+    column->addWidget(viewers);
     column->addStretch(1);
     window.show();
     saveScreenshot(&window, QStringLiteral("task_state_badge_and_actions"));
+
+    // Each piece whole inside the window, in its row from left to right, rows top to bottom.
+    const auto fitsInRow = [&window](const QList<QWidget *> &row) {
+        for (int i = 0; i < row.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(window.rect().contains(row[i]->geometry()));
+            EXPECT_GE(row[i]->width(), row[i]->sizeHint().width());
+            if (i > 0) {
+                EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left());
+                EXPECT_EQ(row[i - 1]->y(), row[i]->y());
+            }
+        }
+    };
+    fitsInRow(badges);
+    fitsInRow(actions);
+    EXPECT_LE(badges.front()->geometry().bottom(), actions.front()->y());
+    EXPECT_LE(actions.front()->geometry().bottom(), level->y());
+    EXPECT_LE(level->geometry().bottom(), viewers->y());
+    EXPECT_TRUE(window.rect().contains(viewers->geometry()));
+    QStringList captions;
+    for (QWidget *action : actions)
+        captions << static_cast<TaskActionButton *>(action)->text();
+    EXPECT_EQ(captions, (QStringList{"Beklet", "Tamamla", "Başarısız", "Sil"}));
+    EXPECT_EQ(static_cast<TaskStateButton *>(badges.back())->text(), "Tamamlandı");
+    EXPECT_EQ(level->caption(), "Öncelik");
+    EXPECT_EQ(level->comboBox()->currentText(), "Yüksek");
+    QStringList names;
+    for (QLabel *label : viewers->findChildren<QLabel *>(QStringLiteral("viewerName")))
+        names << label->text();
+    EXPECT_EQ(names, (QStringList{"Ayşe Yılmaz", "Mehmet Demir"}));
 }
 
 } // namespace

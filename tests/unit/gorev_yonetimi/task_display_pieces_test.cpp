@@ -2,7 +2,6 @@
 #include "app/features/gorev_yonetimi/drawn_circle.h"
 #include "app/features/gorev_yonetimi/row_with_icon_widget.h"
 #include "app/features/gorev_yonetimi/task_conditions.h"
-#include "shared/base/util_for_colors.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/screenshot.h"
 
@@ -96,7 +95,7 @@ TEST(TaskDisplayPiecesTest, CircleAndTailPaintWhereTheyShould)
     ASSERT_EQ(dot.size(), QSize(20, 20));
     EXPECT_EQ(dot.pixel(2, 10), red.rgba());
     EXPECT_EQ(dot.pixel(10, 2), red.rgba());
-    EXPECT_EQ(dot.pixel(10, 10), UtilForColors::lighten(red.rgba(), 15));
+    EXPECT_EQ(dot.pixel(10, 10), 0xFFF8877Fu); // lightened by 15
     EXPECT_EQ(qAlpha(dot.pixel(0, 0)), 0);
 
     const QColor blue = QColor::fromRgba(0xFF2196F3);
@@ -143,13 +142,19 @@ TEST(TaskDisplayPiecesTest, ScreenshotOfLevelAndFlagCircles)
                             QStringLiteral("Sarı"),
                             QStringLiteral("Turuncu"),
                             QStringLiteral("Kırmızı")};
-    for (int i = 0; i < levels.size(); ++i)
-        grid->addWidget(labelled(TaskConditions::getEffectCircle(i), levels[i]), i, 0);
-    for (int i = 0; i < flags.size(); ++i)
-        grid->addWidget(labelled(TaskConditions::getFlagCircle(i), flags[i]), i, 1);
+    QList<QWidget *> levelRows, flagRows;
+    for (int i = 0; i < levels.size(); ++i) {
+        levelRows << labelled(TaskConditions::getEffectCircle(i), levels[i]);
+        grid->addWidget(levelRows.back(), i, 0);
+    }
+    for (int i = 0; i < flags.size(); ++i) {
+        flagRows << labelled(TaskConditions::getFlagCircle(i), flags[i]);
+        grid->addWidget(flagRows.back(), i, 1);
+    }
     layout->addLayout(grid);
-    layout->addWidget(new RowWithIconWidget(
-            QStringLiteral("flag"), new QLineEdit(QStringLiteral("Bayrak")), &window));
+    auto *flagField = new QLineEdit(QStringLiteral("Bayrak"));
+    auto *flagRow = new RowWithIconWidget(QStringLiteral("flag"), flagField, &window);
+    layout->addWidget(flagRow);
     auto *badge = new QWidget;
     auto *badgeLayout = new QHBoxLayout(badge);
     badgeLayout->setContentsMargins(0, 0, 0, 0);
@@ -157,12 +162,46 @@ TEST(TaskDisplayPiecesTest, ScreenshotOfLevelAndFlagCircles)
     auto *count = new QLabel(QStringLiteral(" 12 "));
     count->setStyleSheet(QStringLiteral("background: #FF9800; color: white; padding: 2px 6px;"));
     badgeLayout->addWidget(count);
-    badgeLayout->addWidget(new CustomShape(QColor::fromRgba(0xFFFF9800)), 0, Qt::AlignTop);
+    auto *tail = new CustomShape(QColor::fromRgba(0xFFFF9800));
+    badgeLayout->addWidget(tail, 0, Qt::AlignTop);
     badgeLayout->addStretch(1);
     layout->addWidget(badge);
     layout->addStretch(1);
     window.show();
     saveScreenshot(&window, QStringLiteral("task_level_and_flag_circles"));
+
+    // Each dot in its Material colour where the user sees it; a row without one keeps its text
+    // in line with the others.
+    const QImage shot = window.grab().toImage();
+    const auto checkColumn = [&](const QList<QWidget *> &rows,
+                                 const QStringList &names,
+                                 const std::vector<std::optional<QRgb>> &dots) {
+        ASSERT_EQ(rows.size(), qsizetype(dots.size()));
+        const int textX = rows[0]->findChild<QLabel *>()->mapTo(&window, QPoint()).x();
+        for (int i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(names[i].toStdString());
+            auto *text = rows[i]->findChild<QLabel *>();
+            EXPECT_EQ(text->text(), names[i]);
+            EXPECT_EQ(text->mapTo(&window, QPoint()).x(), textX);
+            auto *dot = rows[i]->findChild<DrawnCircle *>();
+            ASSERT_EQ(dot != nullptr, dots[i].has_value());
+            if (!dot)
+                continue;
+            EXPECT_EQ(dot->size(), QSize(16, 16));
+            EXPECT_LT(dot->mapTo(&window, QPoint(dot->width(), 0)).x(), textX);
+            EXPECT_EQ(shot.pixel(dot->mapTo(&window, QPoint(2, 8))), *dots[i]);
+        }
+    };
+    const QRgb green = 0xFF4CAF50, blue = 0xFF2196F3, amber = 0xFFFFC107, red = 0xFFF44336;
+    checkColumn(levelRows, levels, {green, blue, std::nullopt, amber, red});
+    checkColumn(flagRows, flags, {std::nullopt, blue, green, 0xFFE91E63, amber, 0xFFFF9800, red});
+    // The icon stands before the field, the tail right against the count.
+    EXPECT_LT(flagRow->findChild<QLabel *>("rowIcon")->geometry().right(),
+              flagField->geometry().left());
+    EXPECT_TRUE(window.rect().contains(flagRow->geometry()));
+    EXPECT_EQ(tail->x(), count->geometry().right() + 1);
+    EXPECT_EQ(tail->y(), count->y());
+    EXPECT_EQ(shot.pixel(tail->mapTo(&window, QPoint(0, 5))), 0xFFFF9800);
 }
 
 } // namespace

@@ -428,10 +428,46 @@ TEST(WebFormBuilderScreens, OneEntryOfEachType)
             R"( {"type": 2, "variable": "sabit", "description": "Sabit alan", "value": "değişmez", "editType": 2}])");
     Form narrow(taskWithEntries(entries), 450);
     saveScreenshot(&narrow.window, QStringLiteral("web_form_builder_450"));
+    // Each entry's controls one below the other and nothing wider than the window.
+    EXPECT_FALSE(narrow.builder->isWide());
+    EXPECT_EQ(narrow.builder->horizontalScrollBar()->maximum(), 0);
+    const int inner = narrow.builder->viewport()->width();
+    for (qsizetype i = 0; i < 13; ++i) {
+        const QList<QWidget *> controls = narrow.controls(i);
+        ASSERT_FALSE(controls.isEmpty()) << i;
+        for (QWidget *control : controls)
+            EXPECT_LE(control->mapTo(narrow.builder->widget(), QPoint(control->width(), 0)).x(),
+                      inner)
+                    << i;
+        if (controls.size() == 2) {
+            EXPECT_GE(controls[1]->y(), controls[0]->geometry().bottom()) << i;
+        }
+    }
+    // The values as a Turkish user reads them.
+    QStringList fields;
+    for (QLineEdit *edit : narrow.builder->widget()->findChildren<QLineEdit *>())
+        if (edit->isVisibleTo(&narrow.window))
+            fields << edit->text();
+    for (const char *shown : {"48", "2,5", "07.05.2024", "14:05", "07.05.2024 14:05"})
+        EXPECT_TRUE(fields.contains(QString::fromUtf8(shown))) << shown;
+
+    // Scrolled to its end the form shows its last entry and the note field.
     narrow.builder->verticalScrollBar()->setValue(narrow.builder->verticalScrollBar()->maximum());
     saveScreenshot(&narrow.window, QStringLiteral("web_form_builder_450_end"));
+    const QRect seen = narrow.builder->viewport()->rect();
+    for (QWidget *shown : narrow.controls(12) + QList<QWidget *>{narrow.builder->noteField()}) {
+        const QRect at(shown->mapTo(narrow.builder->viewport(), QPoint()), shown->size());
+        EXPECT_TRUE(seen.contains(at));
+    }
+
     Form wide(taskWithEntries(entries), 900);
     saveScreenshot(&wide.window, QStringLiteral("web_form_builder_900"));
+    EXPECT_TRUE(wide.builder->isWide());
+    EXPECT_EQ(wide.builder->horizontalScrollBar()->maximum(), 0);
+    const QList<QWidget *> count = wide.controls(3);
+    ASSERT_EQ(count.size(), 2);
+    EXPECT_EQ(count[0]->y(), count[1]->y());
+    EXPECT_GT(count[1]->x(), count[0]->geometry().right());
 }
 
 } // namespace
