@@ -2,7 +2,38 @@
 
 #include "shared/base/app_error_handler.h"
 
+#include <QTimer>
+
 #include <qcoro/qcorosignal.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <utility>
+
+namespace {
+
+// What a closed page held goes back to the system once it is deleted, not only to the
+// allocator, which keeps freed memory in the process for good.
+void returnFreedMemorySoon(QObject *page)
+{
+#ifdef __GLIBC__
+    QObject::connect(page, &QObject::destroyed, [] {
+        static bool pending = false;
+        if (std::exchange(pending, true))
+            return;
+        QTimer::singleShot(0, [] {
+            pending = false;
+            malloc_trim(0);
+        });
+    });
+#else
+    Q_UNUSED(page)
+#endif
+}
+
+} // namespace
 
 MyPageRoute::MyPageRoute(MyRouteSettings settings, Builder builder)
     : m_settings(std::move(settings))
@@ -11,8 +42,10 @@ MyPageRoute::MyPageRoute(MyRouteSettings settings, Builder builder)
 
 MyPageRoute::~MyPageRoute()
 {
-    if (m_page)
+    if (m_page) {
+        returnFreedMemorySoon(m_page);
         m_page->deleteLater();
+    }
 }
 
 void MyRouteObserver::didPush(const MyPageRoute *, const MyPageRoute *) {}
