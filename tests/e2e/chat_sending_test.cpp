@@ -6,6 +6,7 @@
 #include "shared/extlib/widget_util_for_image_or_video.h"
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/fake_erp_web_socket.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ TEST_F(ChatSendingTest, AFileFromTheDiskIsCheckedThenSent)
             ASSERT_TRUE(waitForSnack(QString::fromUtf8(c.snack)));
             EXPECT_EQ(snacks.last().second, MessageTypes::info);
             EXPECT_FALSE(busy(screen));
+            ASSERT_TRUE(settleRequests());
             EXPECT_EQ(sends(), before);
             continue;
         }
@@ -193,6 +195,7 @@ TEST_F(ChatSendingTest, AFileFromTheDiskIsCheckedThenSent)
     tapButton(screen, "attachButton");
     choose(QString());
     ASSERT_TRUE(waitFor([&] { return !busy(screen); }));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(sends(), before);
 
     // A refused file shows the server's message.
@@ -228,6 +231,7 @@ TEST_F(ChatSendingTest, ACameraPictureIsNamedByTheLocalTime)
     WidgetUtilForImageOrVideo::setCameraSource({});
     tapButton(screen, "cameraButton");
     ASSERT_TRUE(waitFor([&] { return !busy(screen); }));
+    ASSERT_TRUE(settleRequests());
     settle();
     EXPECT_EQ(sends(), 1);
 }

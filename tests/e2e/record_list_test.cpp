@@ -15,6 +15,7 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -478,6 +479,8 @@ TEST_F(RecordListTest, EachButtonCallsItsAddressAndKeepsItsOwnAnswer)
     qobject_cast<QPushButton *>(onayla->face())->click();
     settleWidgets();
     EXPECT_EQ(onayla->state().result.get(), running) << "no second request";
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(flow.erp.countOf("Islem/Onayla"), 1);
 
     // The second button runs beside it with its own spinner.
     IslemButton *iptal = buttons().at(1);

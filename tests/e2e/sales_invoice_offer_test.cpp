@@ -246,6 +246,7 @@ TEST_P(SalesInvoiceOfferTest, FromTheMenuThroughTheCheckToOneSave)
     back();
     EXPECT_EQ(flow.top(), menu.data());
     advance(1000);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(saves(true), 1);
     EXPECT_EQ(saves(false), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
