@@ -1,10 +1,19 @@
 #include "shared/extensions/double_formatting.h"
 
 #include "shared/base/util_for_math.h"
+#include "shared/base/util_for_string.h"
 
-QString DoubleFormatting::formatWithCleanPrecision(double value, [[maybe_unused]] int precision)
+#include <algorithm>
+#include <cmath>
+
+QString DoubleFormatting::formatWithCleanPrecision(double value, int precision)
 {
-    // The labels' callers pass 2 or 4 and expect a whole quantity beside them; no precision
-    // gives decimals here.
-    return UtilForMath::formatWithPrecision(value, 0);
+    // Rounded to the precision first (at most the five decimals of the Turkish form), which
+    // then drops the trailing zeros.
+    const double rounded
+            = std::isfinite(value)
+                      ? UtilForMath::formatWithPrecision(value, std::clamp(precision, 0, 5))
+                                .toDouble()
+                      : value;
+    return UtilForString::getAsCleanNumber(rounded);
 }

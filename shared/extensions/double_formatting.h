@@ -5,7 +5,7 @@
 class DoubleFormatting
 {
 public:
-    // The quantity text of progress and stock labels: the value rounded to a whole number
-    // whenever a positive precision is asked for (the labels' callers pass 2 or 4).
+    // The quantity text of progress and stock labels: at most `precision` decimals, with a
+    // decimal comma and no trailing zeros ("1,5", "2").
     static QString formatWithCleanPrecision(double value, int precision);
 };

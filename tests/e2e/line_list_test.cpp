@@ -153,6 +153,31 @@ TEST_F(LineListTest, OrderSignsFiguresAndEditability)
     EXPECT_EQ(shown.at(0).at(1).value<MessageTypes>(), MessageTypes::info);
 }
 
+TEST_F(LineListTest, QuantitiesKeepTheirDecimals)
+{
+    figures(0, 1.5, 0, 0, 250.5);
+    figures(1, 1.5, 1, 0, 0);
+    figures(2, 1.5, 0, 1, 0);
+    figures(3, 2, 0, 0.001, 1);
+    fis->satirlar.resize(4);
+    FisSatirListesi *list = open(true);
+    const QList<FisSatirKarti *> cards = list->cards();
+    ASSERT_EQ(cards.size(), 4);
+
+    EXPECT_EQ(cards.at(0)->text(FisSatirKarti::gereken)->text(), "Toplanması Gereken : 1,5");
+    EXPECT_EQ(cards.at(0)->text(FisSatirKarti::stok)->text(), "Ambardaki Stok : 250,5");
+    EXPECT_EQ(cards.at(0)->figure()->text(), "0/1,5");
+    EXPECT_EQ(cards.at(1)->text(FisSatirKarti::teslim)->text(), "Teslim Edilen : 1");
+    EXPECT_EQ(cards.at(1)->text(FisSatirKarti::gereken)->text(), "Toplanması Gereken : 0,5");
+    EXPECT_EQ(cards.at(1)->figure()->text(), "0/0,5");
+    // 1 read of 1,5 is still short, never "more than needed".
+    EXPECT_EQ(cards.at(2)->sign(), Sign::eksikStoksuz);
+    EXPECT_EQ(cards.at(2)->figure()->text(), "1/1,5");
+    EXPECT_EQ(cards.at(2)->figure()->palette().color(QPalette::WindowText),
+              ThemeData::current().colorScheme.primary);
+    EXPECT_EQ(cards.at(3)->figure()->text(), "0,001/2");
+}
+
 TEST_F(LineListTest, RightDecidesActionsAndDoubleTap)
 {
     figures(0, 4, 0, 1, 0);

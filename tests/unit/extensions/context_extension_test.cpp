@@ -139,7 +139,7 @@ TEST(ContextExtension, SmallTextHelpers)
     EXPECT_FALSE(DeviceSizeExtension::isMobile(QSize(600, 300)));
 }
 
-TEST(DoubleFormatting, QuantityLabelsShowWholeNumbers)
+TEST(DoubleFormatting, QuantityLabelsShowTheirDecimalsInTurkishForm)
 {
     struct Case
     {
@@ -147,8 +147,17 @@ TEST(DoubleFormatting, QuantityLabelsShowWholeNumbers)
         int precision;
         const char *expected;
     };
-    const Case cases[]
-            = {{12.5, 2, "13"}, {3.4999, 4, "3"}, {-2.5, 2, "-3"}, {1250, 4, "1250"}, {7, 0, "7"}};
+    const Case cases[] = {{1.5, 4, "1,5"},
+                          {0.5, 4, "0,5"},
+                          {250.5, 4, "250,5"},
+                          {2, 4, "2"},
+                          {0.001, 4, "0,001"},
+                          {2.125, 2, "2,13"},
+                          {0.00004, 4, "0"},
+                          {-0.00004, 4, "0"},
+                          {-2.5, 2, "-2,5"},
+                          {1250, 4, "1250"},
+                          {7.6, 0, "8"}};
     for (const auto &c : cases)
         EXPECT_EQ(DoubleFormatting::formatWithCleanPrecision(c.value, c.precision),
                   QString::fromLatin1(c.expected))

@@ -17,9 +17,9 @@
 
 namespace {
 
-QString whole(double value)
+QString quantity(double value)
 {
-    return DoubleFormatting::formatWithCleanPrecision(value, 1);
+    return DoubleFormatting::formatWithCleanPrecision(value, 4);
 }
 
 void applyStyle(QLabel *label, TextTemplate style)
@@ -274,11 +274,12 @@ bool FisSatirKarti::refresh(bool withRight)
     const double karsilanacak = satir.getKarsilanacakMiktar();
     const double ambarStok = satir.getAmbarStok();
     setText(teslim,
-            siparisModu && gonderilen > 0 ? QStringLiteral("Teslim Edilen : ") + whole(gonderilen)
-                                          : QString(),
+            siparisModu && gonderilen > 0
+                    ? QStringLiteral("Teslim Edilen : ") + quantity(gonderilen)
+                    : QString(),
             TextTemplate::smallBoldSuccess);
     setText(gereken,
-            siparisModu && kalan > 0 ? QString::fromUtf8("Toplanması Gereken : ") + whole(kalan)
+            siparisModu && kalan > 0 ? QString::fromUtf8("Toplanması Gereken : ") + quantity(kalan)
                                      : QString(),
             TextTemplate::smallBoldError);
     const QString state = siparisModu ? FisSatirListesi::stateText(sign) : QString();
@@ -287,7 +288,7 @@ bool FisSatirKarti::refresh(bool withRight)
             sign == FisSatirListesi::Sign::fazla ? TextTemplate::smallBoldError
                                                  : TextTemplate::smallBoldSuccess);
     setText(stok,
-            siparisModu ? QStringLiteral("Ambardaki Stok : ") + whole(ambarStok) : QString(),
+            siparisModu ? QStringLiteral("Ambardaki Stok : ") + quantity(ambarStok) : QString(),
             ambarStok > 0 ? TextTemplate::smallBoldSuccess : TextTemplate::smallBoldError);
     setText(msgcap,
             siparisModu ? satir.getExtraAttrString(QStringLiteral("msgcap")) : QString(),
@@ -306,7 +307,7 @@ bool FisSatirKarti::refresh(bool withRight)
             UtilForString::getAsDouble(satir.getBazMiktarAsString(), satir.bazMiktar));
     TextTemplate figureStyle = TextTemplate::bigTextPrimary;
     if (siparisModu && (karsilanacak > 0 || karsilanan > 0)) {
-        figureText = whole(karsilanan) + QStringLiteral("/") + whole(kalan);
+        figureText = quantity(karsilanan) + QStringLiteral("/") + quantity(kalan);
         if (karsilanacak < 0 && !UtilForMath::isEqual(karsilanacak, 0))
             figureStyle = TextTemplate::bigTextError;
     }

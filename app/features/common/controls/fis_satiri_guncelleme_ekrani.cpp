@@ -408,10 +408,10 @@ QWidget *FisSatiriGuncellemeEkrani::buildSatirMiktarWidget(QWidget *parent)
             const FisSatiri &order = *m_params.siparisSatiri;
             QWidget *progress = label(
                     this,
-                    DoubleFormatting::formatWithCleanPrecision(order.getKarsilananMiktar(), 1)
+                    DoubleFormatting::formatWithCleanPrecision(order.getKarsilananMiktar(), 4)
                             + QStringLiteral("/")
                             + DoubleFormatting::formatWithCleanPrecision(
-                                    order.getKalanMiktarFromAttributes(), 1),
+                                    order.getKalanMiktarFromAttributes(), 4),
                     TextTemplate::boldPrimary);
             progress->setObjectName(QStringLiteral("siparisProgress"));
             figures->addWidget(progress, 0, Qt::AlignRight);
