@@ -195,6 +195,34 @@ TEST_F(AmbarTransferiFlowTest, HeaderNeedsATargetBeforeItGoesOn)
     saveScreenshot(flow.root(), "ambar_transferi_header");
 }
 
+TEST_F(AmbarTransferiFlowTest, ALineUnderEditGoesToTheCheckWithoutAFulfilmentContainer)
+{
+    open();
+    pickTarget();
+    scanAndWait(QString::fromUtf8(Docs::urun7Barcode));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return holder->getSatirSayisi() == 1; }, 5000));
+    flow.cards.clear();
+    scanAndWait(QString::fromUtf8(Docs::stokYeri55Code));
+    cardsGone();
+    // The shelf rule runs on the tap while the line is still under edit.
+    ASSERT_TRUE(holder->isSatirDuzenleniyor());
+    flow.erp.clearRequests();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    flow.clock.advance(500);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return flow.erp.countOf("FisKayit/ambar_transferi") == 1; }, 5000));
+    const boost::json::object fis
+            = boost::json::parse(flow.erp.requestsTo("FisKayit/ambar_transferi")
+                                         .front()
+                                         .field("fis")
+                                         .toStdString())
+                      .as_object();
+    const boost::json::array &lines = fis.at("satirlar").as_array();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.at(0).as_object().at("karsilama").is_null())
+            << boost::json::serialize(lines.at(0).as_object().at("karsilama"));
+}
+
 TEST_F(AmbarTransferiFlowTest, ScansCheckAndOneSave)
 {
     open();

@@ -398,6 +398,42 @@ TEST_F(ScanToLineTest, ReadingsOfAProductTheOrderLacksAndOtherEdges)
     EXPECT_TRUE(holder->published.empty());
 }
 
+TEST_F(ScanToLineTest, TheLotCodeIsTheFirstKeyWithAValue)
+{
+    struct Case
+    {
+        const char *name;
+        boost::json::object lot;
+        const char *code;
+    };
+    const Case cases[] = {
+            {"code2 first", {{"lot__code2", "L2"}, {"cont__code", "C"}, {"code", "K"}}, "L2"},
+            {"null code2", {{"lot__code2", nullptr}, {"cont__code", "C"}, {"code", "K"}}, "C"},
+            {"two nulls", {{"lot__code2", nullptr}, {"cont__code", nullptr}, {"code", "K"}}, "K"},
+            {"only nulls", {{"lot__code2", nullptr}, {"code", nullptr}}, ""},
+            {"missing code2", {{"cont__code", "C"}, {"code", "K"}}, "C"},
+    };
+    qint64 lotRef = 60;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++lotRef;
+        boost::json::object lot = c.lot;
+        lot["reference"] = lotRef;
+        erp.setHandler(QStringLiteral("Oku/UrunLot/%1").arg(lotRef), [lot](const FakeErpRequest &) {
+            return FakeErpAnswer::envelope({{"value", lot}});
+        });
+        holder = std::make_unique<ProbeFlowHolder>();
+        loadOrder();
+        KarsilamaOkutmaOptions options;
+        options.lotRef = lotRef;
+        ASSERT_TRUE(run(holder->callUrunOkutmaForKarsilama(
+                screen.get(), Docs::urun7, 1, false, 0, options)));
+        ASSERT_EQ(line(12)->karsilama->satirlar.size(), 1);
+        EXPECT_EQ(line(12)->karsilama->satirlar.front()->getUrunLotRef(), lotRef);
+        EXPECT_EQ(line(12)->karsilama->satirlar.front()->getUrunLotKodu(), c.code);
+    }
+}
+
 TEST_F(ScanToLineTest, ShelfPlaceRequirementOfTheLineUnderEdit)
 {
     const Ambar plain;

@@ -717,8 +717,13 @@ QCoro::Task<> CubitForLojistikFisiEdit::callUrunOkutmaForKarsilama(QWidget *cont
                 QStringLiteral("UrunLot"), options.lotRef, true);
         if (!self)
             co_return;
-        lotCode = UtilForMap::getAsStringWithKeys(
-                lot, {"lot__code2", "cont__code", "code"}, QString());
+        // A key holding null counts as missing here: the next key is read.
+        for (const char *key : {"lot__code2", "cont__code", "code"}) {
+            if (const JsonValue *code = lot.if_contains(key); code && !code->is_null()) {
+                lotCode = UtilForString::getAsString(*code, QString());
+                break;
+            }
+        }
     }
     QString placeCode;
     if (options.stokYeriRef > 0) {
@@ -819,9 +824,13 @@ bool CubitForLojistikFisiEdit::isRafYeriSelectionRequired(QWidget *context, cons
     const std::shared_ptr<FisSatiri> line = getSatirForEdit();
     if (!line)
         return false;
-    if (auto reading = line->getKarsilamaSatiriForEdit(true);
-        reading && reading->karsilananStokYeri->reference == 0 && reading->miktar != 0)
-        return true;
+    // Asking for the reading under edit adds an empty one: a plain line that never had a
+    // fulfilment container must not get one here, or the document would carry it.
+    if (fis().fisKarsilama || line->karsilama) {
+        if (auto reading = line->getKarsilamaSatiriForEdit(true);
+            reading && reading->karsilananStokYeri->reference == 0 && reading->miktar != 0)
+            return true;
+    }
     if (fis().fisKarsilama || line->miktar == 0 || line->karsilananStokYeri->reference != 0)
         return false;
     return line->yerlestirmeStokYeri->reference == 0;
