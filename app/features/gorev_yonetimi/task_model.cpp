@@ -3,6 +3,7 @@
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -30,6 +31,17 @@ size_t hashOptional(const std::optional<T> &value, size_t seed)
     return value ? qHashMulti(seed, true, *value) : qHash(false, seed);
 }
 
+// The digits after the milliseconds of a date-time text's fraction ("…:00.250125" gives 125).
+int microsBeyondMillis(const JsonMap &json, std::string_view key)
+{
+    const JsonValue *value = json.if_contains(key);
+    if (!value || !value->is_string())
+        return 0;
+    static const QRegularExpression fraction(QStringLiteral(R"(:\d\d[.,](\d+))"));
+    const QRegularExpressionMatch m = fraction.match(toQString(value->get_string()));
+    return m.hasMatch() ? QString(m.captured(1) + QStringLiteral("000000")).mid(3, 3).toInt() : 0;
+}
+
 } // namespace
 
 TaskModel TaskModel::fromJson(const JsonMap &json)
@@ -47,6 +59,8 @@ TaskModel TaskModel::fromJson(const JsonMap &json)
     task.pc = int(UtilForMap::getAsInt(json, "pc", 0));
     task.flag = int(UtilForMap::getAsInt(json, "flag", 0));
     task.reminderTime = UtilForMap::getAsDateTime(json, "reminderTime");
+    if (task.reminderTime)
+        task.reminderMicros = microsBeyondMillis(json, "reminderTime");
     task.completionTime = UtilForMap::getAsDateTime(json, "completionTime");
     task.lastModified = UtilForMap::getAsDateTime(json, "lastModified");
     QList<TaskPersonnel> viewers;
@@ -96,10 +110,14 @@ JsonMap TaskModel::toJson() const
     json.emplace("pc", pc);
     json.emplace("flag", flag);
     // The standard text of a local date-time; the service reads the four letters as no reminder.
-    json.emplace("reminderTime",
-                 toJsonValue(reminderTime ? UtilForString::getAsDateFormated(
-                                     *reminderTime, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                                          : QStringLiteral("null")));
+    QString reminder = QStringLiteral("null");
+    if (reminderTime) {
+        reminder = UtilForString::getAsDateFormated(*reminderTime,
+                                                    QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (reminderMicros > 0)
+            reminder += QStringLiteral("%1").arg(reminderMicros, 3, 10, QLatin1Char('0'));
+    }
+    json.emplace("reminderTime", toJsonValue(reminder));
     json.emplace("endDate", toJsonValue(dbDateTime(completionTime)));
     json.emplace("notes", toJsonValue(notes));
     if (viewers) {
@@ -119,7 +137,8 @@ bool operator==(const TaskModel &a, const TaskModel &b)
            && a.assignedTo == b.assignedTo && a.startDate == b.startDate && a.endDate == b.endDate
            && a.taskStatus == b.taskStatus && a.priority == b.priority && a.impact == b.impact
            && a.pc == b.pc && a.flag == b.flag && a.reminderTime == b.reminderTime
-           && a.completionTime == b.completionTime && a.lastModified == b.lastModified;
+           && a.reminderMicros == b.reminderMicros && a.completionTime == b.completionTime
+           && a.lastModified == b.lastModified;
 }
 
 size_t qHash(const TaskModel &t, size_t seed) noexcept
@@ -132,7 +151,8 @@ size_t qHash(const TaskModel &t, size_t seed) noexcept
                       t.priority,
                       t.impact,
                       t.pc,
-                      t.flag);
+                      t.flag,
+                      t.reminderMicros);
     seed = hashOptional(t.assigner, seed);
     seed = hashOptional(t.assignedTo, seed);
     for (const auto *date :

@@ -27,6 +27,9 @@ struct TaskModel
     int pc = 0; // progress in percent
     int flag = 0;
     std::optional<QDateTime> reminderTime;
+    // The microseconds within reminderTime's millisecond (0 to 999), which QDateTime cannot
+    // hold: a reminder read with microseconds is written back with them.
+    int reminderMicros = 0;
     // The finish date the pages let the user choose; sent as "endDate".
     std::optional<QDateTime> completionTime;
     std::optional<QDateTime> lastModified;

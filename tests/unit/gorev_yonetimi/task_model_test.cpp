@@ -3,6 +3,7 @@
 #include "app/features/gorev_yonetimi/task_model.h"
 #include "app/features/gorev_yonetimi/task_states.h"
 #include "shared/base/util_for_json.h"
+#include "shared/base/util_for_map.h"
 
 #include <QFile>
 #include <QStringList>
@@ -176,6 +177,33 @@ TEST(TaskModelTest, WritesTheServiceFormByteForByte)
     EXPECT_EQ(UtilForJson::toJsonUtf8(task.toJson()), fixture("task_12_reminder_written.json"));
 
     EXPECT_EQ(UtilForJson::toJsonUtf8(TaskModel().toJson()), fixture("task_new_written.json"));
+}
+
+TEST(TaskModelTest, AReminderComesBackAsItWasRead)
+{
+    const struct
+    {
+        const char *read;
+        const char *written;
+    } cases[] = {
+            {"2024-03-06 08:30:00.250125", "2024-03-06 08:30:00.250125"},
+            {"2024-03-06 08:30:00.000001", "2024-03-06 08:30:00.000001"},
+            {"2024-03-06 08:30:00.250", "2024-03-06 08:30:00.250"},
+            {"2024-03-06 08:30:00.250000", "2024-03-06 08:30:00.250"},
+            {"2024-03-06 08:30:00", "2024-03-06 08:30:00.000"},
+            {"2024-03-06T08:30:00.9876543", "2024-03-06 08:30:00.987654"},
+    };
+    for (const auto &c : cases) {
+        JsonMap read;
+        read["reference"] = 12;
+        read["reminderTime"] = c.read;
+        const TaskModel task = TaskModel::fromJson(read);
+        EXPECT_EQ(UtilForMap::getAsString(task.toJson(), "reminderTime"), c.written) << c.read;
+        EXPECT_EQ(TaskModel::fromJson(task.toJson()), task) << c.read;
+    }
+    JsonMap a{{"reminderTime", "2024-03-06 08:30:00.250125"}};
+    JsonMap b{{"reminderTime", "2024-03-06 08:30:00.250126"}};
+    EXPECT_FALSE(TaskModel::fromJson(a) == TaskModel::fromJson(b));
 }
 
 TEST(TaskModelTest, EqualityAndHashOverTheFourteenValues)
