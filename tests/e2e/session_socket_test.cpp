@@ -193,6 +193,56 @@ TEST_F(SessionSocketTest, TheSameStatusAtMostOnceASecond)
     EXPECT_EQ(app().currentStatus, "Sipariş Toplama");
 }
 
+TEST_F(SessionSocketTest, OtherDetailsWithinTheSecondAreSentWhenItIsOver)
+{
+    AppErrorHandler::detach(app().initNewSocket(socket.url().toString()));
+    ASSERT_TRUE(settle([this] { return socket.receivedFrames().size() >= 1; }));
+    QTest::qWait(50);
+    socket.clearReceived();
+
+    const auto report = [](int object, const char *subPage) {
+        LupradinApplication::setCurrentStatus(
+                QString::fromUtf8("Sipariş Toplama"), object, QString::fromUtf8(subPage));
+    };
+    const auto sent = [this] {
+        QStringList statuses;
+        for (const auto &frame : socket.receivedJson()) {
+            if (frame.at("action") == "update_status")
+                statuses << QStringLiteral("%1 %2").arg(
+                        QString::fromStdString(std::string(frame.at("subPage").as_string())),
+                        QString::number(frame.at("objectReference").to_number<qint64>()));
+        }
+        return statuses;
+    };
+    report(0, "");
+    clock.advance(200);
+    report(0, ""); // a true repeat
+    clock.advance(100);
+    report(15, "SF-15");
+    clock.advance(100);
+    report(16, "SF-16"); // the newest of the second wins
+    QTest::qWait(50);
+    EXPECT_EQ(sent(), QStringList{" 0"});
+    clock.advance(600); // 1000 ms after the first: still within its second
+    QTest::qWait(50);
+    EXPECT_EQ(sent(), QStringList{" 0"});
+    clock.advance(1);
+    ASSERT_TRUE(settle([&] { return sent().size() >= 2; }));
+    EXPECT_EQ(sent(), (QStringList{" 0", "SF-16 16"}));
+    EXPECT_EQ(app().objectReference, 16);
+
+    // A repeat of what went out last stays dropped, also when it cancels a held one.
+    clock.advance(300);
+    report(16, "SF-16");
+    clock.advance(100);
+    report(17, "SF-17");
+    clock.advance(100);
+    report(16, "SF-16");
+    clock.advance(2000);
+    QTest::qWait(50);
+    EXPECT_EQ(sent(), (QStringList{" 0", "SF-16 16"}));
+}
+
 TEST_F(SessionSocketTest, AStatusWhileNoSocketIsKnownIsKeptAndSentOnConnect)
 {
     LupradinApplication::setCurrentStatus(QStringLiteral("Raf Bilgisi"), 42, QStringLiteral("alt"));

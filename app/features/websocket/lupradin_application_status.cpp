@@ -2,7 +2,12 @@
 #include "app/features/websocket/lupradin_ws_socket_client.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/base/my_clock.h"
 #include "shared/base/my_loop.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,15 +21,70 @@ QCoro::Task<> startConnect(QPointer<MyWebSocketClient> client, bool onlyIfNotCon
         co_await client->connect();
 }
 
+struct StatusDetails
+{
+    int objReference = 0;
+    QString subPage;
+    friend bool operator==(const StatusDetails &, const StatusDetails &) = default;
+};
+
+struct SentStatus
+{
+    StatusDetails details;
+    qint64 at = 0;
+};
+
+// Per status text: what went out last, and a report with other details that came within
+// that second, held until the second is over (the newest replaces an older one).
+QHash<QString, SentStatus> &sentStatuses()
+{
+    static QHash<QString, SentStatus> sent;
+    return sent;
+}
+
+QHash<QString, StatusDetails> &heldStatuses()
+{
+    static QHash<QString, StatusDetails> held;
+    return held;
+}
+
 } // namespace
 
 void LupradinApplication::setCurrentStatus(const QString &status,
                                            int objReference,
                                            const QString &subPage)
 {
-    // A repeat of the same text within a second is dropped with its details.
-    MyLoop::runIfMinElapsed(status, [status, objReference, subPage] {
+    const StatusDetails details{objReference, subPage};
+    bool ran = false;
+    MyLoop::runIfMinElapsed(status, [&] {
+        ran = true;
+        heldStatuses().remove(status);
+        sentStatuses().insert(status, {details, MyClock::now()});
         setCurrentAppStatus(status, objReference, subPage);
+    });
+    if (ran)
+        return;
+    // Within the second of the same text: a true repeat stays dropped, but new details (the
+    // document a flow has just opened) must reach the server once the second is over.
+    const auto sent = sentStatuses().constFind(status);
+    if (sent == sentStatuses().constEnd())
+        return;
+    const bool timerStarted = heldStatuses().contains(status);
+    if (details == sent->details) {
+        heldStatuses().remove(status);
+        return;
+    }
+    heldStatuses().insert(status, details);
+    if (timerStarted)
+        return;
+    const qint64 wait = std::max<qint64>(sent->at + 1001 - MyClock::now(), 1);
+    MyClock::after(wait, &getLupradinApp(), [status] {
+        const auto held = heldStatuses().constFind(status);
+        if (held == heldStatuses().constEnd())
+            return;
+        const StatusDetails newest = *held;
+        heldStatuses().erase(held);
+        setCurrentStatus(status, newest.objReference, newest.subPage);
     });
 }
 
