@@ -117,6 +117,9 @@ QWidget *WidgetUtilForText::text(QWidget *, const QString &text, TextOptions opt
     if (options.topMargin == 0 && options.bottomMargin == 0 && options.leftIcon.isEmpty()) {
         auto *label = new QLabel(text);
         label->setObjectName(QStringLiteral("kitText"));
+        // Texts come from the server as data: one that looks like markup is still shown as
+        // it came. Rendered HTML has its own widgets.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         applyStyle(label, style);
         result = label;
@@ -140,6 +143,7 @@ QWidget *WidgetUtilForText::text(QWidget *, const QString &text, TextOptions opt
         }
         auto *label = new ElidedLabel(text);
         label->setObjectName(QStringLiteral("kitText"));
+        label->setTextFormat(Qt::PlainText);
         applyStyle(label, style);
         layout->addWidget(label, 1);
         result = row;

@@ -286,6 +286,40 @@ TEST_F(TransferRequestTest, CardsShowTheRequestAndItsCollectorInPaletteColours)
     EXPECT_TRUE(cards().isEmpty());
 }
 
+TEST_F(TransferRequestTest, ServerTextsThatLookLikeMarkupShowAsTheyCame)
+{
+    boost::json::object row = D::talepRow(D::talepRef, D::talepNo);
+    row["desc"] = "<b>Acil</b> ihtiyaç";
+    row["talepeden_isyeri"] = "<i>Şube</i> 2";
+    row["toplayan"] = FakeErpSession::userRef; // the signed-in user: the request still opens
+    row["toplayan_kisi"] = "<u>Ali</u>";
+    flow.documents.talepListesi = {row};
+    flow.erp.setHandler("TalepAmbar/Oku/9", [](const FakeErpRequest &) {
+        boost::json::object talep = D::talep9();
+        talep["description"] = "<h1>Büyük</h1> talep";
+        return FakeErpAnswer::envelope({{"value", talep}});
+    });
+    const auto label = [this](const QString &text) -> QLabel * {
+        for (QLabel *l : screen->window()->findChildren<QLabel *>())
+            if (l->isVisible() && l->text() == text)
+                return l;
+        return nullptr;
+    };
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    for (const QString text : {QStringLiteral("<b>Acil</b> ihtiyaç"),
+                               QStringLiteral("<i>Şube</i> 2 - Şube Deposu"),
+                               QStringLiteral("<u>Ali</u>")}) {
+        QLabel *shown = label(text);
+        ASSERT_NE(shown, nullptr) << text.toStdString();
+        EXPECT_EQ(shown->textFormat(), Qt::PlainText) << text.toStdString();
+    }
+    openRequest();
+    QLabel *title = label(QStringLiteral("<h1>Büyük</h1> talep"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+}
+
 TEST_F(TransferRequestTest, AScanOnTheSearchPageChangesNothing)
 {
     H *h = open();
