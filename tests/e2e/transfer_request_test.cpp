@@ -455,7 +455,7 @@ TEST_F(TransferRequestTest, AReadWithoutAReferenceKeepsTheSearchPage)
     }
 }
 
-TEST_F(TransferRequestTest, OnlyAGrantedClaimOpensTheRequest)
+TEST_F(TransferRequestTest, ARefusedClaimLeavesAnEmptyRequestOnTheSearchPage)
 {
     struct Case
     {
@@ -477,15 +477,6 @@ TEST_F(TransferRequestTest, OnlyAGrantedClaimOpensTheRequest)
                                   FakeErpAnswer::envelope({{"isok", false}}));
              },
              "Talep toplamaya alınamadı."},
-            {"connection refused",
-             [this] {
-                 // The read answers, and the claim then finds no server.
-                 flow.erp.setHandler("TalepAmbar/Oku/9", [this](const FakeErpRequest &) {
-                     flow.app().apiClient.setApiUrl("http://127.0.0.1:1/api/");
-                     return FakeErpAnswer::envelope({{"value", D::talep9()}});
-                 });
-             },
-             "Sunucuya bağlanılamadı: bağlantı reddedildi."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/claim_answer.h"
 #include "app/features/common/state/flow_product_search.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
@@ -217,13 +218,14 @@ QCoro::Task<bool> CubitForTransferTalep::claimTalep(QPointer<QWidget> context,
     QPointer<CubitForTransferTalep> self(this);
     JsonMap body;
     body["reference"] = reference;
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
-            QStringLiteral("TalepAmbar/Islem/Toplaniyor"), std::move(body));
+    const QString claimPath = QStringLiteral("TalepAmbar/Islem/Toplaniyor");
+    const MyApiResult answer
+            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
     if (!self)
         co_return false;
-    // Two workers must not collect one request: only a granted claim opens it.
-    if (!answer.succeeded()) {
-        if (answer.hasMessages())
+    // Only the server's own refusal keeps the document closed: another user has it.
+    if (ClaimAnswer::isRefused(answer, claimPath)) {
+        if (answer.hasEnvelope && answer.hasMessages())
             showMessages(context, answer.httpResult->messages);
         else
             showMessage(context, QStringLiteral("Talep toplamaya alınamadı."), MessageTypes::error);

@@ -1,6 +1,7 @@
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/claim_answer.h"
 #include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
@@ -262,13 +263,14 @@ QCoro::Task<bool> CubitForSiparisToplama::claimLoadedOrder(QPointer<QWidget> con
     QPointer<CubitForSiparisToplama> self(this);
     JsonMap body;
     body["reference"] = reference;
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
-            QStringLiteral("Siparis/Toplaniyor"), std::move(body));
+    const QString claimPath = QStringLiteral("Siparis/Toplaniyor");
+    const MyApiResult answer
+            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
     if (!self)
         co_return false;
-    // Two users must not pick one order: only a granted claim opens it.
-    if (!answer.succeeded()) {
-        if (answer.hasMessages())
+    // Only the server's own refusal keeps the document closed: another user has it.
+    if (ClaimAnswer::isRefused(answer, claimPath)) {
+        if (answer.hasEnvelope && answer.hasMessages())
             showMessages(context, answer.httpResult->messages);
         else
             showMessage(

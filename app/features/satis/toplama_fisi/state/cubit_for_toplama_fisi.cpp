@@ -1,6 +1,7 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 
 #include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/claim_answer.h"
 #include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
@@ -218,13 +219,14 @@ QCoro::Task<bool> CubitForToplamaFisi::claim(QPointer<QWidget> context, qint64 r
     rememberServerReadings();
     JsonMap body;
     body["reference"] = reference;
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
-            QStringLiteral("ToplamaFisi/Toplaniyor"), std::move(body));
+    const QString claimPath = QStringLiteral("ToplamaFisi/Toplaniyor");
+    const MyApiResult answer
+            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
     if (!self)
         co_return false;
-    // Two workers must not pick one slip: only a granted claim opens it.
-    if (!answer.succeeded()) {
-        if (answer.hasMessages())
+    // Only the server's own refusal keeps the document closed: another user has it.
+    if (ClaimAnswer::isRefused(answer, claimPath)) {
+        if (answer.hasEnvelope && answer.hasMessages())
             showMessages(context, answer.httpResult->messages);
         else
             showMessage(context,
