@@ -773,6 +773,7 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
                  {{"toplayan_kullanici_reference", FakeErpSession::userRef},
                   {"toplayan_kullanici_username", "demo"},
                   {"cari_unvan", "Kuzey Market"},
+                  {"siparis_zamani", "2024-03-06 08:40:00.000"},
                   {"karsilanan_satir_sayisi", "1"}}}},
                {{"reference", 0}, {"code", "TF-0"}, {"attributes", boost::json::object()}},
                {{"reference", D::toplamaFisi346},
@@ -808,6 +809,10 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
 
     // Before any slip the holder holds none.
     activeTab();
+    // The order time as the row's text came.
+    EXPECT_TRUE(texts().contains("Cari Ünvan : Kuzey Market\nSipariş Tarihi : 2024-03-06 "
+                                 "08:40:00.000\nOkunan Satır : 1\nToplayan Kullanıcı: demo"))
+            << texts().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(removeRow(0));
     ASSERT_TRUE(waitFor("ToplamaFisi/ToplamaIptal", 1));
     EXPECT_EQ(flow.erp.requestsTo("ToplamaFisi/ToplamaIptal").back().field("reference"), "345");

@@ -362,7 +362,8 @@ QWidget *SayfaSiparisArama::activeRecordRow(QWidget *context,
                                             const QString &titlePrefix,
                                             CubitForLojistikFisiEdit *holder,
                                             std::function<void()> onDelete,
-                                            std::function<void()> onRestore)
+                                            std::function<void()> onRestore,
+                                            bool dateAsItCame)
 {
     const JsonMap a = record.attributes.value_or(JsonMap());
     const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
@@ -391,7 +392,8 @@ QWidget *SayfaSiparisArama::activeRecordRow(QWidget *context,
     const QString subtitle
             = QStringLiteral("Cari Ünvan : ") + attr(a, "cari_unvan")
               + QStringLiteral("\nSipariş Tarihi : ")
-              + UtilForMap::getAttrAsFormDateTime(a, "siparis_zamani")
+              + (dateAsItCame ? attr(a, "siparis_zamani")
+                              : UtilForMap::getAttrAsFormDateTime(a, "siparis_zamani"))
               + QStringLiteral("\nOkunan Satır : ") + attr(a, "karsilanan_satir_sayisi")
               + QStringLiteral("\nToplayan Kullanıcı: ") + attr(a, "toplayan_kullanici_username");
     QPointer<CubitForLojistikFisiEdit> flow(holder);

@@ -35,13 +35,15 @@ public:
     // the transfer rights; none otherwise.
     static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
     // One of the user's active records: green when the user picks it, with "Sil" (asked first,
-    // only with the right to remove) and "Geri_Yükle" to slide out.
+    // only with the right to remove) and "Geri_Yükle" to slide out. The order time is shown
+    // in the form's date-time form, or with dateAsItCame as the row's text.
     static QWidget *activeRecordRow(QWidget *context,
                                     const SimpleListableItem &record,
                                     const QString &titlePrefix,
                                     CubitForLojistikFisiEdit *holder,
                                     std::function<void()> onDelete,
-                                    std::function<void()> onRestore);
+                                    std::function<void()> onRestore,
+                                    bool dateAsItCame = false);
 
 protected:
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;

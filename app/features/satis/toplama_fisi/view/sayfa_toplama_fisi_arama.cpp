@@ -333,7 +333,8 @@ QWidget *SayfaToplamaFisiArama::buildActiveSlips(QWidget *context)
                     if (flow)
                         AppErrorHandler::detach(flow->geriYukle(self, record),
                                                 QStringLiteral("slip restore"));
-                });
+                },
+                true);
     }
     if (!rows.isEmpty())
         column->addWidget(WidgetUtilForAnimation::listViewWithSlide(rows), 1);
