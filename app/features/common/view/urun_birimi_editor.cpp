@@ -217,13 +217,10 @@ QCoro::Task<> UrunBirimiEditor::save()
     if (!self)
         co_return;
     m_busy = false;
-    if (!answer.succeeded()) {
-        // What the user typed stays, with the server's reasons beside it.
-        setAnswer(UrunEditorParts::refusal(answer));
-        redraw();
-        co_return;
-    }
-    setAnswer(MyHtmlRenderer::smart(answer.getValueAsMapKeyValue("html")));
+    // A refusal keeps the server's reasons on screen; either way the fields then show what
+    // the server holds now.
+    setAnswer(answer.succeeded() ? MyHtmlRenderer::smart(answer.getValueAsMapKeyValue("html"))
+                                 : UrunEditorParts::refusal(answer));
     redraw();
     co_await readUnits();
 }
