@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -18,6 +19,7 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStandardPaths>
@@ -65,6 +67,25 @@ void ensureDiskCache(QNetworkAccessManager *manager)
     auto *cache = new PictureDiskCache(manager);
     cache->setCacheDirectory(WidgetUtilForImages::cacheDirectory());
     manager->setCache(cache);
+}
+
+// The askers of a picture whose fetch is still running: one GET serves them all.
+struct PictureAsker
+{
+    QPointer<QObject> context;
+    std::function<void(QByteArray)> done;
+};
+
+struct PictureFetch
+{
+    QPointer<QNetworkReply> reply; // gone without an answer: the next asker fetches anew
+    QList<PictureAsker> askers;
+};
+
+QHash<QString, PictureFetch> &picturesInFlight()
+{
+    static QHash<QString, PictureFetch> inFlight;
+    return inFlight;
 }
 
 QString pixmapKey(const QUrl &url)
@@ -205,18 +226,35 @@ void WidgetUtilForImages::loadData(const QUrl &url,
             return;
         }
     }
+    // A page that rebuilds asks again while the first fetch runs: the asker joins it.
+    const QString key = url.toString(QUrl::FullyEncoded) + (useDiskCache ? u'|' : u'!');
+    PictureFetch &fetch = picturesInFlight()[key];
+    if (!fetch.reply)
+        fetch.askers.clear();
+    fetch.askers.push_back({context, std::move(done)});
+    if (fetch.reply)
+        return;
     QNetworkReply *reply = manager->get(request);
-    QObject::connect(
-            reply, &QNetworkReply::finished, context, [reply, url, done = std::move(done)] {
-                const int status
-                        = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                QByteArray bytes;
-                if (reply->error() == QNetworkReply::NoError && status < 300)
-                    bytes = reply->readAll();
-                else if (auto *cache = networkAccessManager()->cache())
-                    cache->remove(url);
-                done(bytes);
-            });
+    fetch.reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, url, key] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QByteArray bytes;
+        if (reply->error() == QNetworkReply::NoError && status < 300)
+            bytes = reply->readAll();
+        else if (auto *cache = networkAccessManager()->cache())
+            cache->remove(url);
+        auto &inFlight = picturesInFlight();
+        const auto fetch = inFlight.constFind(key);
+        if (fetch == inFlight.constEnd() || fetch->reply != reply)
+            return;
+        const QList<PictureAsker> askers = fetch->askers;
+        inFlight.erase(fetch);
+        // Askers whose context went meanwhile hear nothing, as with a context of their own.
+        for (const PictureAsker &asker : askers) {
+            if (asker.context && asker.done)
+                asker.done(bytes);
+        }
+    });
     // The reply outlives a context that goes away; it cleans itself up.
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }

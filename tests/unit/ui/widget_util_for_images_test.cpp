@@ -184,6 +184,38 @@ TEST_F(WidgetUtilForImagesTest, CachedPicturesComeFromDiskUntilTheCacheIsEmptied
     EXPECT_EQ(server.countOf(endpoint), 4);
 }
 
+TEST_F(WidgetUtilForImagesTest, AskersOfAPictureInFlightShareOneFetch)
+{
+    const QString endpoint = QStringLiteral("GetAsset/Images/urun 1.png");
+    std::vector<std::unique_ptr<QWidget>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.emplace_back(WidgetUtilForImages::apiImage(QStringLiteral("urun 1.png")));
+    // One asker goes before the answer; the others still get the picture.
+    pictures.front().reset();
+    int shown = 0;
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        auto *picture = qobject_cast<NetworkPicture *>(pictures.at(i).get());
+        ASSERT_TRUE(waitLoaded(picture));
+        shown += picture->state() == NetworkPicture::State::loaded;
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(server.countOf(endpoint), 1);
+
+    // Through the disk cache too, and once the answer is in, the next asker fetches again.
+    QPixmapCache::clear();
+    ASSERT_TRUE(runTask(WidgetUtilForImages::clearAllCache()));
+    const QUrl address(server.baseUrl() + endpoint);
+    int answers = 0;
+    for (int i = 0; i < 3; ++i)
+        WidgetUtilForImages::loadPicture(
+                address, &manager, [&answers](QPixmap pixmap) { answers += !pixmap.isNull(); });
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers == 3; }, 5000));
+    EXPECT_EQ(server.countOf(endpoint), 2);
+    std::unique_ptr<QWidget> again(WidgetUtilForImages::apiImage(QStringLiteral("urun 1.png")));
+    ASSERT_TRUE(waitLoaded(qobject_cast<NetworkPicture *>(again.get())));
+    EXPECT_EQ(server.countOf(endpoint), 3);
+}
+
 TEST_F(WidgetUtilForImagesTest, CachedNetworkImageLoadsThroughTheStoreByDefault)
 {
     const QString address = server.baseUrl() + QStringLiteral("GetAsset/Images/urun 1.png");
