@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -72,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(TaskDialogsTest, UpdateDialogOpensOnlyAfterItsReloadAndThePageLoadsAgain)
+TEST_F(TaskDialogsTest, UpdateDialogOpensOnlyAfterItsReloadAndThePageShowsThatTask)
 {
     service.hold(QStringLiteral("load"));
     TaskAlertDialogs::updateTaskAlertDialog(opener(), modelOf(task12()));
@@ -87,12 +88,12 @@ TEST_F(TaskDialogsTest, UpdateDialogOpensOnlyAfterItsReloadAndThePageLoadsAgain)
     KitDialog *d = waitForDialog(QStringLiteral("taskUpdateDialog"));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->title(), QStringLiteral("Güncelle "));
-    // The page posts its own load after its first frame.
-    ASSERT_TRUE(waitForRequests(QStringLiteral("load"), 2));
-    EXPECT_EQ(lastBody(QStringLiteral("load")), R"({"method":"load","reference":"12"})");
+    // The page shows the task the dialog has just loaded: no second load.
     TaskDetailPage *page = d->findChild<TaskDetailPage *>();
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isLoaded(); }, 5000));
     settleWidgets();
+    idle();
+    EXPECT_EQ(service.requestsOf(QStringLiteral("load")).size(), 1);
     EXPECT_EQ(dialogButtons(d), QStringList({"Kaydet", "İptal"}));
     EXPECT_EQ(statusButtons(page), QStringList({"Başlat", "Beklet", "Sil"}));
     // 90 % of the window's width by 70 % of its height.
@@ -193,6 +194,8 @@ TEST_F(TaskDialogsTest, AReloadFaultWarnsAndTheDialogWorksOnTheGivenTask)
     EXPECT_TRUE(sawSnack(QStringLiteral("Görev kilitli"), MessageTypes::warning));
     // The given task's assignee is a worker.
     EXPECT_EQ(dialogButtons(d), QStringList({"Kaydet", "İptal"}));
+    // Without a reloaded task the page loads it itself.
+    EXPECT_EQ(service.requestsOf(QStringLiteral("load")).size(), 2);
 }
 
 TEST_F(TaskDialogsTest, StartFromTheDetailPageShowsOnlyTheNoteAndClosesBothDialogs)
@@ -271,6 +274,63 @@ TEST_F(TaskDialogsTest, CompletionOfACardShowsTheFormAndClosesOnlyItself)
     EXPECT_EQ(mainPage.reloads, 1);
 }
 
+TEST_F(TaskDialogsTest, WhatWasTypedBeforeTheReloadStays)
+{
+    const FakeErpAnswer withForm = task12(
+            {{"webform",
+              {{"entries",
+                boost::json::array{
+                        {{"type", 2}, {"variable", "sonuc"}, {"description", "Sonuç"}}}}}}});
+    // The control that takes typing, and what it shows.
+    const auto editOf = [](QWidget *w) -> QWidget * {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+            return w;
+        if (auto *line = w->findChild<QLineEdit *>())
+            return line;
+        return w->findChild<QPlainTextEdit *>();
+    };
+    const auto textOf = [](QWidget *w) {
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            return line->text();
+        return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
+    };
+    for (const bool typeEntry : {false, true}) {
+        SCOPED_TRACE(typeEntry ? "an entry" : "the note");
+        service.clearRequests();
+        service.hold(QStringLiteral("load"));
+        KitDialog *state = TaskAlertDialogs::updateFormAlertDialog(opener(), modelOf(withForm));
+        ASSERT_TRUE(state);
+        settleWidgets();
+        auto *form = state->findChild<WebFormBuilder *>();
+        ASSERT_NE(form, nullptr);
+        QWidget *typed = typeEntry ? nullptr : editOf(form->noteField());
+        for (QWidget *control : typeEntry ? form->controlsOf(0) : QList<QWidget *>())
+            if (!typed)
+                typed = editOf(control);
+        ASSERT_NE(typed, nullptr);
+        QTest::keyClicks(typed, QStringLiteral("sayildi"));
+        ASSERT_TRUE(waitForRequests(QStringLiteral("load"), 1));
+        service.release(0, withForm);
+        idle();
+        settleWidgets();
+        ASSERT_EQ(state->findChild<WebFormBuilder *>(), form) << "the touched form stays";
+        EXPECT_EQ(textOf(typed), "sayildi");
+
+        service.script(QStringLiteral("state"), task12({{"taskStatus", 7}}));
+        press(state->button(QStringLiteral("Tamamla")));
+        ASSERT_TRUE(waitForRequests(QStringLiteral("state"), 1));
+        ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !dialog(QStringLiteral("taskStateDialog")); }, 5000));
+        const boost::json::object sent = *service.requestsOf(QStringLiteral("state")).back().json;
+        if (typeEntry)
+            EXPECT_EQ(sent.at("variables").at("sonuc"), "sayildi");
+        else
+            EXPECT_EQ(sent.at("message"), "sayildi");
+        clock.advance(10'000);
+        settleWidgets();
+    }
+}
+
 TEST_F(TaskDialogsTest, ActionTextsAndPastForms)
 {
     const struct
@@ -328,7 +388,7 @@ TEST_F(TaskDialogsTest, EvetClosesAtOnceAndTheAnswerClosesTheUpdateDialog)
     service.hold(QStringLiteral("delete"));
     press(confirm->findChild<QPushButton *>(QStringLiteral("Evet")));
     EXPECT_FALSE(dialog(QStringLiteral("taskDeleteDialog")));
-    EXPECT_EQ(mainPage.reloads, 1);
+    EXPECT_EQ(mainPage.reloads, 0) << "the lists wait for the answer";
     ASSERT_TRUE(waitForRequests(QStringLiteral("delete"), 1));
     EXPECT_EQ(lastBody(QStringLiteral("delete")), R"({"method":"delete","reference":12})");
     EXPECT_TRUE(dialog(QStringLiteral("taskUpdateDialog")));
@@ -336,7 +396,7 @@ TEST_F(TaskDialogsTest, EvetClosesAtOnceAndTheAnswerClosesTheUpdateDialog)
     service.release(0, FakeErpAnswer::json(boost::json::object{{"result", true}}));
     ASSERT_TRUE(waitForSnack(QStringLiteral("Görev Başarıyla Silindi"), MessageTypes::success));
     settleWidgets();
-    EXPECT_EQ(mainPage.reloads, 2);
+    EXPECT_EQ(mainPage.reloads, 1);
     EXPECT_FALSE(dialog(QStringLiteral("taskUpdateDialog")));
 }
 
@@ -383,6 +443,7 @@ TEST_F(TaskDialogsTest, ARefusedDeletionSaysWhyAndHayirSendsNothing)
     idle();
     EXPECT_FALSE(dialog(QStringLiteral("taskDeleteDialog")));
     EXPECT_TRUE(service.requestsOf(QStringLiteral("delete")).empty());
+    EXPECT_EQ(mainPage.reloads, 0) << "a refused deletion changed nothing to show";
 }
 
 TEST_F(TaskDialogsTest, ANewTaskPostsItsBeanAndCancelSendsNothing)

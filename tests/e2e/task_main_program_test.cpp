@@ -199,6 +199,12 @@ TEST_F(TaskMainProgramTest, TheTaskTileLeadsThroughANewTaskAStartAndADeletion)
     ASSERT_TRUE(waitForCard("Görev Başarıyla Silindi"));
     EXPECT_EQ(countOf("delete"), 1);
     EXPECT_EQ(tasks.requestsOf("delete").front().json->at("reference"), 12);
+    // The lists are read once more, after the deletion.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf("worker") >= 1; }, 8000));
+    QTest::qWait(300);
+    EXPECT_EQ(countOf("stat"), 1);
+    EXPECT_EQ(countOf("list"), 2);
+    EXPECT_EQ(countOf("worker"), 1);
 
     // Another situation, then back to the home menu: the page opens on the first one again.
     for (QWidget *d : {dialog("taskUpdateDialog")})

@@ -14,6 +14,7 @@
 #include "shared/extensions/context_extension.h"
 #include "shared/extensions/number_extension.h"
 #include "shared/ui/kit_dialog.h"
+#include "shared/ui/my_text_controller.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 
@@ -146,7 +147,7 @@ QCoro::Task<> openUpdateDialog(QPointer<QWidget> opener, TaskModel task)
     const qint64 reference = task.reference;
     std::optional<TaskModel> reloaded = co_await reloadTask(reference, opener);
     if (reloaded)
-        task = std::move(*reloaded);
+        task = *reloaded;
     // The opening screen went while the task loaded.
     if (!isShown(opener))
         co_return;
@@ -174,6 +175,9 @@ QCoro::Task<> openUpdateDialog(QPointer<QWidget> opener, TaskModel task)
     }
 
     auto *page = new TaskDetailPage(reference, assigneeIsWorker);
+    // The task has just been loaded: the page need not ask for it again.
+    if (reloaded)
+        page->useLoadedTask(std::move(*reloaded));
     QPointer<TaskDetailPage> key(page);
     QList<KitDialog::Button> buttons;
     if (assigneeIsWorker) {
@@ -203,8 +207,27 @@ struct StateDialog : std::enable_shared_from_this<StateDialog>
     QPointer<KitDialog> dialog;
     QPointer<QWidget> box;
     QPointer<WebFormBuilder> form;
+    // The form's entry values as built, to tell whether the user has changed any.
+    JsonMap builtValues;
     // The update dialog of the detail page that opened this one.
     QPointer<KitDialog> below;
+
+    static JsonMap valuesOf(const TaskModel &task)
+    {
+        JsonMap values;
+        if (task.webform)
+            task.webform->saveToMap(values);
+        return values;
+    }
+
+    // Typed into the note or changed an entry since the form was built.
+    bool isTouched() const
+    {
+        if (!form)
+            return false;
+        const MyTextController *note = form->noteEditingController();
+        return (note && !note->text().isEmpty()) || valuesOf(*task) != builtValues;
+    }
 
     // A new form, with a new registry, on the dialog's task.
     void build()
@@ -221,6 +244,7 @@ struct StateDialog : std::enable_shared_from_this<StateDialog>
         form = new WebFormBuilder(params);
         form->setObjectName(QStringLiteral("taskStateForm"));
         box->layout()->addWidget(form);
+        builtValues = valuesOf(*task);
     }
 
     // The action button: the state change with the form's values and note.
@@ -255,6 +279,12 @@ QCoro::Task<> takeReloaded(std::shared_ptr<StateDialog> state, QPointer<QWidget>
     refreshRoot();
     if (!state->dialog || state->dialog->isClosing())
         co_return;
+    // What the user has typed meanwhile wins over the reloaded task: that form stays.
+    if (state->isTouched()) {
+        UtilForApp::log(QStringLiteral("state dialog keeps the form the user has touched"),
+                        {.category = &lcTasks()});
+        co_return;
+    }
     state->task = std::make_shared<TaskModel>(std::move(*reloaded));
     state->build();
 }
@@ -378,9 +408,10 @@ KitDialog *TaskAlertDialogs::deleteTaskConfirm(QWidget *context, qint64 referenc
             if (below && !below->isClosing())
                 below->closeWith(true);
         };
+        // The lists are refreshed once, when the deletion has succeeded: before its answer
+        // they would still show the task.
         CommonServices::deleteTask(reference, opener, std::move(onDeleted));
         self->closeWith(true);
-        refreshPageRequests();
     });
     QObject::connect(no, &QPushButton::clicked, dialog, [self] {
         if (self)

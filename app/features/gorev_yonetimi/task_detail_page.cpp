@@ -99,6 +99,13 @@ TaskDetailPage::TaskDetailPage(qint64 reference, bool changeFlag, QWidget *paren
 
     // After the first frame.
     QTimer::singleShot(0, this, [this] {
+        if (m_given) {
+            m_task = std::move(*m_given);
+            m_given.reset();
+            fillFields();
+            finishLoad();
+            return;
+        }
         AppErrorHandler::detach(loadTask(), QStringLiteral("TaskDetailPage.loadTask"));
     });
 }
@@ -132,8 +139,12 @@ QCoro::Task<> TaskDetailPage::loadTask()
         UtilForApp::log(QStringLiteral("An error occurred: ") + QString::fromUtf8(error.what()),
                         {.category = &lcTasks()});
     }
-    if (!self)
-        co_return;
+    if (self)
+        finishLoad();
+}
+
+void TaskDetailPage::finishLoad()
+{
     m_loaded = true;
     redraw();
     Q_EMIT loaded();

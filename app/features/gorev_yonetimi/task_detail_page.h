@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -25,6 +27,8 @@ public:
 
     // Reloads the task from the service; runs once, after the first frame.
     QCoro::Task<> loadTask();
+    // The task its dialog has just loaded: shown after the first frame in place of a load.
+    void useLoadedTask(TaskModel task) { m_given = std::move(task); }
 
     // "5.3.2024 - 9:7": a moment chosen for the end date.
     static QString chosenEndText(const QDateTime &moment);
@@ -35,10 +39,12 @@ Q_SIGNALS:
 private:
     void fillFields();
     void redraw();
+    void finishLoad();
 
     qint64 m_reference;
     bool m_changeFlag;
     bool m_loaded = false;
+    std::optional<TaskModel> m_given;
     QLabel *m_heading;
     QWidget *m_statusRow;
     QPlainTextEdit *m_description;
