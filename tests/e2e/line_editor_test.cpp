@@ -270,7 +270,7 @@ TEST_F(LineEditorTest, OrderProgressReadingsAndShelfTexts)
     auto first = order->addKarsilamaSatiri({.miktar = 1.4});
     auto second = order->addKarsilamaSatiri({.miktar = 1});
     Editor *editor = open({.satir = second, .siparisSatiri = order, .editMode = true});
-    EXPECT_EQ(editor->findChild<QLabel *>("siparisProgress")->text(), "2/4");
+    EXPECT_EQ(editor->findChild<QLabel *>("siparisProgress")->text(), "2,4/4");
     EXPECT_TRUE(shows(editor, "Toplam Okutma : 2.4"));
     // Only the reading under edit: no total.
     first->setMiktar(0);
