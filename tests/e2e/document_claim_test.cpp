@@ -5,6 +5,7 @@
 #include "app/features/common/view/flow_root_screen.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/recording_flow_message_sink.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QTest>
@@ -139,6 +140,7 @@ TEST_F(DocumentClaimTest, OnlyTheServersRefusalKeepsTheDocumentClosed)
                         said << m.first;
                 EXPECT_TRUE(said.contains(expected)) << said.join(" | ").toStdString();
             }
+            ASSERT_TRUE(settleRequests());
             EXPECT_EQ(flow.erp.countOf(claim), 1);
             screen->closeRoute();
             settleWidgets();

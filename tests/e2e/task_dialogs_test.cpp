@@ -92,7 +92,7 @@ TEST_F(TaskDialogsTest, UpdateDialogOpensOnlyAfterItsReloadAndThePageShowsThatTa
     TaskDetailPage *page = d->findChild<TaskDetailPage *>();
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->isLoaded(); }, 5000));
     settleWidgets();
-    idle();
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(service.requestsOf(QStringLiteral("load")).size(), 1);
     EXPECT_EQ(dialogButtons(d), QStringList({"Kaydet", "İptal"}));
     EXPECT_EQ(statusButtons(page), QStringList({"Başlat", "Beklet", "Sil"}));
@@ -195,6 +195,7 @@ TEST_F(TaskDialogsTest, AReloadFaultWarnsAndTheDialogWorksOnTheGivenTask)
     // The given task's assignee is a worker.
     EXPECT_EQ(dialogButtons(d), QStringList({"Kaydet", "İptal"}));
     // Without a reloaded task the page loads it itself.
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(service.requestsOf(QStringLiteral("load")).size(), 2);
 }
 

@@ -4,6 +4,7 @@
 // from where the page opens again on the first situation.
 #include "tests/support/fake_task_service.h"
 #include "tests/support/program_road.h"
+#include "tests/support/request_settle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -201,7 +202,7 @@ TEST_F(TaskMainProgramTest, TheTaskTileLeadsThroughANewTaskAStartAndADeletion)
     EXPECT_EQ(tasks.requestsOf("delete").front().json->at("reference"), 12);
     // The lists are read once more, after the deletion.
     ASSERT_TRUE(QTest::qWaitFor([&] { return countOf("worker") >= 1; }, 8000));
-    QTest::qWait(300);
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(countOf("stat"), 1);
     EXPECT_EQ(countOf("list"), 2);
     EXPECT_EQ(countOf("worker"), 1);
