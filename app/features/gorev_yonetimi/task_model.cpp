@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 std::optional<TaskPersonnel> personAt(const JsonMap &json, const char *key)
@@ -37,9 +39,36 @@ int microsBeyondMillis(const JsonMap &json, std::string_view key)
     const JsonValue *value = json.if_contains(key);
     if (!value || !value->is_string())
         return 0;
-    static const QRegularExpression fraction(QStringLiteral(R"(:\d\d[.,](\d+))"));
-    const QRegularExpressionMatch m = fraction.match(toQString(value->get_string()));
-    return m.hasMatch() ? QString(m.captured(1) + QStringLiteral("000000")).mid(3, 3).toInt() : 0;
+    const boost::json::string &text = value->get_string();
+    const auto isAscii = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    };
+    if (!std::all_of(text.begin(), text.end(), isAscii)) {
+        // Digits of other scripts, as the pattern knows them.
+        static const QRegularExpression fraction(QStringLiteral(R"(:\d\d[.,](\d+))"));
+        const QRegularExpressionMatch m = fraction.match(toQString(text));
+        return m.hasMatch() ? QString(m.captured(1) + QStringLiteral("000000")).mid(3, 3).toInt()
+                            : 0;
+    }
+    // The first ":" with two digits, a point or comma and digits: the fourth to sixth of those.
+    const std::string_view view(text.data(), text.size());
+    const auto digit = [&view](size_t i) {
+        return i < view.size() && view[i] >= '0' && view[i] <= '9';
+    };
+    for (size_t i = view.find(':'); i != std::string_view::npos; i = view.find(':', i + 1)) {
+        if (!digit(i + 1) || !digit(i + 2) || i + 3 >= view.size()
+            || (view[i + 3] != '.' && view[i + 3] != ',') || !digit(i + 4))
+            continue;
+        size_t end = i + 4;
+        while (digit(end))
+            ++end;
+        const std::string_view run = view.substr(i + 4, end - i - 4);
+        int micros = 0;
+        for (size_t k = 3; k < 6; ++k)
+            micros = micros * 10 + (k < run.size() ? run[k] - '0' : 0);
+        return micros;
+    }
+    return 0;
 }
 
 } // namespace
