@@ -197,8 +197,24 @@ TEST_F(AmbarTransferiFlowTest, HeaderNeedsATargetBeforeItGoesOn)
 
 TEST_F(AmbarTransferiFlowTest, ALineUnderEditGoesToTheCheckWithoutAFulfilmentContainer)
 {
+    // A target that wants shelves: the shelf rule looks at the line under edit on every tap.
+    const FakeErpServer::Handler warehouses = flow.erp.handlerOf("Listele/Ambar");
+    flow.erp.setHandler("Listele/Ambar", [warehouses](const FakeErpRequest &request) {
+        FakeErpAnswer answer = warehouses(request);
+        boost::json::value body = boost::json::parse(answer.body.toStdString());
+        if (boost::json::array *lines = body.as_object().if_contains("lines")
+                                                ? body.as_object()["lines"].if_array()
+                                                : nullptr) {
+            for (boost::json::value &line : *lines)
+                if (line.as_object().at("reference") == Docs::ambar6)
+                    line.as_object()["attributes"] = {{"force_location", true}};
+        }
+        answer.body = QByteArray::fromStdString(boost::json::serialize(body));
+        return answer;
+    });
     open();
     pickTarget();
+    ASSERT_TRUE(holder->getAmbar(false)->requiredRafYeriSelection == true);
     scanAndWait(QString::fromUtf8(Docs::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([this] { return holder->getSatirSayisi() == 1; }, 5000));
     flow.cards.clear();
