@@ -244,11 +244,11 @@ void WidgetUtilForImages::loadData(const QUrl &url,
         else if (auto *cache = networkAccessManager()->cache())
             cache->remove(url);
         auto &inFlight = picturesInFlight();
-        const auto fetch = inFlight.constFind(key);
-        if (fetch == inFlight.constEnd() || fetch->reply != reply)
+        const auto entry = inFlight.constFind(key);
+        if (entry == inFlight.constEnd() || entry->reply != reply)
             return;
-        const QList<PictureAsker> askers = fetch->askers;
-        inFlight.erase(fetch);
+        const QList<PictureAsker> askers = entry->askers;
+        inFlight.erase(entry);
         // Askers whose context went meanwhile hear nothing, as with a context of their own.
         for (const PictureAsker &asker : askers) {
             if (asker.context && asker.done)
