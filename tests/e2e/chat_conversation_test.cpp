@@ -6,6 +6,7 @@
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -346,7 +347,7 @@ TEST_F(ChatConversationTest, AnEmptyConversationInvitesToWriteOnlyAfterASend)
     EXPECT_TRUE(screen->conversation()->isVisibleTo(screen));
     EXPECT_TRUE(tileKinds(screen).isEmpty());
 
-    QTest::mouseClick(screen->findChild<QWidget *>("sendButton"), Qt::LeftButton);
+    tapWidget(screen->findChild<QWidget *>("sendButton"), "sendButton");
     ASSERT_TRUE(waitForRequests(FakeErpChat::sendPath(2), 1));
     EXPECT_EQ(erp.requestsTo(FakeErpChat::sendPath(2)).front().field("mesaj"), "");
     ASSERT_TRUE(waitFor([&] { return !visibleTexts(screen, "emptyText").isEmpty(); }));

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace {
 
 const QString kRoute = QStringLiteral("/Satis/KontrolSevk");
@@ -128,11 +130,9 @@ protected:
                 return w;
         return nullptr;
     }
-    void tap(QWidget *w)
+    void tap(QWidget *w, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
-        settleWidgets();
+        flow.tap(w, QPoint(10, 10), where);
     }
     // Lets the check or save container post (500 ms after it starts) and waits for its answer.
     void letPost(int count)

@@ -332,7 +332,7 @@ TEST_F(FlowFrameTest, UnknownPageNameShowsTheErrorPage)
     settleWidgets();
     EXPECT_TRUE(labelTexts(screen).contains("Menu Index : 4"));
     const int depth = flow.navigator()->depth();
-    QTest::mouseClick(screen->findChild<QToolButton *>("backButton"), Qt::LeftButton);
+    tapWidget(screen->findChild<QToolButton *>("backButton"), "backButton");
     settleWidgets();
     EXPECT_EQ(flow.navigator()->depth(), depth - 1);
 }

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace {
 
 const QString kRoute = QStringLiteral("/Satis/SiparisKontrol");
@@ -122,11 +124,9 @@ protected:
                 return w;
         return nullptr;
     }
-    void tap(QWidget *w)
+    void tap(QWidget *w, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
-        settleWidgets();
+        flow.tap(w, QPoint(10, 10), where);
     }
     CustomAlertDialog *question() const
     {

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace {
 
 const QString kRoute = QStringLiteral("/Satis/SiparisSevk");
@@ -119,11 +121,9 @@ protected:
                 return w;
         return nullptr;
     }
-    void tap(QWidget *w)
+    void tap(QWidget *w, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
-        settleWidgets();
+        flow.tap(w, QPoint(10, 10), where);
     }
     // Opens order 101 from its card and waits for its summary.
     void openOrder()

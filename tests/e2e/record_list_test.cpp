@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace {
 
 const QString kToplama = QStringLiteral("/KayitListesi/Toplama");
@@ -92,11 +94,9 @@ protected:
         return QTest::qWaitFor([&] { return labelTexts(page()).contains(text); }, 2000);
     }
     QList<QFrame *> cards() const { return shownAll<QFrame>("listeKarti"); }
-    void tap(QWidget *widget)
+    void tap(QWidget *widget, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, 10));
-        settleWidgets();
+        flow.tap(widget, widget ? QPoint(widget->width() / 2, 10) : QPoint(), where);
     }
     void pressBackArrow()
     {

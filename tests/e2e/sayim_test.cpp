@@ -631,7 +631,7 @@ TEST_F(SayimFlowTest, SaveButtonSavesTheLineAsItIs)
     // The clear button hides the answer.
     auto *answer = shownWidget(screen, "satirKayitCevabi");
     ASSERT_NE(answer, nullptr);
-    QTest::mouseClick(answer->findChild<QToolButton *>("clearButton"), Qt::LeftButton);
+    tapWidget(answer->findChild<QToolButton *>("clearButton"), "clearButton");
     settleWidgets();
     EXPECT_EQ(shownWidget(screen, "satirKayitCevabi"), nullptr);
 

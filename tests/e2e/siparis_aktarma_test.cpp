@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 using siparis_aktar::CubitForSiparisAktarma;
 using siparis_aktar::SayfaSiparisArama;
 
@@ -127,11 +129,9 @@ protected:
         }
         return list;
     }
-    void tap(QWidget *widget)
+    void tap(QWidget *widget, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, 10));
-        settleWidgets();
+        flow.tap(widget, widget ? QPoint(widget->width() / 2, 10) : QPoint(), where);
     }
     // The shown button with this caption, on its face or in a label on it.
     QPushButton *button(const QString &caption) const

@@ -6,6 +6,7 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 #include "tests/support/widget_probe.h"
 
 #include <QFrame>
@@ -83,7 +84,7 @@ TEST_F(StockShelfInfoTest, ScannedPlaceShowsItsInformationAndTheReloadAsksAgain)
 
     auto *reload = page->findChild<QWidget *>("reloadButton");
     ASSERT_NE(reload, nullptr);
-    QTest::mouseClick(reload->findChild<QToolButton *>("reloadIcon"), Qt::LeftButton);
+    tapWidget(reload->findChild<QToolButton *>("reloadIcon"), "reloadIcon");
     ASSERT_TRUE(QTest::qWaitFor([page] { return shownHtml(page).contains("(2)"); }, 5000));
 
     QTest::keyClick(page->page(), Qt::Key_Escape);

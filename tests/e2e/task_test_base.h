@@ -15,6 +15,7 @@
 #include "tests/support/fake_task_service.h"
 #include "tests/support/run_task.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <source_location>
 
 // Stands in for the task main page behind TaskAlertDialogs::key: counts its reloads.
 class RecordingMainPage : public QWidget
@@ -99,11 +101,11 @@ protected:
         settleWidgets();
         return dialog(name);
     }
-    static void press(QAbstractButton *button)
+    static void press(QAbstractButton *button,
+                      std::source_location where = std::source_location::current())
     {
-        ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settleWidgets();
+        if (tapWidget(button, QStringLiteral("the button"), QPoint(), where))
+            settleWidgets();
     }
     // The captions of the visible buttons of a dialog's own row.
     static QStringList dialogButtons(KitDialog *d)

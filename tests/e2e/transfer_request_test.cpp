@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace {
 
 const QString kRoute = QStringLiteral("/Transfer/Talep");
@@ -116,11 +118,9 @@ protected:
                     all << w;
         return all;
     }
-    void tap(QWidget *w)
+    void tap(QWidget *w, std::source_location where = std::source_location::current())
     {
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
-        settleWidgets();
+        flow.tap(w, QPoint(10, 10), where);
     }
     CustomAlertDialog *question() const
     {

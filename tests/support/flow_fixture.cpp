@@ -3,6 +3,7 @@
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/tap.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,14 @@ bool FlowFixture::tapBottomEntry(int index)
     if (!bar || !bar->item(index))
         return false;
     QTest::mouseClick(bar->item(index), Qt::LeftButton);
+    settleWidgets();
+    return true;
+}
+
+bool FlowFixture::tap(QWidget *widget, QPoint at, std::source_location where)
+{
+    if (!tapWidget(widget, QStringLiteral("the widget"), at, where))
+        return false;
     settleWidgets();
     return true;
 }

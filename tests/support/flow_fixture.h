@@ -8,9 +8,11 @@
 #include "tests/support/fake_erp_session.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 
 #include <optional>
+#include <source_location>
 
 // The start of a document-flow test: the application with its root, navigator, route table and
 // scanner listener, the fake ERP server with its session and document world, a fake clock, and
@@ -32,6 +34,11 @@ public:
     bool openRoute(const QString &name);
     // A tap on bottom-bar entry i of the top page.
     bool tapBottomEntry(int index);
+    // A tap on a widget the test found, at `at` (its centre when none), then the redraws it
+    // starts; a missing widget fails the test at the caller's line.
+    bool tap(QWidget *widget,
+             QPoint at = QPoint(),
+             std::source_location where = std::source_location::current());
     // The keys of one scanner burst and Enter, as the wedge types them into the window.
     void wedge(const QString &text);
     // The texts of the top cards shown since the last clear.

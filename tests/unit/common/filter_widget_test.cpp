@@ -40,7 +40,7 @@ protected:
     // Picks start..end in the picker the calendar icon opens and answers with `press`.
     static void pick(FilterWidget *filter, QDate start, QDate end, const char *press = "Tamam")
     {
-        QTest::mouseClick(filter->findChild<QToolButton *>("filterCalendar"), Qt::LeftButton);
+        tapWidget(filter->findChild<QToolButton *>("filterCalendar"), "filterCalendar");
         auto *picker = filter->window()->findChild<DateRangePicker *>("dateRangePicker");
         ASSERT_NE(picker, nullptr);
         picker->startCalendar()->setSelectedDate(start);
@@ -66,7 +66,7 @@ TEST_F(FilterWidgetTest, PickedRangeGoesToThePageAndShowsWhatItReturns)
     EXPECT_EQ(filter->cariController(), nullptr);
 
     // The picker's bounds, with nothing chosen beforehand; a cancel calls nothing.
-    QTest::mouseClick(filter->findChild<QToolButton *>("filterCalendar"), Qt::LeftButton);
+    tapWidget(filter->findChild<QToolButton *>("filterCalendar"), "filterCalendar");
     auto *picker = window.findChild<DateRangePicker *>("dateRangePicker");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->startCalendar()->minimumDate(), QDate(2015, 8, 1));
@@ -128,7 +128,7 @@ TEST_F(FilterWidgetTest, EditsAreToldWholeAndAResetTellsNobody)
     EXPECT_EQ(customers, (QStringList{"a", "ab"}));
 
     // The clear icon empties its field without a word.
-    QTest::mouseClick(filter->findChild<QToolButton *>("filterSiparisNoClear"), Qt::LeftButton);
+    tapWidget(filter->findChild<QToolButton *>("filterSiparisNoClear"), "filterSiparisNoClear");
     EXPECT_TRUE(order->text().isEmpty());
     EXPECT_EQ(orders.size(), 2);
 

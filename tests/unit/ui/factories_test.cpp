@@ -295,7 +295,7 @@ TEST_F(Factories, DateRowShowsTheDateAndReportsTheChoice)
             });
     layout->addWidget(row);
     settleWidgets();
-    QTest::mouseClick(row->findChild<QLabel *>(QStringLiteral("dateIcon")), Qt::LeftButton);
+    tapWidget(row->findChild<QLabel *>(QStringLiteral("dateIcon")), QStringLiteral("dateIcon"));
     auto *dialog = window.findChild<KitDialog *>(QStringLiteral("dateChooserDialog"));
     ASSERT_NE(dialog, nullptr);
     auto *calendar = dialog->findChild<QCalendarWidget *>();
