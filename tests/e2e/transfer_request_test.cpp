@@ -307,9 +307,9 @@ TEST_F(TransferRequestTest, ServerTextsThatLookLikeMarkupShowAsTheyCame)
     };
     H *h = open();
     ASSERT_NE(h, nullptr);
-    for (const QString text : {QStringLiteral("<b>Acil</b> ihtiyaç"),
-                               QStringLiteral("<i>Şube</i> 2 - Şube Deposu"),
-                               QStringLiteral("<u>Ali</u>")}) {
+    for (const QString &text : {QStringLiteral("<b>Acil</b> ihtiyaç"),
+                                QStringLiteral("<i>Şube</i> 2 - Şube Deposu"),
+                                QStringLiteral("<u>Ali</u>")}) {
         QLabel *shown = label(text);
         ASSERT_NE(shown, nullptr) << text.toStdString();
         EXPECT_EQ(shown->textFormat(), Qt::PlainText) << text.toStdString();
