@@ -16,6 +16,8 @@ View::View(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The application's pages never make the window grow.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 void View::setRootWidget(QWidget *root)

@@ -17,6 +17,8 @@ MainWindow::MainWindow(engine::EngineProject project)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window keeps the size it was given: the application's pages never make it grow.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 MainWindow::~MainWindow()

@@ -22,6 +22,8 @@ ApplicationRoot::ApplicationRoot(KavrentoApplication *app, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A page taller than the window scrolls or is cut; it never makes the window grow.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_navigator);
     m_navigator->setRouteGenerator(
             [app = QPointer<KavrentoApplication>(app)](const MyRouteSettings &settings) {

@@ -67,6 +67,9 @@ void BuildCachedNetworkImage::setState(State state)
         m_options.placeholder->setVisible(state == State::loading);
     if (m_options.errorWidget)
         m_options.errorWidget->setVisible(state == State::failed);
+    // A picture that cannot be had and has nothing to show instead leaves its place.
+    if (state == State::failed && !m_options.errorWidget && !m_options.circle)
+        hide();
     updateGeometry();
     update();
     Q_EMIT stateChanged();

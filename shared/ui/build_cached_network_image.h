@@ -25,7 +25,8 @@ struct CachedNetworkImageOptions
 };
 
 // A picture from the server, kept in the store of downloaded pictures, fading in over 500 ms;
-// an empty address shows nothing.
+// an empty address shows nothing, and so does a picture that cannot be had (unless there is an
+// error element or a round avatar to show).
 class BuildCachedNetworkImage : public QWidget
 {
     Q_OBJECT

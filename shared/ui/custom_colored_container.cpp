@@ -32,9 +32,11 @@ CustomColoredContainer::CustomColoredContainer(double size,
     setObjectName(QStringLiteral("customColoredContainer"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 12, 12);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // The child takes the card's width: wrapped texts break at the card's edge, not in a
+    // column of their own hinted width, and the card grows with their lines.
     if (child)
-        layout->addWidget(child, 0, Qt::AlignTop | Qt::AlignLeft);
+        layout->addWidget(child);
+    layout->addStretch(1);
 }
 
 void CustomColoredContainer::paintEvent(QPaintEvent *)

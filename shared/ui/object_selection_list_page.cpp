@@ -140,5 +140,7 @@ void ObjectSelectionListPage::refresh()
     if (searchResult.itemList != m_model->items())
         m_model->setItems(searchResult.itemList);
     m_empty->setText(emptyListText);
+    // Under the progress sign no "nothing found" yet.
+    m_empty->setVisible(!isBusy);
     m_body->setCurrentIndex(searchResult.hasItems() ? 1 : 0);
 }

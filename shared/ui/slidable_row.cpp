@@ -163,6 +163,16 @@ QSize SlidableRow::sizeHint() const
     return {300, qMax(64, m_tile->sizeHint().height())};
 }
 
+bool SlidableRow::hasHeightForWidth() const
+{
+    return m_tile->hasHeightForWidth();
+}
+
+int SlidableRow::heightForWidth(int width) const
+{
+    return qMax(64, m_tile->heightForWidth(width));
+}
+
 void SlidableRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

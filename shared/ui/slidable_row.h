@@ -72,6 +72,9 @@ public:
     SlidablePaneSide side() const { return m_side; }
     int paneWidth() const;
     QSize sizeHint() const override;
+    // The face lies in the row by hand: its wrapped texts give the row its height.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -42,14 +42,18 @@ SlideInItem::SlideInItem(QWidget *item,
     setSizePolicy(item->sizePolicy());
 }
 
+// The item's own minimum and maximum count as a layout would count them for the item itself:
+// a button made taller than its one-line hint keeps that height while it slides in.
 QSize SlideInItem::sizeHint() const
 {
-    return m_item->sizeHint();
+    return m_item->sizeHint().expandedTo(m_item->minimumSize()).boundedTo(m_item->maximumSize());
 }
 
 QSize SlideInItem::minimumSizeHint() const
 {
-    return m_item->minimumSizeHint();
+    return m_item->minimumSizeHint()
+            .expandedTo(m_item->minimumSize())
+            .boundedTo(m_item->maximumSize());
 }
 
 bool SlideInItem::hasHeightForWidth() const

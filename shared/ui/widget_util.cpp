@@ -7,6 +7,7 @@
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 QWidget *WidgetUtil::blank()
 {
@@ -19,6 +20,13 @@ QWidget *WidgetUtil::center(QWidget *element)
     row->setObjectName(QStringLiteral("center"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    // A wrapped text centres its lines over the whole width: squeezed between stretches it
+    // would break at its own narrow hint.
+    if (auto *label = qobject_cast<QLabel *>(element); label && label->wordWrap()) {
+        label->setAlignment(Qt::AlignHCenter | (label->alignment() & Qt::AlignVertical_Mask));
+        layout->addWidget(label, 1);
+        return row;
+    }
     layout->addStretch(1);
     if (element) {
         element->setSizePolicy(QSizePolicy::Preferred, element->sizePolicy().verticalPolicy());

@@ -102,6 +102,9 @@ QWidget *WidgetUtilForButtons::button(QWidget *context,
     button->setProperty("innerPadding", look.innerPadding.value_or(-1));
 
     auto *outer = new QVBoxLayout(button);
+    // The push button's own hint knows nothing of the caption laid in it: never smaller
+    // than what it holds, or the caption is cut.
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     const int pad = qRound(options.padding.value_or(1));
     outer->setContentsMargins(pad, pad, pad, pad);
     outer->setSpacing(2);

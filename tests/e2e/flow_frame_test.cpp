@@ -1,9 +1,11 @@
 // The document-flow frame over the test flow opened as "/Debug": the bottom bar, the back rules,
 // the busy veil, the loading and error pages, the pick pages and the flow's scanner handler.
 #include "app/core/lupradin_route_table.h"
+#include "app/core/lupradin_theme.h"
 #include "app/features/common/view/custom_page_util.h"
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/common/view/flow_root_screen.h"
+#include "shared/extensions/theme_data.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/kit_icons.h"
@@ -195,6 +197,52 @@ TEST_F(FlowFrameTest, BottomBarFromTheMenuOrThePageNames)
             saveScreenshot(flow.root(), "flow_test_page");
         close();
     }
+}
+
+// Share of the icon's visible pixels drawn in `ink`.
+double inkShare(const QIcon &icon, const QColor &ink)
+{
+    const QImage image = icon.pixmap(24).toImage();
+    int shown = 0;
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 20)
+                continue;
+            ++shown;
+            inked += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green())
+                             + std::abs(c.blue() - ink.blue())
+                     < 40;
+        }
+    return shown ? double(inked) / shown : 0;
+}
+
+TEST_F(FlowFrameTest, BottomBarIconsTakeTheThemesColourWhateverTheFlowDrewThemIn)
+{
+    const ThemeData before = ThemeData::current();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ThemeData data = before;
+        data.colorScheme = LupradinTheme::colorScheme(dark);
+        ThemeData::setCurrent(data);
+        const ColorScheme &scheme = data.colorScheme;
+        TestFlowConfig config;
+        for (const QColor &drawn : {QColor(Qt::white), scheme.surface, QColor(Qt::black)})
+            config.menu.push_back({drawn.name(), KitIcons::icon("info", drawn)});
+        config.pageNames = {"sayfa1"};
+        config.firstPage = "sayfa1";
+        ASSERT_NE(open(config), nullptr);
+        ASSERT_NE(bar(), nullptr);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(bar()->item(i)->text().toStdString());
+            // The chosen entry in the on-surface colour, the others faded in it.
+            EXPECT_GT(inkShare(bar()->item(i)->icon(), scheme.onSurface), 0.9);
+        }
+        saveScreenshot(flow.root(), dark ? "flow_bar_icons_dark" : "flow_bar_icons_light");
+        close();
+    }
+    ThemeData::setCurrent(before);
 }
 
 TEST_F(FlowFrameTest, ATapReachesTheFlowsMenuHook)

@@ -3,6 +3,7 @@
 // the release on leaving.
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/fis_satir_listesi.h"
+#include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_arama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_kontrol_and_save.h"
@@ -10,6 +11,7 @@
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_toplama.h"
 #include "app/features/satis/siparis_topla/view/sayfa_siparis_urun_okutma.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/base/util_for_math.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/custom_page.h"
@@ -364,6 +366,12 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(reading->miktar, before + 1);
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 1);
+    // The big field shows the count the figures beside it show.
+    FisSatiriGuncellemeEkrani *editor = page<SayfaSiparisUrunOkutma>()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->miktarField()->text(), UtilForMath::asCleanString(before + 1));
+    EXPECT_TRUE(texts().contains(reading->getMiktarWithBirim())) << qPrintable(texts().join('|'));
+    saveScreenshot(flow.root()->window(), "order_picking_editor_counted");
 
     // The order's warehouse wants shelf places: a counted reading without one keeps the page.
     sink->shown.clear();

@@ -237,6 +237,58 @@ TEST_F(SalesWaybillTest, AFailedWarehouseReadLeavesTheHeaderUsable)
     EXPECT_TRUE(posts(1));
 }
 
+TEST_F(SalesWaybillTest, ASlowServerShowsTheProgressSignWhileTheUserWaits)
+{
+    CubitForSatisIrsaliye *waybill = openFromMenu();
+    ASSERT_NE(waybill, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getAmbarRef() == Docs::ambar4; }, 5000));
+    chooseCustomer(waybill);
+    const auto busy = [this] {
+        for (QWidget *layer : page()->findChildren<QWidget *>("busyLayer"))
+            if (layer->isVisible())
+                return true;
+        return false;
+    };
+    const auto slow = [this](const QString &endpoint) {
+        FakeErpServer::Handler plain = flow.erp.handlerOf(endpoint);
+        flow.erp.setHandler(endpoint, [plain](const FakeErpRequest &request) {
+            return plain(request).after(3000);
+        });
+    };
+
+    // The warehouse choice's search.
+    slow("Listele/Ambar");
+    waybill->setPage("ambar_secim", 0);
+    settleWidgets();
+    auto *list = qobject_cast<ObjectSelectionListPage *>(page());
+    ASSERT_NE(list, nullptr);
+    const int asked = flow.erp.countOf("Listele/Ambar");
+    list->barcodeReader()->callOnSubmit("D-06");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.erp.countOf("Listele/Ambar") > asked; }, 5000));
+    settleWidgets();
+    EXPECT_TRUE(busy());
+    EXPECT_FALSE(shows(page(), "ARAMA YAPINIZ"));
+    advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() > 0; }, 5000));
+    settleWidgets();
+    EXPECT_FALSE(busy());
+    waybill->setPage("cari", 0);
+    settleWidgets();
+
+    // A scan: the product's read after the search.
+    slow("Oku/Urun/7");
+    flow.wedge(QString::fromUtf8(Docs::urun7Barcode));
+    advance(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.erp.countOf("Oku/Urun/7") == 1; }, 5000));
+    settleWidgets();
+    EXPECT_TRUE(busy());
+    saveScreenshot(flow.root(), "sales_waybill_waiting_for_the_product");
+    advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waybill->getSatirSayisi() == 1; }, 5000));
+    settleWidgets();
+    EXPECT_FALSE(busy());
+}
+
 TEST_F(SalesWaybillTest, ScanCheckAndSaveOnce)
 {
     CubitForSatisIrsaliye *waybill = openFromMenu();

@@ -10,9 +10,11 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_navigator.h"
 #include "shared/ui/widget_util_for_images.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SayfaAmbarTransferiUrunArama::SayfaAmbarTransferiUrunArama(CubitForAmbarTransferi *flow,
@@ -74,11 +76,12 @@ QWidget *SayfaAmbarTransferiUrunArama::buildForPageContent(QWidget *context,
     QPointer<CubitForAmbarTransferi> flow(m_flow);
     QPointer<QWidget> ctx(context);
     if (!m_flow->urunSearchResult->isDisabled) {
-        column->addWidget(new ArananUrunListesi(m_flow->urunSearchResult,
-                                                [flow, ctx](const SimpleListableItem &item) {
-                                                    if (flow)
-                                                        flow->onUrunSecildi(ctx, item);
-                                                }),
+        column->addWidget(WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
+                                  m_flow->urunSearchResult,
+                                  [flow, ctx](const SimpleListableItem &item) {
+                                      if (flow)
+                                          flow->onUrunSecildi(ctx, item);
+                                  })),
                           1);
         return body;
     }

@@ -11,8 +11,10 @@
 #include "shared/objects/erp/stok_yeri.h"
 #include "shared/ui/my_barcode_reader_util.h"
 #include "shared/ui/my_navigator.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SayfaTalepUrunOkutma::SayfaTalepUrunOkutma(CubitForTransferTalep *holder)
@@ -70,11 +72,11 @@ QWidget *SayfaTalepUrunOkutma::buildProducts(QWidget *context)
 {
     QPointer<CubitForTransferTalep> flow(m_flow);
     QPointer<QWidget> page(context);
-    return new ArananUrunListesi(m_flow->productSearchResult,
-                                 [flow, page](const SimpleListableItem &item) {
-                                     if (flow)
-                                         flow->onUrunSecildi(page, item);
-                                 });
+    return WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
+            m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
+                if (flow)
+                    flow->onUrunSecildi(page, item);
+            }));
 }
 
 QWidget *SayfaTalepUrunOkutma::buildLines()

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -92,11 +91,14 @@ ArananUrunListesi::ArananUrunListesi(std::shared_ptr<ListableItemSearchResult> s
 
 void ArananUrunListesi::buildListeSayfasi(QLayout *column)
 {
-    const QScreen *screen = this->screen();
-    const QSize size = screen ? screen->availableGeometry().size() : QSize(450, 700);
+    // The window is the handheld's screen: the monitor a desktop shows it on is not.
+    const KavrentoApplication &app = KavrentoApplication::getApp();
+    const QSizeF size = app.pageWidth > 0 && app.pageHeight > 0
+                                ? QSizeF(app.pageWidth, app.pageHeight)
+                                : QSizeF(450, 700);
     const double pictureHeight
             = std::clamp(size.height() * 0.10, size.width() * 0.09, size.width() * 0.18);
-    const bool dark = KavrentoApplication::getApp().applicationCubit.isDarkMode();
+    const bool dark = app.applicationCubit.isDarkMode();
     const QColor ground = dark ? QColor(255, 255, 255, 100) : QColor(128, 128, 128, 31);
     const QColor error = ThemeData::current().colorScheme.error;
     auto *cards = new QVBoxLayout;

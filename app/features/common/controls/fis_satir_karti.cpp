@@ -2,6 +2,7 @@
 
 #include "shared/base/util_for_math.h"
 #include "shared/base/util_for_string.h"
+#include "shared/extensions/context_extension.h"
 #include "shared/extensions/double_formatting.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
 #include "shared/ui/build_cached_network_image.h"
@@ -12,8 +13,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,12 +59,6 @@ protected:
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
 };
-
-int screenWidth(const QWidget *widget)
-{
-    const QScreen *screen = widget->screen();
-    return screen ? screen->availableGeometry().width() : 450;
-}
 
 } // namespace
 
@@ -143,6 +140,10 @@ FisSatirKarti::FisSatirKarti(FisSatirListesi *list,
 
 bool FisSatirKarti::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_face && event->type() == QEvent::Resize) {
+        fitPicture();
+        return false;
+    }
     if (watched == m_face && event->type() == QEvent::MouseButtonDblClick) {
         if (m_list && !m_row->isOpen())
             m_list->onDoubleTap(m_satir, isEditable());
@@ -203,9 +204,12 @@ void FisSatirKarti::setLeading()
         m_pictureUrl = m_satir->urun->img;
         if (m_pictureUrl.isEmpty())
             return;
-        const double width = screenWidth(this) * 0.2;
-        m_leading = new BuildCachedNetworkImage({.url = m_pictureUrl, .width = width});
-        m_leadingBox->layout()->addWidget(m_leading);
+        auto *picture = new BuildCachedNetworkImage({.url = m_pictureUrl});
+        picture->setObjectName(QStringLiteral("kartResmi"));
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_leading = picture;
+        m_leadingBox->layout()->addWidget(picture);
+        fitPicture();
         return;
     }
     case Sign::disabled:
@@ -232,6 +236,21 @@ void FisSatirKarti::setLeading()
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_leading = circle;
     m_leadingBox->layout()->addWidget(circle);
+}
+
+void FisSatirKarti::fitPicture()
+{
+    auto *picture = qobject_cast<BuildCachedNetworkImage *>(m_leading);
+    if (!picture)
+        return;
+    // A fifth of the window, as the handheld's screen is the window; the texts keep at least
+    // half of the card whatever the window.
+    const int margins = 4 * 8;
+    const int half = m_face->width() / 2 - m_figure->sizeHint().width() - margins;
+    const int side = std::max(0, std::min(qRound(ContextExtension::screenWidth(this, 0.2)), half));
+    const QSize box(side, side * 3 / 4);
+    if (picture->size() != box || picture->minimumSize() != box)
+        picture->setFixedSize(box);
 }
 
 bool FisSatirKarti::refresh(bool withRight)

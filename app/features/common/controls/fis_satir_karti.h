@@ -65,6 +65,7 @@ protected:
 private:
     void setText(Text slot, const QString &value, TextTemplate style);
     void setLeading();
+    void fitPicture();
 
     QPointer<FisSatirListesi> m_list;
     std::shared_ptr<FisSatiri> m_satir;

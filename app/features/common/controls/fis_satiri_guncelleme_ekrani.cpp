@@ -158,7 +158,45 @@ void FisSatiriGuncellemeEkrani::setParams(Params params)
         m_header->deleteLater();
     m_header = params.header;
     m_params = std::move(params);
+    completeUnitCodes();
+    // The line's quantity may have changed elsewhere (a scan of the same product, another
+    // line): the big field shows what the line holds, unless the user is typing in it.
+    if (!m_miktarField->hasFocus())
+        showMiktar();
     rebuild();
+}
+
+void FisSatiriGuncellemeEkrani::showMiktar()
+{
+    const double miktar = m_params.satir->miktar;
+    const QString shown = m_miktarField->text();
+    if (shown.isEmpty() ? UtilForMath::isEqual(miktar, 0)
+                        : UtilForMath::isEqual(UtilForString::getAsDouble(shown, 0), miktar))
+        return;
+    m_writingMiktar = true;
+    m_miktarField->setText(UtilForMath::asCleanString(miktar));
+    m_writingMiktar = false;
+}
+
+void FisSatiriGuncellemeEkrani::completeUnitCodes()
+{
+    // A reading made from its order line may know its units by reference alone.
+    if (!m_aktifUrun)
+        return;
+    const auto complete = [this](const std::shared_ptr<UrunBirimi> &unit) {
+        if (!unit || unit->reference <= 0 || !unit->code.isEmpty())
+            return;
+        if (m_aktifUrun->baseUnit && m_aktifUrun->baseUnit->reference == unit->reference)
+            unit->code = m_aktifUrun->baseUnit->code;
+        if (m_aktifUrun->units) {
+            for (const auto &known : std::as_const(*m_aktifUrun->units)) {
+                if (unit->code.isEmpty() && known && known->reference == unit->reference)
+                    unit->code = known->code;
+            }
+        }
+    };
+    complete(m_params.satir->birim);
+    complete(m_params.satir->bazBirim);
 }
 
 qint64 FisSatiriGuncellemeEkrani::siparisSatirRef() const
@@ -180,6 +218,7 @@ QCoro::Task<> FisSatiriGuncellemeEkrani::aktifUrunuYukle()
     auto urun = std::make_shared<Urun>();
     urun->loadFromMap(map);
     m_aktifUrun = std::move(urun);
+    completeUnitCodes();
     rebuild();
 }
 

@@ -115,6 +115,9 @@ private:
     bool isLotTracked() const;
     void openPage(QWidget *page);
     void emptyMiktarField();
+    // Writes the line's quantity into the field when the field reads otherwise.
+    void showMiktar();
+    void completeUnitCodes();
     qint64 siparisSatirRef() const;
 
     Params m_params;

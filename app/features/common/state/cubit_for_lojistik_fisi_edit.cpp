@@ -646,7 +646,8 @@ QCoro::Task<> CubitForLojistikFisiEdit::callUrunOkutmaForYeni(QWidget *context,
         showMessage(screen, kUrunKayitNoYok, MessageTypes::error);
         co_return;
     }
-    refreshScreen();
+    // The user waits for the product: the page shows the progress sign until it is read.
+    setAsLoading();
     const TemelLojistikFisi &asked = fis();
     JsonMap body;
     body["kaynak_fis_turu"] = toJsonValue(asked.getFisTuruAsString());
@@ -660,6 +661,8 @@ QCoro::Task<> CubitForLojistikFisiEdit::callUrunOkutmaForYeni(QWidget *context,
             plainCall(std::move(body), useCache));
     if (!self)
         co_return;
+    // Every way on below redraws.
+    pageState().setPageAsNotBusy();
     const JsonMap value = answer.getValueAsMap();
     if (!answer.succeeded() || value.empty()) {
         showMessages(screen,

@@ -10,16 +10,16 @@
 
 namespace {
 
-// The icon drawn at the entry's share of the on-surface colour.
-QIcon faded(const QIcon &icon, int size, qreal opacity)
+// The entry's icon in the theme's on-surface colour at the entry's share: the flows hand in
+// line icons of any colour, and one drawn in the bar's own colour would vanish.
+QIcon tinted(const QIcon &icon, const QColor &color, int size, qreal opacity)
 {
-    QPixmap source = icon.pixmap(QSize(size, size), 2.0);
-    QPixmap out(source.size());
-    out.setDevicePixelRatio(source.devicePixelRatio());
-    out.fill(Qt::transparent);
+    QPixmap out = icon.pixmap(QSize(size, size), 2.0);
     QPainter p(&out);
-    p.setOpacity(opacity);
-    p.drawPixmap(0, 0, source);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QColor ink = color;
+    ink.setAlphaF(ink.alphaF() * opacity);
+    p.fillRect(QRect(QPoint(0, 0), out.size()), ink);
     p.end();
     return QIcon(out);
 }
@@ -53,7 +53,7 @@ FlowBottomBar::FlowBottomBar(QList<Entry> entries,
         button->setObjectName(QStringLiteral("flowBottomEntry"));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setText(entry.caption);
-        button->setIcon(chosen ? entry.icon : faded(entry.icon, m_iconSize, 0.2));
+        button->setIcon(tinted(entry.icon, onSurface, m_iconSize, chosen ? 1.0 : 0.2));
         button->setIconSize(QSize(m_iconSize, m_iconSize));
         button->setCheckable(true);
         button->setChecked(chosen);

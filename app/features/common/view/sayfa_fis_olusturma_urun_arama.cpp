@@ -11,8 +11,10 @@
 #include "shared/ui/my_barcode_reader_util.h"
 #include "shared/ui/raw_keyboard_listener_for_app.h"
 #include "shared/ui/widget_util_for_images.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,11 +83,12 @@ QWidget *SayfaFisOlusturmaUrunArama::buildForPageContent(QWidget *context,
     if (!m_flow->urunSearchResult->isDisabled) {
         QPointer<CubitForFisOlusturma> flow(m_flow);
         QPointer<QWidget> screen(context);
-        column->addWidget(new ArananUrunListesi(m_flow->urunSearchResult,
-                                                [flow, screen](const SimpleListableItem &item) {
-                                                    if (flow)
-                                                        flow->onUrunSecildi(screen, item);
-                                                }),
+        column->addWidget(WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
+                                  m_flow->urunSearchResult,
+                                  [flow, screen](const SimpleListableItem &item) {
+                                      if (flow)
+                                          flow->onUrunSecildi(screen, item);
+                                  })),
                           1);
     } else if (holder->getSatirSayisi() > 0) {
         if (m_flow->isSatirDuzenleniyor() && m_flow->getSatirForEdit())

@@ -18,6 +18,8 @@ QCoro::Task<> searchInto(QPointer<ObjectSelectionListPage> page,
                          KavrentoSearchOptions options)
 {
     page->searchResult.setAsLoading();
+    // The user waits for the answer: the page says so instead of "ARAMA YAPINIZ".
+    page->isBusy = true;
     page->refresh();
     if (holder)
         holder->refreshScreen();
@@ -27,6 +29,7 @@ QCoro::Task<> searchInto(QPointer<ObjectSelectionListPage> page,
         co_return;
     page->searchResult = std::move(result);
     page->searchResult.isLoading = false;
+    page->isBusy = false;
     page->refresh();
     if (holder)
         holder->refreshScreen();

@@ -6,8 +6,10 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/widget_util_for_page.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,15 +96,15 @@ QWidget *SayfaSiparisOlusturUrunArama::buildForPageContent(QWidget *, CubitForLo
     column->setContentsMargins(8, 8, 8, 8);
     if (!m_searchResult->isDisabled) {
         QPointer<SayfaSiparisOlusturUrunArama> self(this);
-        column->addWidget(new ArananUrunListesi(m_searchResult,
-                                                [self](const SimpleListableItem &item) {
-                                                    if (!self)
-                                                        return;
-                                                    MyBarcodeReaderUtil::clearTextField(
-                                                            self->m_fieldKey);
-                                                    if (self)
-                                                        self->onUrunSelectAction(item);
-                                                }),
+        column->addWidget(WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
+                                  m_searchResult,
+                                  [self](const SimpleListableItem &item) {
+                                      if (!self)
+                                          return;
+                                      MyBarcodeReaderUtil::clearTextField(self->m_fieldKey);
+                                      if (self)
+                                          self->onUrunSelectAction(item);
+                                  })),
                           1);
     } else {
         column->addStretch(1);

@@ -8,8 +8,10 @@
 #include "shared/base/my_clock.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SayfaSiparisKontrolUrunOkutma::SayfaSiparisKontrolUrunOkutma(CubitForSiparisKontrol *holder)
@@ -69,22 +71,22 @@ QWidget *SayfaSiparisKontrolUrunOkutma::buildProducts(QWidget *context)
     QPointer<CubitForSiparisKontrol> flow(m_flow);
     QPointer<QWidget> page(context);
     // The choice leaves the field's text as it is.
-    return new ArananUrunListesi(m_flow->productSearchResult,
-                                 [flow, page](const SimpleListableItem &item) {
-                                     if (!flow)
-                                         return;
-                                     AppErrorHandler::detach(
-                                             [](QPointer<CubitForSiparisKontrol> h,
-                                                QPointer<QWidget> c,
-                                                qint64 reference) -> QCoro::Task<> {
-                                                 if (!h)
-                                                     co_return;
-                                                 co_await h->callUrunOkutma(c, reference, 0);
-                                                 if (h)
-                                                     h->refreshScreen();
-                                             }(flow, page, item.reference.value_or(0)),
-                                             QStringLiteral("found product"));
-                                 });
+    return WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
+            m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
+                if (!flow)
+                    return;
+                AppErrorHandler::detach(
+                        [](QPointer<CubitForSiparisKontrol> h,
+                           QPointer<QWidget> c,
+                           qint64 reference) -> QCoro::Task<> {
+                            if (!h)
+                                co_return;
+                            co_await h->callUrunOkutma(c, reference, 0);
+                            if (h)
+                                h->refreshScreen();
+                        }(flow, page, item.reference.value_or(0)),
+                        QStringLiteral("found product"));
+            }));
 }
 
 QWidget *SayfaSiparisKontrolUrunOkutma::buildLines()

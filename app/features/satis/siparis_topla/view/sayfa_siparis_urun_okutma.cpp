@@ -15,8 +15,10 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_barcode_reader_util.h"
 #include "shared/ui/my_navigator.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,7 +82,7 @@ QWidget *SayfaSiparisUrunOkutma::buildProducts(QWidget *context)
 {
     QPointer<CubitForSiparisToplama> flow(m_flow);
     QPointer<QWidget> page(context);
-    return new ArananUrunListesi(
+    return WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
             m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
                 if (!flow)
                     return;
@@ -109,7 +111,7 @@ QWidget *SayfaSiparisUrunOkutma::buildProducts(QWidget *context)
                                 h->refreshScreen();
                         }(flow, page, chosen),
                         QStringLiteral("found product"));
-            });
+            }));
 }
 
 QWidget *SayfaSiparisUrunOkutma::buildLines(QWidget *)

@@ -14,9 +14,11 @@
 #include "shared/ui/my_barcode_reader_util.h"
 #include "shared/ui/my_navigator.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_page.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,7 +121,7 @@ QWidget *SayfaToplamaFisiUrunOkutma::buildProducts(QWidget *context)
 {
     QPointer<CubitForToplamaFisi> flow(m_flow);
     QPointer<QWidget> page(context);
-    return new ArananUrunListesi(
+    return WidgetUtilForPage::verticalScroll(new ArananUrunListesi(
             m_flow->productSearchResult, [flow, page](const SimpleListableItem &item) {
                 if (!flow)
                     return;
@@ -128,7 +130,7 @@ QWidget *SayfaToplamaFisiUrunOkutma::buildProducts(QWidget *context)
                             *flow, *flow->productSearchResult, page, chosen, *flow->kaynakAmbar()))
                     return;
                 FlowProductSearch::readPicked(*flow, flow->barcodeReaderKey, page, chosen, 0, {});
-            });
+            }));
 }
 
 QWidget *SayfaToplamaFisiUrunOkutma::buildLines(QWidget *)
