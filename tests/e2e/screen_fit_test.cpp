@@ -456,8 +456,17 @@ TEST_P(DocumentPagesFit, EveryPageAWorkerPasses)
     ASSERT_TRUE(flow.tapBottomEntry(2));
     settle();
     judge(shot("check"));
-    ASSERT_TRUE(flow.tapBottomEntry(3));
+    // The save goes from the check's own button.
+    QAbstractButton *save = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                save = FlowScreenFinders::buttonWith(screen()->currentPage(), "Fiş Kaydet");
+                return save != nullptr;
+            },
+            5000));
+    QTest::mouseClick(save, Qt::LeftButton);
     settle();
+    ASSERT_GE(flow.erp.countOf(saves), 2);
     judge(shot("save"));
 }
 
