@@ -273,8 +273,8 @@ protected:
     void judge(const QString &name)
     {
         settleWidgets();
-        saveScreenshot(flow.root(), name);
         const QStringList faults = fitFaults(flow.root());
+        saveScreenshot(flow.root(), name);
         EXPECT_TRUE(faults.isEmpty())
                 << qPrintable(name) << ":\n  " << qPrintable(faults.join(QStringLiteral("\n  ")));
     }
@@ -330,6 +330,12 @@ TEST_F(ScreenFitTest, EveryRouteOfTheRouteTable)
         QString shot = name.mid(1);
         shot.replace(QLatin1Char('/'), QLatin1Char('_'));
         judge(QStringLiteral("fit_route_") + (shot.isEmpty() ? QStringLiteral("root") : shot));
+        // The count search's second tab lists the past counts the same way.
+        if (name == QLatin1String("/Sayim/AnaSayfa")) {
+            ASSERT_TRUE(flow.tapBottomEntry(1));
+            settle();
+            judge(QStringLiteral("fit_route_Sayim_AnaSayfa_past"));
+        }
         while (flow.navigator()->depth() > depth)
             flow.navigator()->pop();
         settleWidgets();
