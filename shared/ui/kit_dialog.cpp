@@ -1,6 +1,7 @@
 #include "shared/ui/kit_dialog.h"
 
 #include "shared/extensions/theme_data.h"
+#include "shared/ui/top_card.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,19 +26,31 @@ Q_SIGNALS:
     void answered(const QVariant &result);
 };
 
+// Inside a window the dialog is a child that is the root of its own focus chain (Tab stays in
+// it); without one it is a frameless window.
+Qt::WindowFlags flagsFor(const QWidget *host)
+{
+    return host ? Qt::WindowFlags(Qt::SubWindow) : Qt::Dialog | Qt::FramelessWindowHint;
+}
+
 } // namespace
 
 KitDialog::KitDialog(
         QWidget *context, QString title, QString message, QList<Button> buttons, Look look)
-    : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(context ? context->window() : nullptr,
+              flagsFor(context ? context->window() : nullptr))
     , m_context(context)
+    , m_host(context ? context->window() : nullptr)
     , m_title(std::move(title))
     , m_message(std::move(message))
     , m_look(look)
     , m_card(new QFrame(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (m_host)
+        m_host->installEventFilter(this);
+    else
+        setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
     const ColorScheme &theme = ThemeData::current().colorScheme;
 
@@ -140,12 +153,56 @@ QPushButton *KitDialog::button(const QString &caption) const
 
 void KitDialog::openOverWindow()
 {
-    if (QWidget *host = parentWidget())
-        setGeometry(host->geometry());
-    else
+    if (!m_host) {
         resize(450, 700);
+        open();
+        placeCard();
+        return;
+    }
+    QWidget *focus = m_host->focusWidget();
+    // Opened by a dialog that is closing: the keys go back where that one found them.
+    for (QWidget *w = focus; w && w != m_host; w = w->parentWidget()) {
+        if (auto *below = qobject_cast<KitDialog *>(w); below && below->isClosing()) {
+            focus = below->m_focusBefore;
+            break;
+        }
+    }
+    m_focusBefore = focus;
+    coverHost();
     open();
+    raise();
+    // The keys are the dialog's now, not the page field's behind it.
+    if (!isAncestorOf(m_host->focusWidget()))
+        setFocus(Qt::PopupFocusReason);
+    // Top cards stand above dialogs.
+    if (TopCard *card = TopCard::current(); card && card->parentWidget() == m_host)
+        card->raise();
     placeCard();
+}
+
+void KitDialog::coverHost()
+{
+    if (m_host)
+        setGeometry(m_host->rect());
+}
+
+bool KitDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize)
+        coverHost();
+    return QDialog::eventFilter(watched, event);
+}
+
+void KitDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!m_host)
+        return;
+    // Only when the keys are still the dialog's: a dialog opened meanwhile keeps them.
+    QWidget *focus = m_host->focusWidget();
+    if ((!focus || focus == this || isAncestorOf(focus)) && m_focusBefore
+        && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::PopupFocusReason);
 }
 
 void KitDialog::closeWith(QVariant result)

@@ -13,8 +13,10 @@ class QFrame;
 class QPushButton;
 
 // A modal question laid over the whole window: a dimmed backdrop and a rounded card with a title,
-// a message and text buttons. It opens with open(), deletes itself when closed, and reports how
-// it closed through `answered` (an invalid value: closed without a result).
+// a message and text buttons. It lies inside the context's window (not a window of its own), so
+// that the page behind stays visible under the dimming without a compositor, and top cards can
+// stand above it. It opens with open(), deletes itself when closed, and reports how it closed
+// through `answered` (an invalid value: closed without a result).
 class KitDialog : public QDialog
 {
     Q_OBJECT
@@ -63,16 +65,23 @@ Q_SIGNALS:
     void answered(const QVariant &result);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void reject() override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void placeCard();
+    void coverHost();
 
     QPointer<QWidget> m_context;
+    // The window the dialog lies in; none for a dialog without a context (a window of its own).
+    QPointer<QWidget> m_host;
+    // Where the keys went before the dialog took them; they go back there when it closes.
+    QPointer<QWidget> m_focusBefore;
     QString m_title;
     QString m_message;
     Look m_look;

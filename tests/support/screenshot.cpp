@@ -29,6 +29,9 @@ QString saveScreenshotWithDialog(QWidget *window, QWidget *dialog, const QString
 {
     settleWidgets();
     QPixmap shot = window->grab();
+    // A dialog inside the window is in its picture already.
+    if (window->isAncestorOf(dialog))
+        return saveScreenshot(shot, name);
     QPainter painter(&shot);
     dialog->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();

@@ -1,16 +1,21 @@
 #include "shared/api/my_api_result.h"
 #include "shared/base/my_function_result.h"
+#include "shared/base/util_for_colors.h"
 #include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/custom_page.h"
+#include "shared/ui/top_card.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_icons.h"
 #include "shared/ui/widget_util_for_progress.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "shared/ui/widget_util_for_text.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +59,52 @@ protected:
     QWidget *body = nullptr;
     QVBoxLayout *bodyLayout = nullptr;
 };
+
+// A dialog dims the page inside the window, so the page shows through it with or without a
+// compositor; a message raised while it is open, or one showing when it opens, stands above it.
+TEST_F(DialogTest, DialogsDimThePageInsideTheWindowAndMessagesStandAboveThem)
+{
+    // Far from any card of an earlier test, so that the first message is not held back.
+    FakeClock clock(QDateTime::currentMSecsSinceEpoch() + 10LL * 24 * 3600 * 1000);
+    const QPoint beside(20, 40); // on the title bar, outside the dialog's card
+    const QColor page0 = window.grab().toImage().pixelColor(beside);
+    QPointer<KitDialog> dialog = WidgetUtilForAlert::yesNo(page, [] {});
+    settleWidgets();
+    EXPECT_FALSE(dialog->isWindow());
+    EXPECT_EQ(dialog->geometry(), window.rect());
+    const QColor dimmed = window.grab().toImage().pixelColor(beside);
+    const auto dim = [](int channel) {
+        return channel * (255 - 0x8A) / 255;
+    };
+    EXPECT_NEAR(dimmed.red(), dim(page0.red()), 3);
+    EXPECT_NEAR(dimmed.green(), dim(page0.green()), 3);
+    EXPECT_NEAR(dimmed.blue(), dim(page0.blue()), 3);
+
+    const QColor red = QColor::fromRgba(UtilForColors::darken(0xFFF44336, 10));
+    const auto cardColour = [this] {
+        TopCard *card = WidgetUtilForSnackBar::visibleCard();
+        if (!card)
+            return QColor();
+        card->finishEntrance();
+        settleWidgets();
+        const QRect r = card->cardGeometry();
+        // The right end of the card: neither its text nor its faint picture.
+        return window.grab().toImage().pixelColor(r.right() - 6, r.center().y());
+    };
+    WidgetUtilForSnackBar::showMessage(
+            dialog,
+            QStringLiteral("Açıklama Alan için değer verilmesi zorunludur."),
+            MessageTypes::error);
+    EXPECT_EQ(cardColour(), red);
+    saveScreenshot(&window, "dialog_message_above");
+
+    // A dialog opened while the card shows does not cover it.
+    QPointer<KitDialog> second = WidgetUtilForAlert::yesNo(page, [] {});
+    settleWidgets();
+    EXPECT_EQ(cardColour(), red);
+    second->closeWith();
+    dialog->closeWith();
+}
 
 TEST_F(DialogTest, YesNoCancelsOrConfirmsOnceAndATapBesideCancels)
 {
