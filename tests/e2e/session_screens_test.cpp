@@ -536,6 +536,34 @@ TEST_F(PeriodChoiceTest, TheSavedChoiceLeadsOnByWhereTheScreenWasOpenedFrom)
     }
 }
 
+// A new period and warehouse chosen from the settings show in the home menu's corner once the
+// user is back there: the corner never names a warehouse other than the one requests go with.
+TEST_F(PeriodChoiceTest, TheHomeMenuCornerNamesTheWarehouseChosenInTheSettings)
+{
+    session.setPreference(2024, 11);
+    startSignedIn();
+    nav()->pushNamedAndRemoveUntil("/HomePageScreen", [](const MyPageRoute &) { return false; });
+    auto *home = qobject_cast<HomePageScreen *>(nav()->topPage());
+    ASSERT_NE(home, nullptr);
+    EXPECT_THAT(labelTexts(home, "generalInfoLine"), ElementsAre("2024", "MRK", "mrk-01"));
+
+    nav()->pushNamed("/AyarlarAnaSayfa");
+    auto *view = open<SelectWareHousePeriodView>("/SelectWarehouseAndPeriodView",
+                                                 QVariantMap{{"previousPage", "/AyarlarAnaSayfa"}});
+    ASSERT_TRUE(until([&] { return view->cubit()->state().periods.size() == 3; }));
+    view->cubit()->selectPeriod(3025);
+    ASSERT_TRUE(until([&] { return view->cubit()->state().currentIndex == 1; }));
+    AppErrorHandler::detach(view->cubit()->selectWareHouse(31));
+    ASSERT_TRUE(until(
+            [&] { return nav()->routeNames().size() == 2 && topName() == "/AyarlarAnaSayfa"; }));
+    ASSERT_EQ(app->loginData.warehouseRef, 31);
+
+    nav()->pop();
+    ASSERT_EQ(nav()->topPage(), home);
+    EXPECT_THAT(labelTexts(home, "generalInfoLine"), ElementsAre("2025-G", "GNY", "gny-01"));
+    saveScreenshot(root, "session_home_after_period_change");
+}
+
 // ---------------------------------------------------------------- home menu
 
 TEST_F(SessionScreensTest, TheHomeMenuOffersTheGrantedItemsThenSettingsAndExit)

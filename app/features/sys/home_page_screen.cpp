@@ -43,17 +43,21 @@ protected:
     }
 };
 
-QLabel *infoLine(const QString &text)
+QLabel *infoLine()
 {
     auto *label = new QLabel;
     label->setObjectName(QStringLiteral("generalInfoLine"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("font-size: 12px; color: white; font-weight: 600;"));
+    return label;
+}
+
+void setInfoText(QLabel *label, const QString &text)
+{
     label->setProperty("fullText", text);
     const QFontMetrics metrics(label->font());
     label->setText(metrics.elidedText(text, Qt::ElideRight, 130));
     label->setToolTip(text);
-    return label;
 }
 
 } // namespace
@@ -206,17 +210,33 @@ QWidget *HomePageScreen::buildProfilePicture(int h)
 
 QWidget *HomePageScreen::userGeneralInfo()
 {
-    const MyApplicationLoginData &login = sessionServices()->loginData;
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("userGeneralInfo"));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(infoLine(login.period ? login.period->code() : QString()));
-    layout->addWidget(infoLine(login.period ? login.period->entityCode() : QString()));
-    layout->addWidget(infoLine(login.warehouse ? login.warehouse->code : QString()));
+    for (QLabel *&line : m_infoLines) {
+        line = infoLine();
+        layout->addWidget(line);
+    }
     layout->addStretch(1);
+    updateGeneralInfo();
     return box;
+}
+
+void HomePageScreen::updateGeneralInfo()
+{
+    const MyApplicationLoginData &login = sessionServices()->loginData;
+    setInfoText(m_infoLines[0], login.period ? login.period->code() : QString());
+    setInfoText(m_infoLines[1], login.period ? login.period->entityCode() : QString());
+    setInfoText(m_infoLines[2], login.warehouse ? login.warehouse->code : QString());
+}
+
+void HomePageScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The period or the warehouse may have been changed in a screen above this one.
+    updateGeneralInfo();
 }
 
 void HomePageScreen::openItem(const QString &route)

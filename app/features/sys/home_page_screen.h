@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class CustomPage;
@@ -29,10 +30,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void checkAyarlarPermission();
     QWidget *userGeneralInfo();
+    // The corner's period, legal entity and warehouse, as the login data has them now.
+    void updateGeneralInfo();
     QWidget *buildProfilePicture(int h);
     QWidget *buildBody();
     void openItem(const QString &route);
@@ -40,4 +44,5 @@ private:
 
     QList<std::shared_ptr<KavrentoMenuItem>> m_items;
     CustomPage *m_page = nullptr;
+    std::array<QLabel *, 3> m_infoLines{};
 };
