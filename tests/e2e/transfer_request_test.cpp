@@ -3,6 +3,7 @@
 // the carrier, the line list, scanning against the request lines with their picking shelves,
 // the server's check and save, and the release on the way back to the list.
 #include "app/features/common/controls/aranan_urun_listesi.h"
+#include "app/features/common/controls/fis_satir_karti.h"
 #include "app/features/common/controls/fis_satir_listesi.h"
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
@@ -998,6 +999,36 @@ TEST_F(TransferRequestTest, TheLineListEmptiesOpensAndTurnsItsLines)
     const bool before = h->linesReversed;
     scan->lineList()->params().onReverse();
     EXPECT_NE(h->linesReversed, before);
+}
+
+// A tap on a line card of the reading page opens that line, for users with the right; the
+// second tap of a double tap opens nothing more.
+TEST_F(TransferRequestTest, ATapOnALineCardOpensTheLineWithTheRight)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openRequest();
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "with the right" : "without the right");
+        flow.grant(right ? QStringList{"pref.tiklama_ile_secim"} : QStringList{});
+        h->clearSatirDuzenleme();
+        ASSERT_TRUE(flow.tapBottomEntry(2));
+        auto *scan = page<SayfaTalepUrunOkutma>();
+        ASSERT_NE(scan, nullptr);
+        ASSERT_NE(scan->lineList(), nullptr);
+        ASSERT_FALSE(scan->lineList()->cards().isEmpty());
+        FisSatirKarti *card = scan->lineList()->cards().first();
+        QWidget *face = card->findChild<QWidget *>("fisSatirKartiYuzu");
+        ASSERT_NE(face, nullptr);
+        const qint64 reference = card->satir()->reference;
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        settleWidgets();
+        EXPECT_EQ(h->isSatirDuzenleniyor(), right);
+        if (right) {
+            ASSERT_NE(h->getSatirForEdit(), nullptr);
+            EXPECT_EQ(h->getSatirForEdit()->reference, reference);
+        }
+    }
 }
 
 TEST_F(TransferRequestTest, WithTheWedgeOffNoHandlerIsRegistered)

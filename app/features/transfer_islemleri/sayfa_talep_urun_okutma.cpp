@@ -101,7 +101,8 @@ QWidget *SayfaTalepUrunOkutma::buildLines()
                                     flow->callSatirGuncelleme(page, line->reference, {}, srcType),
                                     QStringLiteral("line edit"));
                     },
-            .onSatirDoubleTap =
+            // A tap opens the line here.
+            .onSatirTap =
                     [flow, page](std::shared_ptr<FisSatiri> line) {
                         if (flow)
                             AppErrorHandler::detach(

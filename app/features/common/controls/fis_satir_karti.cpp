@@ -126,12 +126,17 @@ FisSatirKarti::FisSatirKarti(FisSatirListesi *list,
                                                               line);
                            }});
     }
+    QPointer<FisSatirKarti> self(this);
     m_row = new SlidableRow(this,
                             QStringLiteral("satir_") + m_satir->getGuid(),
                             {.content = m_face,
                              .actions = actions,
                              .side = SlidablePaneSide::end,
-                             .paneFraction = 0.7});
+                             .paneFraction = 0.7,
+                             .onRow = [self](QWidget *, const QString &) {
+                                 if (self && self->m_list)
+                                     self->m_list->onTap(self->m_satir, self->isEditable());
+                             }});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_row);

@@ -196,11 +196,26 @@ FisSatirKarti *FisSatirListesi::cardFor(const FisSatiri *satir) const
 
 void FisSatirListesi::onDoubleTap(const std::shared_ptr<FisSatiri> &satir, bool editable)
 {
+    // Where a single tap opens the line, the second tap of a double tap adds nothing.
+    if (!m_params.onSatirTap)
+        openLine(satir, editable, m_params.onSatirDoubleTap);
+}
+
+void FisSatirListesi::onTap(const std::shared_ptr<FisSatiri> &satir, bool editable)
+{
+    if (m_params.onSatirTap)
+        openLine(satir, editable, m_params.onSatirTap);
+}
+
+void FisSatirListesi::openLine(const std::shared_ptr<FisSatiri> &satir,
+                               bool editable,
+                               const SatirCallback &open)
+{
     if (!editable) {
         WidgetUtilForSnackBar::showMessage(
                 this, QString::fromUtf8("Bu kaydı güncellemeyiniz."), MessageTypes::info);
         return;
     }
-    if (hasRight() && m_params.onSatirDoubleTap)
-        m_params.onSatirDoubleTap(satir);
+    if (hasRight() && open)
+        open(satir);
 }

@@ -18,7 +18,8 @@ class QVBoxLayout;
 
 // The lines of a flow's document as cards. In order mode a card also shows the order line's
 // progress, stock and the server's notes, with a sign for the line's state. Cards answer a
-// double tap and slide open to "Sil", "Düzenle" and "Bilgi"; what those mean is the flow's.
+// double tap (or a tap, where the flow asks for it) and slide open to "Sil", "Düzenle" and
+// "Bilgi"; what those mean is the flow's.
 class FisSatirListesi : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
         SatirCallback onDelete;
         std::function<void(std::shared_ptr<FisSatiri>, const QString &srcType)> onEdit;
         SatirCallback onSatirDoubleTap;
+        // Given, a single tap opens the line (with the same checks) and a double tap adds nothing.
+        SatirCallback onSatirTap;
         std::function<void()> onReverse;
         bool showReverseToggle = false;
     };
@@ -66,6 +69,10 @@ public:
 private:
     friend class FisSatirKarti;
     void onDoubleTap(const std::shared_ptr<FisSatiri> &satir, bool editable);
+    void onTap(const std::shared_ptr<FisSatiri> &satir, bool editable);
+    void openLine(const std::shared_ptr<FisSatiri> &satir,
+                  bool editable,
+                  const SatirCallback &open);
 
     Params m_params;
     bool m_reversed = false;
