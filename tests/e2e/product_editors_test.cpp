@@ -10,11 +10,11 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_documents.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/gallery_pick.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,7 +194,7 @@ TEST_F(ProductEditorsTest, BarcodeEditorSendsAllThreeBarcodesEveryTime)
     EXPECT_EQ(fields[1]->text(), "8690009");
 }
 
-TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
+TEST_F(ProductEditorsTest, FailedReadLeavesTheEditorBusy)
 {
     struct Case
     {
@@ -205,9 +205,6 @@ TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
     Case cases[] = {
             {"refused", FakeErpAnswer::failure(500, "Hata"), urun()->baseUnit},
             {"no envelope", FakeErpAnswer::raw(200, "<html>bakım</html>"), urun()->baseUnit},
-            {"unit not listed",
-             FakeErpAnswer::envelope({{"value", {{"units", documents.unitRows()}}}}),
-             std::make_shared<UrunBirimi>(UrunBirimi::Params{42, "PALET"})},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +229,70 @@ TEST_F(ProductEditorsTest, FailedReadOrUnknownUnitLeavesTheEditorBusy)
         settleWidgets();
         EXPECT_EQ(fixture->navigator()->depth(), depth - 1);
     }
+}
+
+// A unit that is not among the product's units is never coming: the wait ends, the editor says
+// so and offers the product's units; nothing can be saved for the stranger.
+TEST_F(ProductEditorsTest, AUnitNotOfTheProductEndsTheWaitAndSaysSo)
+{
+    const auto palet = std::make_shared<UrunBirimi>(UrunBirimi::Params{42, "PALET"});
+    UrunBirimiEditor *editors[] = {new UrunAgirlikGuncellePage(urun(), palet, true),
+                                   new UrunBarkodGuncellePage(urun(), palet, true)};
+    int reads = 0;
+    for (UrunBirimiEditor *editor : editors) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        open(editor);
+        waitFor("Oku/Urun/7", ++reads);
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+        EXPECT_TRUE(editor->isUnitMissing());
+        EXPECT_FALSE(editor->page()->isBusyOverlayShown());
+        EXPECT_TRUE(anyTextContains(editor, "Seçilen birim ürünün birimleri arasında bulunamadı."));
+        EXPECT_EQ(visibleButton(editor, "KAYDET"), nullptr);
+        auto *units = editor->findChild<QComboBox *>("unitDropDown");
+        ASSERT_NE(units, nullptr);
+        EXPECT_EQ(units->currentIndex(), -1);
+        EXPECT_EQ(units->count(), 2);
+        saveScreenshot(editor->window(), "unit_editor_unit_missing_" + editor->objectName());
+
+        units->setCurrentIndex(0);
+        Q_EMIT units->activated(0);
+        settleWidgets();
+        EXPECT_FALSE(editor->isUnitMissing());
+        EXPECT_EQ(editor->chosenUnit()->code, "AD");
+        EXPECT_FALSE(anyTextContains(editor, "Seçilen birim ürünün birimleri arasında"));
+        EXPECT_NE(visibleButton(editor, "KAYDET"), nullptr);
+        EXPECT_EQ(erp.countOf("Oku/Urun/7"), reads);
+        fixture->navigator()->pop();
+        settleWidgets();
+    }
+}
+
+// The answer of a save is about its unit: choosing another unit takes it away.
+TEST_F(ProductEditorsTest, ASaveAnswerGoesWhenAnotherUnitIsChosen)
+{
+    auto *editor = open(new UrunBarkodGuncellePage(urun(), urun()->baseUnit, true));
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return ready(editor); }, 5000));
+    QTest::mouseClick(visibleButton(editor, "KAYDET"), Qt::LeftButton);
+    waitFor("Oku/Urun/7", 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+            [editor] {
+                return ready(editor) && anyTextContains(editor, "AD barkodları kaydedildi.");
+            },
+            5000));
+
+    // The same unit again keeps it. (Each choice redraws the drop-down.)
+    auto *units = editor->findChild<QComboBox *>("unitDropDown");
+    ASSERT_NE(units, nullptr);
+    Q_EMIT units->activated(units->currentIndex());
+    settleWidgets();
+    EXPECT_TRUE(anyTextContains(editor, "AD barkodları kaydedildi."));
+    units = editor->findChild<QComboBox *>("unitDropDown");
+    ASSERT_NE(units, nullptr);
+    units->setCurrentIndex(1);
+    Q_EMIT units->activated(1);
+    settleWidgets();
+    EXPECT_EQ(editor->chosenUnit()->code, "KL");
+    EXPECT_FALSE(anyTextContains(editor, "barkodları kaydedildi."));
 }
 
 TEST_F(ProductEditorsTest, EmbeddedEditorShowsItsUnitLineAndHasNoFrame)
@@ -264,19 +325,7 @@ TEST_F(ProductEditorsTest, PictureUploadsThePickedFileOncePerTap)
     EXPECT_FALSE(editor->preview()->isVisibleTo(editor));
 
     QTest::mouseClick(visibleButton(editor, "Galeriden Resim Seç"), Qt::LeftButton);
-    QFileDialog *picker = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&picker] {
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (auto *d = qobject_cast<QFileDialog *>(w);
-                        d && d->objectName() == "galleryPicker" && d->isVisible())
-                        picker = d;
-                }
-                return picker != nullptr;
-            },
-            5000));
-    picker->selectFile(picture);
-    QMetaObject::invokeMethod(picker, "accept");
+    ASSERT_TRUE(pickFromGallery(picture));
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->pickedFile().has_value(); }, 5000));
     settleWidgets();
     EXPECT_TRUE(editor->preview()->isVisibleTo(editor));

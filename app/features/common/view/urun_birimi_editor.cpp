@@ -4,15 +4,18 @@
 #include "app/features/sys/session_widgets.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
+#include "shared/base/my_message.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/base/my_select_option.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/focus_node_for_raw_keyboard_listener.h"
 #include "shared/ui/my_html_renderer.h"
+#include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_progress.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -55,22 +58,31 @@ void UrunBirimiEditor::build(const QList<Field> &fields)
     column->addWidget(m_unitLine);
     m_unitBox = new QVBoxLayout;
     column->addLayout(m_unitBox);
+    m_missingNote = WidgetUtilForAlert::myMessage(
+            MyMessage(QString::fromUtf8("Seçilen birim ürünün birimleri arasında bulunamadı."),
+                      QStringLiteral("error")));
+    m_missingNote->setObjectName(QStringLiteral("unitMissing"));
+    column->addWidget(m_missingNote);
     for (const Field &field : fields) {
-        column->addWidget(UrunEditorParts::fieldLabel(field.label));
+        QLabel *label = UrunEditorParts::fieldLabel(field.label);
+        column->addWidget(label);
         auto *edit = UrunEditorParts::field(field.numeric);
         // Typing here is no scan.
         new FocusNodeForRawKeyboardListener(edit);
         m_fields.push_back(edit);
         column->addWidget(edit);
+        m_unitParts << label << edit;
     }
     m_answerBox = new QVBoxLayout;
     column->addLayout(m_answerBox);
     QPointer<UrunBirimiEditor> self(this);
-    column->addWidget(UrunEditorParts::bigButton(
+    QWidget *saveButton = UrunEditorParts::bigButton(
             this, QStringLiteral("KAYDET"), QStringLiteral("save"), [self] {
                 if (self)
                     AppErrorHandler::detach(self->save(), QStringLiteral("unit save"));
-            }));
+            });
+    column->addWidget(saveButton);
+    m_unitParts << saveButton;
     column->addStretch(1);
 
     m_stack = new QStackedWidget;
@@ -124,12 +136,15 @@ void UrunBirimiEditor::setBirim(std::shared_ptr<UrunBirimi> birim)
 
 void UrunBirimiEditor::redraw()
 {
-    m_stack->setCurrentIndex(m_busy || m_units.isEmpty() ? 0 : 1);
+    m_stack->setCurrentIndex(m_busy || (m_units.isEmpty() && !m_unitMissing) ? 0 : 1);
     if (m_page) {
         m_page->setTitle(titleText());
         m_page->setShowBusyOverlay(m_busy);
     }
     m_unitLine->setText(titleText());
+    m_missingNote->setVisible(m_unitMissing);
+    for (QWidget *part : std::as_const(m_unitParts))
+        part->setVisible(!m_unitMissing);
     while (QLayoutItem *item = m_unitBox->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -137,15 +152,8 @@ void UrunBirimiEditor::redraw()
     if (m_units.isEmpty())
         return;
     QList<MySelectOption> options;
-    bool chosenListed = false;
-    for (const auto &unit : std::as_const(m_units)) {
+    for (const auto &unit : std::as_const(m_units))
         options.push_back({unit->code, QString::number(unit->reference)});
-        chosenListed = chosenListed || unit->reference == m_birim->reference;
-    }
-    if (!chosenListed) {
-        UtilForApp::log(QStringLiteral("unit drop-down left out: the chosen unit is not listed"));
-        return;
-    }
     QPointer<UrunBirimiEditor> self(this);
     QWidget *dropDown = WidgetUtilForButtons::selectButton(
             QString::number(m_birim->reference), options, [self](const MySelectOption &option) {
@@ -153,6 +161,10 @@ void UrunBirimiEditor::redraw()
                     return;
                 for (const auto &unit : std::as_const(self->m_units)) {
                     if (QString::number(unit->reference) == option.value) {
+                        // The last answer was about the unit left.
+                        if (unit->reference != self->m_birim->reference)
+                            self->setAnswer(nullptr);
+                        self->m_unitMissing = false;
                         self->setBirim(unit);
                         break;
                     }
@@ -163,6 +175,11 @@ void UrunBirimiEditor::redraw()
                         self->redraw();
                 });
             });
+    // A unit that is not the product's is no entry: nothing is chosen until the user picks one.
+    if (auto *combo = qobject_cast<QComboBox *>(dropDown); combo && m_unitMissing) {
+        combo->setPlaceholderText(QString::fromUtf8("Birim Seçiniz"));
+        combo->setCurrentIndex(-1);
+    }
     dropDown->setObjectName(QStringLiteral("unitDropDown"));
     dropDown->setMinimumHeight(40);
     dropDown->setStyleSheet(QStringLiteral("font-size: 16px;"));
@@ -171,8 +188,10 @@ void UrunBirimiEditor::redraw()
 
 void UrunBirimiEditor::setAnswer(QWidget *view)
 {
-    if (m_answer)
+    if (m_answer) {
+        m_answer->hide();
         m_answer->deleteLater();
+    }
     m_answer = view;
     if (view)
         m_answerBox->addWidget(view);
@@ -193,13 +212,16 @@ QCoro::Task<> UrunBirimiEditor::readUnits()
     m_units.clear();
     for (const JsonMap &row : rows)
         m_units.push_back(UrunBirimi::fromMap(row));
+    m_unitMissing = true;
     for (const auto &unit : std::as_const(m_units)) {
         if (unit->reference == m_birim->reference) {
             setBirim(unit);
-            m_busy = false;
+            m_unitMissing = false;
             break;
         }
     }
+    // A unit that is not the product's would be waited for in vain: the editor says so.
+    m_busy = false;
     redraw();
 }
 

@@ -51,6 +51,8 @@ public:
     QWidget *answerView() const { return m_answer; }
     // True while only the progress indicator stands.
     bool showsProgress() const;
+    // The read came, but the chosen unit is not among the product's units.
+    bool isUnitMissing() const { return m_unitMissing; }
     QString titleText() const;
 
 protected:
@@ -83,6 +85,7 @@ private:
     QList<std::shared_ptr<UrunBirimi>> m_units;
     bool m_busy = false;
     bool m_started = false;
+    bool m_unitMissing = false;
 
     CustomPage *m_page = nullptr;
     QStackedWidget *m_stack = nullptr;
@@ -91,4 +94,7 @@ private:
     QVBoxLayout *m_answerBox = nullptr;
     QPointer<QWidget> m_answer;
     QList<QLineEdit *> m_fields;
+    // The labelled fields and "KAYDET": only for a unit of the product.
+    QList<QWidget *> m_unitParts;
+    QWidget *m_missingNote = nullptr;
 };
