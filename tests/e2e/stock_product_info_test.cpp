@@ -9,12 +9,16 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
+#include "tests/support/flow_screen_finders.h"
+#include "tests/support/gallery_pick.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/widget_probe.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -184,6 +188,44 @@ TEST_F(StockProductInfoTest, TabsShowTheirOwnAnswersAndBackWalksThemDown)
     QTest::keyClick(page->page(), Qt::Key_Escape);
     settleWidgets();
     EXPECT_NE(flow.top(), page);
+}
+
+// The picture tab uploads as "/Stok/Resim" does: once picked, the picture and its save button
+// show on the page, and the button uploads it.
+TEST_F(StockProductInfoTest, ThePictureTabShowsThePickedPictureAndUploadsIt)
+{
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString picture = files.filePath("urun10.png");
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(0xFF2855AE));
+    ASSERT_TRUE(image.save(picture));
+    flow.grant({"stok.resim"});
+    SayfaUrunBilgisi *page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(lookUp(page, 10));
+    ASSERT_TRUE(flow.tapBottomEntry(SayfaUrunBilgisi::resim));
+    auto *editor = qobject_cast<UrunResmiGuncellePage *>(page->editor());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return shownHtml(page).contains("HtmlResim 10"); }, 5000));
+
+    QAbstractButton *gallery = FlowScreenFinders::buttonWith(editor, "Galeriden Resim Seç");
+    ASSERT_NE(gallery, nullptr);
+    gallery->click();
+    ASSERT_TRUE(pickFromGallery(picture));
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->pickedFile().has_value(); }, 5000));
+    settleWidgets();
+    QAbstractButton *save = FlowScreenFinders::buttonWith(editor, " Resimi Kaydet");
+    ASSERT_NE(save, nullptr);
+    // Seen on the page, not hidden below the fold of a box that kept its first height.
+    EXPECT_FALSE(save->visibleRegion().isEmpty());
+    EXPECT_FALSE(editor->preview()->visibleRegion().isEmpty());
+    EXPECT_FALSE(editor->preview()->pixmap().isNull());
+    saveScreenshot(page->window(), "stock_product_info_resim_picked");
+
+    save->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return flow.erp.countOf("Oku/urun/10") == 1; }, 5000));
+    EXPECT_EQ(flow.erp.requestsTo("Oku/urun/10").front().field("template"), "resim_guncelleme");
 }
 
 TEST_F(StockProductInfoTest, AStockAnswerForTheEarlierProductDoesNotShowUnderTheNewOne)

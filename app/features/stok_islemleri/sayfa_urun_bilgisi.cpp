@@ -360,7 +360,7 @@ void SayfaUrunBilgisi::redraw()
             break;
         case resim:
             if (!kept)
-                m_editor = new UrunResmiGuncellePage(m_urun, false);
+                m_editor = new UrunResmiGuncellePage(m_urun, false, false);
             m_column->addWidget(m_editor);
             addAnswer(m_column, m_picture);
             break;

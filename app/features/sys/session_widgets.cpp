@@ -34,6 +34,13 @@ QScrollArea *scrollColumn(QVBoxLayout *&column)
     return area;
 }
 
+QWidget *unscrolled(QScrollArea *area)
+{
+    QWidget *content = area->takeWidget();
+    area->deleteLater();
+    return content;
+}
+
 QLabel *heading(const QString &text)
 {
     auto *label = new QLabel(text);

@@ -17,6 +17,10 @@ namespace SessionWidgets {
 
 // A scrolling column; `column` receives its layout.
 QScrollArea *scrollColumn(QVBoxLayout *&column);
+// The column of a scrolling column without its scroll area, for a part that lies in a screen that
+// scrolls: a scroll area inside another keeps the height it first had, so what grows later is
+// hidden in it.
+QWidget *unscrolled(QScrollArea *area);
 QLabel *heading(const QString &text);
 // An empty row `height` high.
 QWidget *fixedSpace(int height);

@@ -52,13 +52,8 @@ RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
     column->addLayout(m_searchBox);
     column->addStretch(1);
 
-    QWidget *body = scroll;
-    if (m_options.noScroll) {
-        // The embedding screen scrolls: the column stands as it is.
-        QWidget *content = scroll->takeWidget();
-        scroll->deleteLater();
-        body = content;
-    }
+    // The embedding screen scrolls: the column stands as it is.
+    QWidget *body = m_options.noScroll ? SessionWidgets::unscrolled(scroll) : scroll;
     m_stack = new QStackedWidget;
     m_stack->addWidget(body);
     m_stack->addWidget(WidgetUtilForProgress::simple(this, {.size = 60}));

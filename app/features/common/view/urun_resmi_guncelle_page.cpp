@@ -72,6 +72,7 @@ private:
 
 UrunResmiGuncellePage::UrunResmiGuncellePage(std::shared_ptr<Urun> urun,
                                              bool asPage,
+                                             bool ownScroll,
                                              QWidget *parent)
     : QWidget(parent)
     , m_urun(urun ? std::move(urun) : std::make_shared<Urun>())
@@ -107,15 +108,16 @@ UrunResmiGuncellePage::UrunResmiGuncellePage(std::shared_ptr<Urun> urun,
     column->addWidget(m_preview);
     column->addStretch(1);
 
+    QWidget *body = ownScroll || asPage ? scroll : SessionWidgets::unscrolled(scroll);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (asPage) {
-        m_page = new CustomPage({.body = scroll,
+        m_page = new CustomPage({.body = body,
                                  .title = QStringLiteral("Ürün Resmini Güncelle"),
                                  .busyOverBodyOnly = true});
         layout->addWidget(m_page);
     } else {
-        layout->addWidget(scroll);
+        layout->addWidget(body);
     }
     redraw();
 }

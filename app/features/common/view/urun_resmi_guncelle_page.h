@@ -21,7 +21,12 @@ class UrunResmiGuncellePage : public QWidget
     Q_OBJECT
 
 public:
-    UrunResmiGuncellePage(std::shared_ptr<Urun> urun, bool asPage, QWidget *parent = nullptr);
+    // `ownScroll` false: the editor lies in a screen that scrolls and has no scroll area of its
+    // own.
+    UrunResmiGuncellePage(std::shared_ptr<Urun> urun,
+                          bool asPage,
+                          bool ownScroll = true,
+                          QWidget *parent = nullptr);
 
     QCoro::Task<> pickImageFromGallery();
     // Places a new answer view that uploads `file` once, when it is first shown.
