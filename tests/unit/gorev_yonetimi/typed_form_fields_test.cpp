@@ -227,16 +227,25 @@ TEST_F(FieldTest, MenuEntriesAndReadOnlyFields)
     ASSERT_TRUE(dateField->menuButton());
     EXPECT_EQ(dateField->menuButton()->toolTip(), QStringLiteral("Tarih Seçimi"));
     const auto entry = [](DateTextFormField *field, const QString &text) -> QAction * {
-        for (QAction *a : field->menuButton()->menu()->actions()) {
+        for (QAction *a : field->dateMenu()->actions()) {
             if (a->text() == text)
                 return a;
         }
         return nullptr;
     };
     QStringList entries;
-    for (QAction *a : dateField->menuButton()->menu()->actions())
+    for (QAction *a : dateField->dateMenu()->actions())
         entries.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(entries, (QStringList{"Bugün", "-", "Temizle"}));
+    // The field stands at the window's right edge: its menu still opens inside the window.
+    QTest::mouseClick(dateField->menuButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dateField->dateMenu()->isVisible(); }, 1000));
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    EXPECT_TRUE(inside.contains(dateField->dateMenu()->geometry()))
+            << dateField->dateMenu()->geometry().right() << " past " << inside.right();
+    EXPECT_GE(dateField->dateMenu()->geometry().top(),
+              dateField->menuButton()->mapToGlobal(QPoint(0, 0)).y());
+    dateField->dateMenu()->close();
 
     entry(dateField, QStringLiteral("Bugün"))->trigger();
     EXPECT_EQ(dateField->lineEdit()->text(), QStringLiteral("07.05.2024"));

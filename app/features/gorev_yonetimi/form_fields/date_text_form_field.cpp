@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
+
 DateTextFormField::DateTextFormField(Params params, QWidget *parent)
     : DateValueTextFormField(params.labelText,
                              params.readOnly,
@@ -34,15 +36,14 @@ DateTextFormField::DateTextFormField(Params params, QWidget *parent)
         m_menu = KitIcons::iconButton(
                 QStringLiteral("more_vert"), color, 24, 40, QStringLiteral("Tarih Seçimi"));
         m_menu->setObjectName(QStringLiteral("dateMenuButton"));
-        m_menu->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(m_menu);
-        menu->addAction(QStringLiteral("Bugün"), this, [this] { choose(MyDate::now()); });
-        menu->addSeparator();
-        menu->addAction(QStringLiteral("Temizle"), this, [this] { choose(std::nullopt); });
-        m_menu->setMenu(menu);
-        // No drop-down arrow over the icon.
-        m_menu->setStyleSheet(m_menu->styleSheet()
-                              + QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        // Opened by the field itself: the tool button's own menu is placed by the screen, not
+        // by the window, and runs an event loop of its own.
+        m_dateMenu = new QMenu(m_menu);
+        m_dateMenu->setObjectName(QStringLiteral("dateMenu"));
+        m_dateMenu->addAction(QStringLiteral("Bugün"), this, [this] { choose(MyDate::now()); });
+        m_dateMenu->addSeparator();
+        m_dateMenu->addAction(QStringLiteral("Temizle"), this, [this] { choose(std::nullopt); });
+        connect(m_menu, &QToolButton::clicked, this, &DateTextFormField::openMenu);
         addTrailing(m_menu);
     }
     start();
@@ -71,6 +72,22 @@ std::optional<QDateTime> DateTextFormField::parse(const QString &text, DateEditi
 QString DateTextFormField::invalidMessage() const
 {
     return QStringLiteral("Tarih geçerli bir biçimde girilmemiştir.");
+}
+
+void DateTextFormField::openMenu()
+{
+    const QSize size = m_dateMenu->sizeHint();
+    const QWidget *window = m_menu->window();
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QPoint buttonTop = m_menu->mapToGlobal(QPoint(0, 0));
+    // Right-aligned under the button; above it when there is no room below.
+    int x = buttonTop.x() + m_menu->width() - size.width();
+    int y = buttonTop.y() + m_menu->height();
+    if (y + size.height() > inside.bottom() + 1)
+        y = buttonTop.y() - size.height();
+    x = std::clamp(x, inside.left(), std::max(inside.left(), inside.right() + 1 - size.width()));
+    y = std::max(y, inside.top());
+    m_dateMenu->popup(QPoint(x, y));
 }
 
 void DateTextFormField::openPicker()

@@ -3,6 +3,7 @@
 #include "app/features/gorev_yonetimi/form_fields/date_value_text_form_field.h"
 #include "app/features/gorev_yonetimi/form_fields/editing_types.h"
 
+class QMenu;
 class QToolButton;
 
 // A date, or a date and time, typed as "dd.MM.yyyy" ("dd.MM.yyyy HH:mm"), with a calendar
@@ -26,6 +27,7 @@ public:
     // nullptr when read-only.
     QToolButton *calendarButton() const { return m_calendar; }
     QToolButton *menuButton() const { return m_menu; }
+    QMenu *dateMenu() const { return m_dateMenu; }
 
     // The text's date-time (at midnight for the date kinds); none when it does not parse.
     static std::optional<QDateTime> parse(const QString &text, DateEditingType kind);
@@ -39,8 +41,11 @@ protected:
 
 private:
     void openPicker();
+    // Under the button, inside the window.
+    void openMenu();
 
     DateEditingType m_kind;
     QToolButton *m_calendar = nullptr;
     QToolButton *m_menu = nullptr;
+    QMenu *m_dateMenu = nullptr;
 };
