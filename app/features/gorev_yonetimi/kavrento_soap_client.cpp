@@ -284,7 +284,18 @@ Result<JsonValue, Fault> KavrentoSoapClient::readAnswer(const MyHttpBodyAnswer &
         sessionLost = true;
         return failure(failedText);
     }
-    return Result<JsonValue, Fault>::ofFault(Fault::fromText(decoded.text, answer.reasonPhrase));
+    // The body itself (often a whole HTML page) is for the log, not for the user.
+    log(QStringLiteral("KavrentoSoapClient error ---->  ") + decoded.text);
+    return Result<JsonValue, Fault>::ofFault(Fault::fromText(
+            unreadableText(answer.status, answer.reasonPhrase), answer.reasonPhrase));
+}
+
+QString KavrentoSoapClient::unreadableText(int status, const QString &reasonPhrase)
+{
+    const QString code = reasonPhrase.isEmpty()
+                                 ? QString::number(status)
+                                 : QString::number(status) + QLatin1Char(' ') + reasonPhrase;
+    return QStringLiteral("Görev servisinin cevabı okunamadı (HTTP %1).").arg(code);
 }
 
 QCoro::Task<Result<JsonValue, Fault>> KavrentoSoapClient::call(QString path,

@@ -28,6 +28,9 @@ public:
 
     static inline const QString noSessionText = QStringLiteral("Giriş Yapılamadı");
     static inline const QString failedText = QStringLiteral("Bir hata oluştu");
+    // An error answer whose body is no fault of the service (an HTML error page, a bare text):
+    // what the user reads instead of the body, with the answer's HTTP status.
+    static QString unreadableText(int status, const QString &reasonPhrase);
     static inline const QString noRightText
             = QStringLiteral("Görev Yönetimine Giriş Yetkiniz Bulunmamaktadır");
     // The service's own words when the ERP user holds no task right.
