@@ -13,6 +13,7 @@
 #include "shared/ui/my_navigator.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QColor>
@@ -207,9 +208,12 @@ QCoro::Task<> TemelFisSaveContainer::postPrint(QString url)
         if (self)
             self->redraw();
     };
-    co_await api->getApiResult(QString(), std::move(call));
+    const MyApiResult answer = co_await api->getApiResult(QString(), std::move(call));
     if (!self || isClosed())
         co_return;
+    // A print that failed says so, also when no answer came that the panel could show.
+    if (answer.loadingState == QLatin1String("loaded") && !answer.succeeded())
+        WidgetUtilForSnackBar::showFailure(this, answer, QString::fromUtf8("Yazdırılamadı."));
     redraw();
 }
 

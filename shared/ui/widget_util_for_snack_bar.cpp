@@ -1,5 +1,6 @@
 #include "shared/ui/widget_util_for_snack_bar.h"
 
+#include "shared/api/my_api_result.h"
 #include "shared/base/message_type.h"
 #include "shared/base/my_message_list.h"
 #include "shared/base/util_for_app.h"
@@ -91,6 +92,23 @@ void WidgetUtilForSnackBar::showMessagesFromMessageList(QWidget *context,
     for (const MyMessage &m : list)
         messages.emplace_back(m.text, MessageType::getTypeFromString(m.type));
     showMessages(context, std::move(messages), options);
+}
+
+void WidgetUtilForSnackBar::showFailure(QWidget *context,
+                                        const MyApiResult &answer,
+                                        const QString &fallback)
+{
+    QString text;
+    if (answer.httpResult) {
+        for (const MyMessage &m : answer.httpResult->messages) {
+            if (!m.text.isEmpty()) {
+                text = m.text;
+                break;
+            }
+        }
+    }
+    showMessage(
+            context, text.isEmpty() ? fallback : text, MessageTypes::error, {.playSound = true});
 }
 
 int WidgetUtilForSnackBar::cardHeight(const QString &text)

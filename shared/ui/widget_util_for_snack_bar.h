@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class MyApiResult;
 class MyMessageList;
 class QWidget;
 class TopCard;
@@ -68,6 +69,8 @@ public:
     static void showMessages(QWidget *context,
                              std::vector<std::pair<QString, MessageTypes>> messages,
                              SnackBarListOptions options = {});
+    // A request that failed, as one error card: the first text of its messages, else `fallback`.
+    static void showFailure(QWidget *context, const MyApiResult &answer, const QString &fallback);
     static QWidget *getWidgetForSnackBar(QWidget *context, const QString &text, MessageTypes type);
 
     // Card height for a text: 100 below two line breaks, else 50 + 25 per break.

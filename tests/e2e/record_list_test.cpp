@@ -13,6 +13,8 @@
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/top_card.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
 #include "tests/support/request_settle.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -524,6 +527,33 @@ TEST_F(RecordListTest, EachButtonCallsItsAddressAndKeepsItsOwnAnswer)
             [&] { return labelTexts(eksik).contains("Sunucudan cevap okunamadı."); }, 5000));
     EXPECT_EQ(flow.erp.countOf("Islem/Onayla"), 1) << "one call for the double tap";
     EXPECT_EQ(flow.erp.countOf(kIslem), 1) << "the page is not reloaded";
+}
+
+// An operation that fails (the print service is down) is told on top as well as under its
+// button, which may lie out of sight; an answered one is not.
+TEST_F(RecordListTest, AFailedOperationIsToldAsATopCard)
+{
+    open();
+    openFirstRecord();
+    ASSERT_EQ(buttons().size(), 3);
+    flow.clock.advance(600'000); // no card of the page holds this one back
+    QSignalSpy shown(WidgetUtilForSnackBar::events(), &SnackBarEvents::messageShown);
+    qobject_cast<QPushButton *>(buttons().at(2)->face())->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return flow.erp.countOf("Islem/Yazdir") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return labelTexts(page()).contains("Yazıcıya gönderildi."); }));
+    settleWidgets();
+    EXPECT_EQ(shown.count(), 0) << "an answered operation tells only under its button";
+
+    flow.clock.advance(600'000);
+    flow.erp.enqueue("Islem/Yazdir", FakeErpAnswer::failure(503, "Yazıcı kapalı."));
+    qobject_cast<QPushButton *>(buttons().at(2)->face())->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
+    EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("Yazıcı kapalı."));
+    EXPECT_EQ(shown.at(0).at(1).value<MessageTypes>(), MessageTypes::error);
+    if (TopCard *card = WidgetUtilForSnackBar::visibleCard())
+        card->finishEntrance();
+    saveScreenshot(flow.root(), "kayit_islemleri_failed_print");
 }
 
 TEST_F(RecordListTest, BackLeadsToTheSameSearchThenToThePlainOneThenOut)

@@ -5,15 +5,19 @@
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/my_html_renderer.h"
 #include "shared/ui/temel_fis_save_container.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/tracked_network_access_manager.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -301,6 +305,35 @@ TEST_F(SaveContainerTest, SaveShowsBackButtonFlowElementsPrintButtonsAndPrints)
     QCoreApplication::processEvents();
     EXPECT_FALSE(toolButton(c, "closeResult"));
     EXPECT_EQ(server.countOf("Yazdir/7"), 1) << "the element without url sent nothing";
+}
+
+// A print that fails is told on top, also when nothing answered that the panel could show.
+TEST_F(SaveContainerTest, AFailedPrintIsToldAsATopCard)
+{
+    clock.advance(600'000); // no card of an earlier test holds this one back
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/Yazdir").arg(closed.serverPort());
+    closed.close();
+    server.script(
+            "FisKayit/irsaliye_satis",
+            FakeErpAnswer::envelope({{"value", {{"html", "<p>Kaydedildi</p>"}}},
+                                     {"attributes",
+                                      {{"reference", 77},
+                                       {"show_btn_print", true},
+                                       {"yazdirma",
+                                        boost::json::array{{{"baslik", "Kapalı Yazıcı"},
+                                                            {"url", toJsonValue(nowhere)}}}}}}}));
+    QSignalSpy shown(WidgetUtilForSnackBar::events(), &SnackBarEvents::messageShown);
+    auto *c = show({.fis = salesWaybill(), .dosave = true});
+    post(c, 1);
+    buttonNamed(c, "Kapalı Yazıcı")->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+            [c] { return c->yazdirmaSonucu()->loadingState == QLatin1String("loaded"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }, 3000));
+    EXPECT_EQ(shown.at(0).at(0).toString(),
+              QStringLiteral("Sunucuya bağlanılamadı: bağlantı reddedildi."));
+    EXPECT_EQ(shown.at(0).at(1).value<MessageTypes>(), MessageTypes::error);
 }
 
 TEST_F(SaveContainerTest, SavedReferenceZeroCallsOnlyTheButtons)

@@ -7,6 +7,7 @@
 #include "shared/ui/circular_progress.h"
 #include "shared/ui/widget_util_for_alert.h"
 #include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,8 +65,12 @@ QCoro::Task<> IslemButton::call(QPointer<IslemButton> self, std::shared_ptr<Isle
     auto next = std::make_shared<MyApiResult>(answer);
     next->setAsLoaded();
     state->result = std::move(next);
-    if (self)
-        self->redraw();
+    if (!self)
+        co_return;
+    self->redraw();
+    // Beside the boxes under the button, which may lie out of sight.
+    if (!answer.succeeded())
+        WidgetUtilForSnackBar::showFailure(self, answer, QString::fromUtf8("İşlem yapılamadı."));
 }
 
 void IslemButton::redraw()
