@@ -27,6 +27,11 @@ void WidgetUtilForImageOrVideo::setCameraSource(CameraSource source)
     cameraSource() = std::move(source);
 }
 
+bool WidgetUtilForImageOrVideo::hasCamera()
+{
+    return bool(cameraSource());
+}
+
 QCoro::Task<MyImageFile> WidgetUtilForImageOrVideo::getImageFromCamera()
 {
     if (const CameraSource source = cameraSource())

@@ -20,6 +20,8 @@ public:
     // Where camera pictures come from; an empty source restores the platform's.
     using CameraSource = std::function<QCoro::Task<MyImageFile>()>;
     static void setCameraSource(CameraSource source);
+    // True when pictures can be taken here (a camera source is installed).
+    static bool hasCamera();
     // The platform's file chooser on the pictures folder; no file when cancelled.
     static QCoro::Task<MyImageFile> getImageFromGallery();
     // The standard Base64 text of the file's bytes; empty for no file or one that cannot be read.

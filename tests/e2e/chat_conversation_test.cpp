@@ -5,6 +5,7 @@
 #include "shared/ui/build_cached_network_image.h"
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/run_task.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"
 
@@ -170,6 +171,27 @@ TEST_F(ChatConversationTest, TheTopReadsOlderPagesUntilAShortThirdPageAndKeepsTh
     toTop(screen);
     settle();
     EXPECT_EQ(pagesAskedFor(erp, 2), (QStringList{"1", "2", "3", "1"}));
+}
+
+// A reload that fails (a send's, the socket's) leaves the partner named in the title bar.
+TEST_F(ChatConversationTest, AFailedReloadKeepsThePartnersNameAndPicture)
+{
+    const std::string avatar = serve("avatar.png", pngBytes(QColor(0xFFEF6C00))).toStdString();
+    chat.setConversation(2,
+                         {{"name", "Mehmet"}, {"surname", "Kaya"}, {"avatar", avatar}},
+                         {FakeErpChat::texts(30, 15, 2)});
+    ChatDetails *screen = openConversation(2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_THAT(visibleTexts(screen, "partnerName"), ElementsAre("Mehmet Kaya"));
+
+    erp.enqueue(FakeErpChat::readPath(2), FakeErpAnswer::failure(500, "Sunucu meşgul"));
+    ASSERT_TRUE(runTask(screen->state()->getTheMessages()));
+    ASSERT_EQ(erp.countOf(FakeErpChat::readPath(2)), 2);
+    settle();
+    EXPECT_THAT(visibleTexts(screen, "partnerName"), ElementsAre("Mehmet Kaya"));
+    EXPECT_NE(screen->findChild<QWidget *>("partnerAvatar"), nullptr);
+    EXPECT_EQ(bubbleTexts(screen).size(), 15);
+    saveScreenshot(fixture->root, "chat_after_failed_reload");
 }
 
 TEST_F(ChatConversationTest, AFailedOlderPageIsAskedForAgainAndASendResetsTheCounter)

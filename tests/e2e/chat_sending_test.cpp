@@ -227,12 +227,21 @@ TEST_F(ChatSendingTest, ACameraPictureIsNamedByTheLocalTime)
     EXPECT_EQ(request.field("dosya_icerigi"), QString::fromLatin1(file.readAll().toBase64()));
     ASSERT_TRUE(waitFor([&] { return !busy(screen); }));
 
-    // No picture: the overlay ends and nothing goes out.
-    WidgetUtilForImageOrVideo::setCameraSource({});
+    // No picture taken: the overlay ends and nothing goes out.
+    WidgetUtilForImageOrVideo::setCameraSource([] { return pictureAt(QString()); });
     tapButton(screen, "cameraButton");
     ASSERT_TRUE(waitFor([&] { return !busy(screen); }));
     ASSERT_TRUE(settleRequests());
     settle();
+    EXPECT_EQ(sends(), 1);
+    EXPECT_FALSE(snackTexts().contains("Kamera bulunamadı."));
+
+    // No camera at all: the user is told so (on a clock past the cards of earlier tests).
+    clock.setNow(nextStart());
+    WidgetUtilForImageOrVideo::setCameraSource({});
+    tapButton(screen, "cameraButton");
+    ASSERT_TRUE(waitForSnack("Kamera bulunamadı."));
+    EXPECT_FALSE(busy(screen));
     EXPECT_EQ(sends(), 1);
 }
 

@@ -85,7 +85,9 @@ QCoro::Task<> ChatDetailsState::getTheMessages()
     const MyApiResult answer = co_await readPage(1);
     if (!self)
         co_return;
-    loadResult = answer;
+    // A failed reload keeps the partner that the last good answer named.
+    if (answer.succeeded() || !loadResult.succeeded())
+        loadResult = answer;
     if (answer.succeeded()) {
         messages.clear();
         takeMessages(answer);
@@ -232,6 +234,10 @@ QCoro::Task<QString> ChatDetailsState::pickImageFromCameraReturnBase64()
 QCoro::Task<> ChatDetailsState::addImageMessage()
 {
     QPointer<ChatDetailsState> self(this);
+    if (!WidgetUtilForImageOrVideo::hasCamera()) {
+        Q_EMIT messageToShow(QString::fromUtf8("Kamera bulunamadı."), MessageTypes::warning);
+        co_return;
+    }
     sendResult.setAsLoading();
     Q_EMIT changed();
     const QString content = co_await pickImageFromCameraReturnBase64();
