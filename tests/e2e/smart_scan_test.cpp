@@ -176,7 +176,8 @@ TEST_F(SmartScanTest, PurchasingScanOnAnOpenPurchasingScreenStaysThere)
 KitDialog *openSheet()
 {
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->objectName() == "cupertinoSheet" && w->isVisible())
+        // The test's window is never shown: a sheet counts once it is shown in it.
+        if (w->objectName() == "cupertinoSheet" && !w->isHidden() && w->isVisibleTo(w->window()))
             return qobject_cast<KitDialog *>(w);
     }
     return nullptr;
