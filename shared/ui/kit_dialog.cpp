@@ -142,6 +142,17 @@ QCoro::Task<QVariant> KitDialog::answerOf(KitDialog *dialog)
     co_return answer;
 }
 
+bool KitDialog::holdsShown(const QWidget *context)
+{
+    if (!context)
+        return false;
+    for (const QWidget *w = context; w; w = w->parentWidget()) {
+        if (const auto *dialog = qobject_cast<const KitDialog *>(w))
+            return dialog->isVisible();
+    }
+    return context->window()->isVisible();
+}
+
 QPushButton *KitDialog::button(const QString &caption) const
 {
     for (QPushButton *b : m_buttons) {

@@ -50,6 +50,9 @@ public:
     // Resumes with the answer once the dialog closes; with none when it is destroyed unanswered
     // (its window went away).
     static QCoro::Task<QVariant> answerOf(KitDialog *dialog);
+    // True while what holds `context` is on screen: the dialog it lies in, else its window. A
+    // dialog is no window of its own: its window stays shown after it closed.
+    static bool holdsShown(const QWidget *context);
     // Closes once with `result`; later calls do nothing.
     void closeWith(QVariant result = {});
     bool isClosing() const { return m_closing; }

@@ -22,7 +22,7 @@ const QString kTaskPath = QStringLiteral("task");
 bool isShown(const QPointer<QWidget> &context)
 {
     return context && PageNavigator::instance().isMounted(context)
-           && context->window()->isVisible();
+           && KitDialog::holdsShown(context);
 }
 
 void showIfShown(const QPointer<QWidget> &context, const QString &text, MessageTypes type)

@@ -47,7 +47,7 @@ const QString kTaskPath = QStringLiteral("task");
 
 bool isShown(const QPointer<QWidget> &screen)
 {
-    return screen && PageNavigator::instance().isMounted(screen) && screen->window()->isVisible();
+    return screen && PageNavigator::instance().isMounted(screen) && KitDialog::holdsShown(screen);
 }
 
 // The task of a "load" answer; anything but an object gives the empty task.
