@@ -38,6 +38,9 @@ QCoro::Task<> LupradinApplication::initDefaultPrefs()
     if (!self)
         co_return;
     rawKeboardListener = scanner;
+    // The switch holds at once: the home menu, built before it was ticked, scans now too.
+    if (scanner)
+        initDefaultRawKeyboardListener();
     const bool autoNavigate
             = co_await localData.getValueAsBool(QStringLiteral("autoNavigateForProducts"));
     if (!self)

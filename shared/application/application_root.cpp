@@ -31,6 +31,7 @@ ApplicationRoot::ApplicationRoot(KavrentoApplication *app, QWidget *parent)
             });
     m_navigator->addObserver(m_observer);
     app->navigatorKey = m_navigator;
+    app->keyboardListener.setNavigator(m_navigator);
     app->lastPageContext = this;
     connect(&app->applicationCubit, &CubitBase::changed, this, [this] {
         AppErrorHandler::guard(QStringLiteral("root build"), [this] { build(); });

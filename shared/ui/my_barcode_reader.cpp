@@ -8,12 +8,15 @@
 #include "shared/extensions/context_extension_common.h"
 #include "shared/ui/focus_node_for_raw_keyboard_listener.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/my_navigator.h"
 #include "shared/ui/my_text_controller.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/raw_keyboard_listener_for_app.h"
 #include "shared/ui/widget_util_for_text.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -22,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +37,20 @@ namespace {
 
 constexpr int kFocusRetries = 10;
 constexpr int kFocusRetryMs = 200;
+
+// An input of its own, whose focus a scan field must leave alone.
+bool takesTyping(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(w))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w))
+        return !plain->isReadOnly();
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox *>(w) != nullptr;
+}
 
 } // namespace
 
@@ -78,8 +97,29 @@ MyBarcodeReader::MyBarcodeReader(MyBarcodeReaderOptions options, QWidget *parent
                 });
     } else if (m_options.autoFocus && !m_options.useRawKeyboard) {
         autoFocusTextField();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (!now || !takesTyping(now))
+                QMetaObject::invokeMethod(this, &MyBarcodeReader::holdFocus, Qt::QueuedConnection);
+        });
     }
     applyState();
+}
+
+void MyBarcodeReader::holdFocus()
+{
+    if (!m_options.autoFocus || m_options.useRawKeyboard || m_tokenMode || !m_field->isVisible())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_field || (focus && takesTyping(focus)))
+        return;
+    // Nor from under a dialog, or from a page below the one on top.
+    if (QWidget *cover = RawKeyboardListenerForApp::modalCover();
+        cover && !cover->isAncestorOf(this))
+        return;
+    if (MyNavigator *navigator = MyNavigator::of(this);
+        navigator && navigator->holds(this) && navigator->routeOf(this) != navigator->topRoute())
+        return;
+    m_field->setFocus(Qt::OtherFocusReason);
 }
 
 MyBarcodeReader::~MyBarcodeReader()
@@ -350,6 +390,7 @@ void MyBarcodeReader::onTokenDoubleTapped()
 {
     m_tokenMode = false;
     applyState();
+    holdFocus();
 }
 
 bool MyBarcodeReader::eventFilter(QObject *watched, QEvent *event)
@@ -378,6 +419,7 @@ void MyBarcodeReader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyFieldFont();
+    QMetaObject::invokeMethod(this, &MyBarcodeReader::holdFocus, Qt::QueuedConnection);
     if (m_firstFrameDone)
         return;
     m_firstFrameDone = true;

@@ -93,6 +93,8 @@ private:
     void applyState();
     void applyFieldFont();
     void onEnter();
+    // Takes the focus back when no other input holds it, so that a wedge's typing lands here.
+    void holdFocus();
     static void hideKeyboard();
     static RawKeyboardListenerForApp *listener();
 

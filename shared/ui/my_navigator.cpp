@@ -1,6 +1,7 @@
 #include "shared/ui/my_navigator.h"
 
 #include "shared/base/app_error_handler.h"
+#include "shared/ui/raw_keyboard_listener_for_app.h"
 
 #include <QTimer>
 
@@ -173,9 +174,22 @@ bool MyNavigator::pushPage(QWidget *page, MyPageRoute::Finished onFinished)
 {
     if (!page)
         return false;
-    return pushRoute(
+    // A page over a scanning page rests the scanner until it goes, unless it reads scans itself.
+    QPointer<RawKeyboardListenerForApp> scanner = RawKeyboardListenerForApp::current();
+    const bool rest = scanner && scanner->hasHandlerOn(topPage());
+    if (rest)
+        scanner->pauseListener();
+    const bool pushed = pushRoute(
             std::make_unique<MyPageRoute>(MyRouteSettings{}, [page](QWidget *) { return page; }),
-            std::move(onFinished));
+            [scanner, rest, onFinished = std::move(onFinished)](const QVariant &result) {
+                if (rest && scanner)
+                    scanner->resumeListener();
+                if (onFinished)
+                    onFinished(result);
+            });
+    if (rest && scanner && (!pushed || scanner->hasHandlerOn(page)))
+        scanner->resumeListener();
+    return pushed;
 }
 
 bool MyNavigator::pushRoute(std::unique_ptr<MyPageRoute> route, MyPageRoute::Finished onFinished)

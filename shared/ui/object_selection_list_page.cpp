@@ -9,6 +9,7 @@
 #include "shared/ui/listable_item_card_delegate.h"
 #include "shared/ui/listable_item_list_model.h"
 #include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/raw_keyboard_listener_for_app.h"
 
 #include <QLabel>
 #include <QListView>
@@ -45,6 +46,8 @@ ObjectSelectionListPage::ObjectSelectionListPage(OnBack onBack,
     , m_onSelect(std::move(onSelect))
     , m_onSearch(std::move(onSearch))
 {
+    // Shown in place of a flow's page, it keeps the flow's scans from the document behind.
+    RawKeyboardListenerForApp::setCoversScanner(this);
     const QSize screen = screenSize();
     const ColorScheme &scheme = ContextExtension::colorScheme(this);
 
@@ -65,11 +68,16 @@ ObjectSelectionListPage::ObjectSelectionListPage(OnBack onBack,
             .autoSubmitDelay = 0,
             .onSubmit =
                     [self](const QString &text, MyBarcodeReader *) {
-                        if (self && self->m_onSearch)
+                        // The change that typed this text has searched for it already.
+                        if (!self || self->m_searchedByChange == text)
+                            return;
+                        if (self->m_onSearch)
                             self->m_onSearch(self, text);
                     },
             .onChange =
                     [self](const QString &text, MyBarcodeReader *) {
+                        if (self)
+                            self->m_searchedByChange = text.trimmed();
                         if (self && self->m_onSearch)
                             self->m_onSearch(self, text);
                         if (self) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CustomPage;
 class ListableItemListModel;
@@ -59,4 +60,5 @@ private:
     QListView *m_list = nullptr;
     ListableItemListModel *m_model = nullptr;
     QLabel *m_empty = nullptr;
+    std::optional<QString> m_searchedByChange;
 };

@@ -5,7 +5,9 @@
 #include "shared/base/util_for_app.h"
 #include "shared/ui/my_navigator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -23,6 +25,21 @@ const QString &mainKey()
 {
     static const QString key = QString::fromLatin1(RawKeyboardListenerForApp::kMainHandlerKey);
     return key;
+}
+
+constexpr const char *kCoversScanner = "coversScanner";
+
+// A character a scanner never sends as part of a code (Escape, Backspace, Tab ...); the line
+// ends stay, they end a burst. NUL is left to its own rule.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u != 0 && u != u'\n' && u != u'\r' && (u < 0x20 || u == 0x7f);
+}
+
+bool within(const QWidget *outer, const QWidget *inner)
+{
+    return inner && (outer == inner || outer->isAncestorOf(inner));
 }
 
 } // namespace
@@ -161,7 +178,7 @@ void RawKeyboardListenerForApp::onKeyFunction(const Key &key)
     if (key.isF11)
         return;
     const QString &character = key.character;
-    if (character.isEmpty())
+    if (character.isEmpty() || isControl(character.at(0)))
         return;
     ++m_keyCounter;
 
@@ -181,7 +198,8 @@ void RawKeyboardListenerForApp::onKeyFunction(const Key &key)
     if (character.at(0).unicode() == 0 && m_keyBuffer.isEmpty())
         return;
     if (elapsed > kBurstWindowMs) {
-        reset();
+        // After a pause the key starts a burst of its own; within one it is late and dropped.
+        reset(gap > kNewBurstGapMs ? character : QString());
         return;
     }
     if ((character == QLatin1String("\n") || character == QLatin1String("\r"))
@@ -231,7 +249,8 @@ QCoro::Task<> RawKeyboardListenerForApp::onTokenComes(QString token)
     token.remove(QChar(0));
 
     bool taken = false;
-    if (const auto main = find(mainKey()); main && main->enabled && main->onAsyncSubmit) {
+    if (const auto main = find(mainKey());
+        main && main->enabled && main->onAsyncSubmit && mayReceive(*main)) {
         std::exception_ptr error;
         try {
             taken = co_await main->onAsyncSubmit(*main, token);
@@ -252,7 +271,8 @@ QCoro::Task<> RawKeyboardListenerForApp::onTokenComes(QString token)
     for (const auto &[name, handler] : order) {
         if (taken || !self)
             break;
-        if (name == mainKey() || find(name) != handler || !handler->enabled)
+        if (name == mainKey() || find(name) != handler || !handler->enabled
+            || !mayReceive(*handler))
             continue;
         // One that throws is reported, and the next ones are still offered the token.
         AppErrorHandler::guard(QStringLiteral("scanner handler ") + name, [&] {
@@ -338,6 +358,68 @@ bool RawKeyboardListenerForApp::pushNewPage(QWidget *context,
         if (onReturn)
             onReturn();
     });
+}
+
+QWidget *RawKeyboardListenerForApp::modalCover()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isModal())
+            return dialog;
+        for (QDialog *dialog : top->findChildren<QDialog *>())
+            if (dialog->isVisible() && dialog->isModal())
+                return dialog;
+    }
+    return nullptr;
+}
+
+void RawKeyboardListenerForApp::setNavigator(MyNavigator *navigator)
+{
+    m_navigator = navigator;
+}
+
+bool RawKeyboardListenerForApp::mayReceive(const RawKeyboardHandler &handler) const
+{
+    const QWidget *key = handler.globalKey;
+    if (QWidget *cover = modalCover())
+        return within(cover, key);
+    MyNavigator *navigator = key ? MyNavigator::of(const_cast<QWidget *>(key))
+                                 : qobject_cast<MyNavigator *>(m_navigator.data());
+    if (!navigator || (key && !navigator->holds(key)))
+        return true;
+    const MyPageRoute *top = navigator->topRoute();
+    QWidget *page = top ? top->page() : nullptr;
+    if (!page)
+        return !key;
+    if (key ? navigator->routeOf(key) != top : !top->hasName() && navigator->depth() > 1)
+        return false;
+    for (QWidget *cover : page->findChildren<QWidget *>()) {
+        if (cover->property(kCoversScanner).toBool() && cover->isVisibleTo(page)
+            && !within(cover, key))
+            return false;
+    }
+    return true;
+}
+
+void RawKeyboardListenerForApp::setCoversScanner(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty(kCoversScanner, true);
+}
+
+bool RawKeyboardListenerForApp::hasHandlerOn(const QWidget *page) const
+{
+    if (!page)
+        return false;
+    for (const auto &[name, handler] : m_handlers)
+        if (name != mainKey() && within(page, handler->globalKey))
+            return true;
+    return false;
 }
 
 QStringList RawKeyboardListenerForApp::handlerNames() const

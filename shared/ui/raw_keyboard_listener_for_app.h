@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class MyNavigator;
 class QKeyEvent;
 class QWidget;
 
@@ -96,6 +97,19 @@ public:
                             std::function<void()> onBeforePush,
                             QWidget *page);
 
+    // The scanner belongs to the page on top. A token reaches a handler only when its element
+    // lies on the navigator's top page and under no cover: a modal dialog or a popup takes every
+    // token for its own fields, and so does a page part marked with `setCoversScanner` (a pick
+    // page shown in place of a flow's page). A handler without an element (the main one) gets
+    // nothing while a cover is open or a page pushed over another is on top.
+    void setNavigator(MyNavigator *navigator);
+    bool mayReceive(const RawKeyboardHandler &handler) const;
+    // The modal dialog or popup now open, whether a window of its own or laid in the window.
+    static QWidget *modalCover();
+    static void setCoversScanner(QWidget *widget);
+    // True when a handler other than the main one belongs to an element on `page`.
+    bool hasHandlerOn(const QWidget *page) const;
+
     QStringList handlerNames() const;
     const RawKeyboardHandler *handler(const QString &name) const;
     const QString &keyBuffer() const { return m_keyBuffer; }
@@ -119,6 +133,7 @@ private:
     QString m_keyBuffer;
     int m_keyCounter = 0;
     std::vector<Entry> m_handlers;
+    QPointer<QWidget> m_navigator;
 
     // The one key press being delivered: the application filter sees it once per widget on
     // its way (window, focus widget, parents).

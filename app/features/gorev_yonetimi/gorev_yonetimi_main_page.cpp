@@ -14,6 +14,7 @@
 #include "shared/ui/focus_node_for_raw_keyboard_listener.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/page_navigator.h"
+#include "shared/ui/raw_keyboard_listener_for_app.h"
 #include "shared/ui/responsive_builder.h"
 #include "shared/ui/widget_util_for_progress.h"
 
@@ -44,6 +45,8 @@ public:
         , m_slide(new QPropertyAnimation(m_panel, "pos", this))
     {
         setObjectName(QStringLiteral("drawerOverlay"));
+        // While it is open, no scan reaches the page below it.
+        RawKeyboardListenerForApp::setCoversScanner(this);
         m_panel->setAutoFillBackground(true);
         QPalette palette = m_panel->palette();
         palette.setColor(QPalette::Window, ThemeData::current().colorScheme.surface);

@@ -11,6 +11,7 @@
 #include "shared/ui/custom_page.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/my_text_controller.h"
 #include "shared/ui/page_navigator.h"
 #include "shared/ui/widget_util.h"
 #include "shared/ui/widget_util_for_buttons.h"
@@ -34,10 +35,15 @@ SayfaRafYerlestirme::SayfaRafYerlestirme(QWidget *parent)
 
 void SayfaRafYerlestirme::onFieldSubmit(const QString &text)
 {
+    QPointer<SayfaRafYerlestirme> self(this);
     if (m_stokYeriRef == 0)
         AppErrorHandler::detach(searchRaf(text), QStringLiteral("shelf search"));
     else
         AppErrorHandler::detach(searchUrun(text), QStringLiteral("product search"));
+    // The search has the text: the field is empty for the next scan and shows its hint. Not
+    // through its clear action, which would end the search just started.
+    if (self)
+        barcodeReader()->textController()->myClear();
 }
 
 void SayfaRafYerlestirme::onFieldClear()

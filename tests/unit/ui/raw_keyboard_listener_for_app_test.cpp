@@ -4,6 +4,7 @@
 #include "tests/support/fake_clock.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -217,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                                              {2, enter()}},
                            0,
                            {"abc"}},
+                TimingCase{"a burst after a pause starts with its own first key",
+                           typed("a", 2) + typed("12345678", 2, 1500)
+                                   + std::vector<Step>{{2, enter()}},
+                           0,
+                           {"12345678"}},
+                TimingCase{"an Escape before a scan never enters the token",
+                           std::vector<Step>{{0, ch(QStringLiteral("\x1b"))}}
+                                   + typed("8690000000151", 2, 1500)
+                                   + std::vector<Step>{{2, enter()}},
+                           0,
+                           {"8690000000151"}},
+                TimingCase{"control keys inside a burst are left out",
+                           typed("86", 2)
+                                   + std::vector<Step>{{2, ch(QStringLiteral("\x1b"))},
+                                                       {2, ch(QStringLiteral("\b"))},
+                                                       {2, ch(QStringLiteral("\t"))},
+                                                       {2, ch(QStringLiteral("\x7f"))}}
+                                   + typed("90", 2) + std::vector<Step>{{2, enter()}},
+                           0,
+                           {"8690"}},
                 TimingCase{"keys without a character are ignored",
                            typed("ab", 2)
                                    + std::vector<Step>{{2, ch("")}, {2, ch("c")}, {2, enter()}},
@@ -540,3 +561,70 @@ TEST(ScannerPushNewPage, BeforePushFirstAndReturnOnlyAfterThePop)
 }
 
 } // namespace
+
+// The scanner belongs to the page on top: a handler whose element lies on a covered page, under
+// a dialog or under a pick page shown in place of its page gets nothing, the top one does.
+TEST_F(DispatchTest, TokensReachOnlyThePageOnTop)
+{
+    MyNavigator navigator;
+    navigator.resize(450, 700);
+    navigator.setRouteGenerator([](const MyRouteSettings &settings) {
+        return std::make_unique<MyPageRoute>(settings, [](QWidget *) { return new QWidget; });
+    });
+    listener.setNavigator(&navigator);
+    ASSERT_TRUE(navigator.pushNamed(QStringLiteral("/flow")));
+    navigator.show();
+    QWidget *flowPage = navigator.topPage();
+    auto *flowField = new QWidget(flowPage);
+    QStringList got;
+    const auto record = [&got](const QString &who) {
+        return [&got, who](const RawKeyboardHandler &, const QString &) {
+            got.append(who);
+            return false;
+        };
+    };
+    const auto always = [](const RawKeyboardHandler &, const QString &) {
+        return true;
+    };
+    listener.registerMainAction(always, [&got](RawKeyboardHandler, QString) -> QCoro::Task<bool> {
+        got.append("main");
+        co_return false;
+    });
+    listener.registerSubmitAction("flow", always, flowField, record("flow"));
+    const auto offer = [&] {
+        got.clear();
+        dispatch("8690007");
+        return got;
+    };
+    EXPECT_EQ(offer(), (QStringList{"main", "flow"}));
+
+    // A page pushed over the flow, with a scan field of its own: it alone has the scans, and
+    // the listener rests for the flow until the page goes.
+    auto *shelfPage = new QWidget;
+    auto *shelfField = new QWidget(shelfPage);
+    ASSERT_TRUE(navigator.pushPage(shelfPage));
+    EXPECT_TRUE(listener.isPaused());
+    listener.registerSubmitAction("shelf", always, shelfField, record("shelf"));
+    EXPECT_EQ(offer(), QStringList{"shelf"});
+    listener.unRegisterSubmitAction("shelf");
+    navigator.pop();
+    EXPECT_FALSE(listener.isPaused());
+    EXPECT_EQ(offer(), (QStringList{"main", "flow"}));
+
+    // A pick page in place of the flow's page, or a modal dialog over it: nobody behind.
+    auto *pick = new QWidget(flowPage);
+    RawKeyboardListenerForApp::setCoversScanner(pick);
+    pick->show();
+    EXPECT_EQ(offer(), QStringList{});
+    pick->hide();
+    QDialog dialog(&navigator);
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_EQ(offer(), QStringList{});
+    auto *dialogField = new QWidget(&dialog);
+    listener.registerSubmitAction("dialog", always, dialogField, record("dialog"));
+    EXPECT_EQ(offer(), QStringList{"dialog"});
+    listener.unRegisterSubmitAction("dialog");
+    dialog.hide();
+    EXPECT_EQ(offer(), (QStringList{"main", "flow"}));
+}

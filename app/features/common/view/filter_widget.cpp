@@ -53,12 +53,19 @@ QLineEdit *field(const QString &name, std::function<void(const QString &)> onEdi
     return edit;
 }
 
-QToolButton *clearIcon(QLineEdit *edit, const QString &name)
+// Empties the field and tells it, so that the next search sends what the field shows.
+QToolButton *clearIcon(QLineEdit *edit,
+                       const QString &name,
+                       std::function<void(const QString &)> onEdit)
 {
     QToolButton *button = KitIcons::iconButton(
             QStringLiteral("clear"), QColor(0xFF5F6368), 22, 36, QStringLiteral("Temizle"));
     button->setObjectName(name);
-    QObject::connect(button, &QToolButton::clicked, edit, [edit] { edit->clear(); });
+    QObject::connect(button, &QToolButton::clicked, edit, [edit, onEdit] {
+        edit->clear();
+        if (onEdit)
+            onEdit(QString());
+    });
     return button;
 }
 
@@ -90,15 +97,18 @@ FilterWidget::FilterWidget(Options options, QWidget *parent)
 
     if (m_options.onSiparisNo) {
         m_siparisNo = field(QStringLiteral("filterSiparisNo"), m_options.onSiparisNo);
-        column->addWidget(tile(clearIcon(m_siparisNo, QStringLiteral("filterSiparisNoClear")),
+        column->addWidget(tile(clearIcon(m_siparisNo,
+                                         QStringLiteral("filterSiparisNoClear"),
+                                         m_options.onSiparisNo),
                                QStringLiteral("Sipariş Numarası"),
                                m_siparisNo));
     }
     if (m_options.onCari) {
         m_cari = field(QStringLiteral("filterCari"), m_options.onCari);
-        column->addWidget(tile(clearIcon(m_cari, QStringLiteral("filterCariClear")),
-                               QStringLiteral("Cari Hesap Kod/Açıklama"),
-                               m_cari));
+        column->addWidget(
+                tile(clearIcon(m_cari, QStringLiteral("filterCariClear"), m_options.onCari),
+                     QStringLiteral("Cari Hesap Kod/Açıklama"),
+                     m_cari));
     }
     showRange();
 }

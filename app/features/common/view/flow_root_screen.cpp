@@ -70,7 +70,10 @@ void FlowRootScreen::registerScannerHandler(
     m_handlerName = m_routeName;
     KavrentoApplication::getApp().keyboardListener.registerSubmitAction(
             m_handlerName,
-            [guard](const RawKeyboardHandler &, const QString &) { return !guard.isNull(); },
+            [guard](const RawKeyboardHandler &, const QString &) {
+                return !guard.isNull()
+                       && LupradinApplication::getLupradinApp().isRawKeyboardEnabled();
+            },
             this,
             [guard, onToken](const RawKeyboardHandler &, const QString &token) {
                 if (!guard || !onToken)
