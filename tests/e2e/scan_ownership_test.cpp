@@ -523,7 +523,9 @@ TEST_F(ScanOwnershipTest, WithTheListenerOffTheScanFieldTakesEveryScanOfABurst)
                         return burst.counted() == first + i;
                     },
                     5000));
+            // The 300 ms to the next scan of the burst.
             flow.clock.advance(300);
+            settleWidgets();
         }
         flow.navigator()->popUntil([](const MyPageRoute &) { return false; });
         settleWidgets();
@@ -674,6 +676,7 @@ TEST_F(ScanOwnershipTest, OrderControlsSearchSubmitsAfterItsPause)
 
 TEST_F(ScanOwnershipTest, AnEscapeBeforeAScanLeavesTheScanWhole)
 {
+    ASSERT_TRUE(flow.openRoute("/HomePageScreen"));
     QStringList tokens;
     flow.app().keyboardListener.registerSubmitAction(
             QStringLiteral("probe"),
