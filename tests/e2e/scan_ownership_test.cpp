@@ -564,20 +564,30 @@ TEST_F(ScanOwnershipTest, ThePutAwayFieldEmptiesForTheProductScan)
 TEST_F(ScanOwnershipTest, TheWaybillsScanFieldEmptiesOnceTheProductIsAdded)
 {
     listenerOff();
+    // A scanner that ends its code with Enter, and one that sends none and leaves the submit
+    // to the field's pause.
+    flow.app().textFieldAutoSubmit = true;
     CubitForSatisIrsaliye *h = openWaybill();
     ASSERT_NE(h, nullptr);
     h->setPage("urun", 1);
     settleWidgets();
-    auto *reader = visibleChild<MyBarcodeReader>(waybill->currentPage(), "mainBarcodeReader");
-    ASSERT_NE(reader, nullptr);
-    QLineEdit *field = reader->barcodeFocusNode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
-    typeScan(kBarcode);
-    ASSERT_TRUE(waybillTakes(0));
-    settleWidgets();
-    reader = visibleChild<MyBarcodeReader>(waybill->currentPage(), "mainBarcodeReader");
-    ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->barcodeFocusNode()->text(), "");
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "pause");
+        auto *reader = visibleChild<MyBarcodeReader>(waybill->currentPage(), "mainBarcodeReader");
+        ASSERT_NE(reader, nullptr);
+        QLineEdit *field = reader->barcodeFocusNode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+        const double before = totalQuantity(h->fis());
+        if (enter) {
+            typeScan(kBarcode);
+        } else {
+            QTest::keyClicks(field, kBarcode);
+            flow.clock.advance(1000);
+        }
+        ASSERT_TRUE(waybillTakes(before));
+        settleWidgets();
+        EXPECT_EQ(field->text(), "");
+    }
 }
 
 TEST_F(ScanOwnershipTest, OneEnterInAPickSearchSendsOneSearch)
