@@ -97,17 +97,20 @@ MyBarcodeReader::MyBarcodeReader(MyBarcodeReaderOptions options, QWidget *parent
                 });
     } else if (m_options.autoFocus && !m_options.useRawKeyboard) {
         autoFocusTextField();
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (!now || !takesTyping(now))
-                QMetaObject::invokeMethod(this, &MyBarcodeReader::holdFocus, Qt::QueuedConnection);
-        });
+        if (m_options.holdFocus)
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+                if (!now || !takesTyping(now))
+                    QMetaObject::invokeMethod(
+                            this, &MyBarcodeReader::takeFocusBack, Qt::QueuedConnection);
+            });
     }
     applyState();
 }
 
-void MyBarcodeReader::holdFocus()
+void MyBarcodeReader::takeFocusBack()
 {
-    if (!m_options.autoFocus || m_options.useRawKeyboard || m_tokenMode || !m_field->isVisible())
+    if (!m_options.holdFocus || !m_options.autoFocus || m_options.useRawKeyboard || m_tokenMode
+        || !m_field->isVisible())
         return;
     QWidget *focus = QApplication::focusWidget();
     if (focus == m_field || (focus && takesTyping(focus)))
@@ -390,7 +393,7 @@ void MyBarcodeReader::onTokenDoubleTapped()
 {
     m_tokenMode = false;
     applyState();
-    holdFocus();
+    takeFocusBack();
 }
 
 bool MyBarcodeReader::eventFilter(QObject *watched, QEvent *event)
@@ -419,7 +422,7 @@ void MyBarcodeReader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyFieldFont();
-    QMetaObject::invokeMethod(this, &MyBarcodeReader::holdFocus, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MyBarcodeReader::takeFocusBack, Qt::QueuedConnection);
     if (m_firstFrameDone)
         return;
     m_firstFrameDone = true;

@@ -19,6 +19,9 @@ struct MyBarcodeReaderOptions
     QString hintText;
     bool showCameraButton = false;
     bool autoFocus = false;
+    // With autoFocus and in text mode: take the focus back whenever no other input holds it,
+    // so that a wedge scanner's typing always lands here (a flow's scan field).
+    bool holdFocus = false;
     // Empty the field after a submit by Enter.
     bool clearOnSubmit = false;
     // Above 0: submit by itself this long (ms) after the last change, when the preference
@@ -94,7 +97,7 @@ private:
     void applyFieldFont();
     void onEnter();
     // Takes the focus back when no other input holds it, so that a wedge's typing lands here.
-    void holdFocus();
+    void takeFocusBack();
     static void hideKeyboard();
     static RawKeyboardListenerForApp *listener();
 

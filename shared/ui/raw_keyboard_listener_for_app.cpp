@@ -385,11 +385,11 @@ void RawKeyboardListenerForApp::setNavigator(MyNavigator *navigator)
 
 bool RawKeyboardListenerForApp::mayReceive(const RawKeyboardHandler &handler) const
 {
-    const QWidget *key = handler.globalKey;
+    QWidget *key = handler.globalKey.data();
     if (QWidget *cover = modalCover())
         return within(cover, key);
-    MyNavigator *navigator = key ? MyNavigator::of(const_cast<QWidget *>(key))
-                                 : qobject_cast<MyNavigator *>(m_navigator.data());
+    MyNavigator *navigator
+            = key ? MyNavigator::of(key) : qobject_cast<MyNavigator *>(m_navigator.data());
     if (!navigator || (key && !navigator->holds(key)))
         return true;
     const MyPageRoute *top = navigator->topRoute();

@@ -295,9 +295,11 @@ TEST_F(ScanOwnershipTest, PagesDialogsAndPickersOverTheWaybillKeepItsScans)
             {"weight update page", editorButton("right", "stok.agirlik"), popPage},
             {"back question",
              [this] {
-                 QTest::keyClick(visibleChild<CustomPage>(waybill->currentPage()), Qt::Key_Escape);
+                 // On the page as it stands once the last scan's answers have redrawn it.
+                 ASSERT_TRUE(settleRequests());
                  settleWidgets();
-                 ASSERT_NE(openDialog(), nullptr);
+                 QTest::keyClick(visibleChild<CustomPage>(waybill->currentPage()), Qt::Key_Escape);
+                 ASSERT_TRUE(QTest::qWaitFor([] { return openDialog() != nullptr; }, 2000));
              },
              [] {
                  ASSERT_NE(openDialog(), nullptr);
@@ -512,7 +514,14 @@ TEST_F(ScanOwnershipTest, WithTheListenerOffTheScanFieldTakesEveryScanOfABurst)
     for (const Burst &burst : bursts) {
         SCOPED_TRACE(burst.flow);
         ASSERT_TRUE(burst.open());
-        settleWidgets();
+        // The user arrives on the scanning page, whose field takes the focus.
+        ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    settleWidgets();
+                    auto *reader = visibleChild<MyBarcodeReader>(flow.top(), "mainBarcodeReader");
+                    return reader && reader->barcodeFocusNode() == QApplication::focusWidget();
+                },
+                3000));
         const double first = burst.counted();
         for (int i = 1; i <= 6; ++i) {
             SCOPED_TRACE(i);
@@ -608,7 +617,7 @@ TEST_F(ScanOwnershipTest, OneEnterInAPickSearchSendsOneSearch)
         auto *list = qobject_cast<ObjectSelectionListPage *>(waybill->currentPage());
         ASSERT_NE(list, nullptr);
         QLineEdit *field = list->barcodeReader()->barcodeFocusNode();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+        tap(field);
         ASSERT_TRUE(settleRequests());
         flow.erp.clearRequests();
         QTest::keyClicks(field, "KUZ");
@@ -639,8 +648,14 @@ TEST_F(ScanOwnershipTest, TheOrderFiltersClearIconEmptiesWhatTheSearchSends)
     settleWidgets();
     auto *search = qobject_cast<SayfaSiparisArama *>(screen->currentPage());
     ASSERT_NE(search, nullptr);
-    QLineEdit *number = visibleChild<QLineEdit>(search, "filterSiparisNo");
-    ASSERT_NE(number, nullptr);
+    QLineEdit *number = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                settleWidgets();
+                number = visibleChild<QLineEdit>(search, "filterSiparisNo");
+                return number != nullptr;
+            },
+            5000));
     QTest::keyClicks(number, "S12");
     tap(visibleChild<QToolButton>(search, "filterSiparisNoClear"));
     EXPECT_EQ(number->text(), "");

@@ -127,10 +127,10 @@ TEST_F(FilterWidgetTest, EditsAreToldWholeAndAResetTellsNobody)
     QTest::keyClicks(customer, "ab");
     EXPECT_EQ(customers, (QStringList{"a", "ab"}));
 
-    // The clear icon empties its field without a word.
+    // The clear icon empties its field and tells so: a search sends what the field shows.
     tapWidget(filter->findChild<QToolButton *>("filterSiparisNoClear"), "filterSiparisNoClear");
     EXPECT_TRUE(order->text().isEmpty());
-    EXPECT_EQ(orders.size(), 2);
+    EXPECT_EQ(orders, (QStringList{"1", "12", ""}));
 
     QTest::keyClicks(order, "7");
     QTest::keyClicks(customer, "c");

@@ -116,7 +116,7 @@ protected:
     QStringList searches;
 };
 
-TEST_F(ObjectSelectionPageTest, EachChangeSearchesAndASubmitSearchesOnceMoreThenClears)
+TEST_F(ObjectSelectionPageTest, EachChangeSearchesAndAnEnterOnTheSameTextNoMoreThenClears)
 {
     QLineEdit *field = page->barcodeReader()->barcodeFocusNode();
     EXPECT_EQ(field->placeholderText(), u"Barkod / Kod / Arama Anahtarı");
@@ -124,11 +124,16 @@ TEST_F(ObjectSelectionPageTest, EachChangeSearchesAndASubmitSearchesOnceMoreThen
     QTest::keyClicks(field, QStringLiteral("ank"));
     EXPECT_EQ(searches, (QStringList{"a", "an", "ank"}));
     EXPECT_TRUE(page->frame()->isBusyOverlayShown());
+    // The last change searched for this text already: one Enter, no second search.
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(searches, (QStringList{"a", "an", "ank", "ank"}));
+    EXPECT_EQ(searches, (QStringList{"a", "an", "ank"}));
     EXPECT_TRUE(field->text().isEmpty());
     clock.advance(10'000);
-    EXPECT_EQ(searches.size(), 4) << "no delayed submit on this page";
+    EXPECT_EQ(searches.size(), 3) << "no delayed submit on this page";
+    // A text no change has searched for is searched on Enter.
+    page->barcodeReader()->textController()->setText(QStringLiteral("X1"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(searches.last(), "X1");
 
     QTest::mouseClick(
             page->frame()->findChild<QToolButton *>(QStringLiteral("objectSelectionBack")),

@@ -132,6 +132,7 @@ MyBarcodeReader *WidgetUtilForTemelLojistikFisi::getBarcodeReader(
             .hintText = QString::fromUtf8("Barkod / Kod / Arama Anahtarı"),
             .showCameraButton = true,
             .autoFocus = true,
+            .holdFocus = true,
             .clearOnSubmit = true,
             .autoSubmitDelay = 1000,
             .submitOnFirstFrame = false,
