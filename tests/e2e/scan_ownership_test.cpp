@@ -23,6 +23,7 @@
 #include "shared/ui/slidable_row.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -44,12 +45,6 @@ using Docs = FakeErpDocuments;
 using namespace FlowScreenFinders;
 
 const QString kBarcode = QString::fromUtf8(Docs::urun7Barcode);
-
-// Lets every request the application has sent so far reach the fake servers.
-bool settleRequests()
-{
-    return !QTest::qWaitFor([] { return false; }, 300);
-}
 
 KitDialog *openDialog()
 {
