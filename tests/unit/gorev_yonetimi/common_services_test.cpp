@@ -10,6 +10,7 @@
 #include "shared/base/util_for_json.h"
 #include "shared/ui/kit_dialog.h"
 #include "shared/ui/my_text_controller.h"
+#include "shared/ui/top_card.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -360,6 +361,10 @@ TEST_F(CommonServicesTest, CompletionWaitsForEveryRequiredEntry)
     EXPECT_EQ(messages[0].first,
               QStringLiteral("Sayım notu : Alan için değer verilmesi zorunludur."));
     EXPECT_EQ(messages[0].second, MessageTypes::warning);
+    // Shown above the dialog that asked.
+    if (TopCard *card = WidgetUtilForSnackBar::visibleCard())
+        card->finishEntrance();
+    saveScreenshot(dialog->window(), "task_required_entry_warning");
     EXPECT_EQ(QApplication::focusWidget(), d.form->controlsOf(0).value(1));
     ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(service.requests().empty());
