@@ -487,6 +487,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "satinalma.irsaliye",
                              "/Satinalma/Irsaliye",
                              "irsaliye_satinalma"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        [](const auto &flowInfo) { return std::string(flowInfo.param.name); });
 
 } // namespace
