@@ -48,6 +48,7 @@ QCoro::Task<MyApiResult> KavrentoLupradin::getListAsApiResult(QString entity,
             = options.forcedUrl ? *options.forcedUrl : QStringLiteral("Listele/") + entity;
     MyApiCallOptions call;
     call.postData = std::move(body);
+    call.sendOnce = options.sendOnce;
     co_return co_await app.apiClient.getApiResult(path, std::move(call));
 }
 
@@ -58,7 +59,8 @@ QCoro::Task<ListableItemSearchResult> KavrentoLupradin::getListAsSearchResult(
     // A named argument: g++ 12 mishandles braced temporaries inside a co_await.
     KavrentoListOptions listOptions{.forcedUrl = options.forcedUrl,
                                     .searchText = options.searchText,
-                                    .source = options.source};
+                                    .source = options.source,
+                                    .sendOnce = options.sendOnce};
     const MyApiResult answer
             = co_await getListAsApiResult(entity, options.params, std::move(listOptions));
     if (answer.hasMessages())

@@ -17,6 +17,7 @@ struct KavrentoListOptions
     std::optional<QString> forcedUrl; // instead of "Listele/<entity>"
     std::optional<QString> searchText;
     std::optional<QString> source;
+    bool sendOnce = false; // the call changes data (a release): never replayed
 };
 
 // The named arguments of a list call into a search result.
@@ -31,6 +32,7 @@ struct KavrentoSearchOptions
     std::optional<JsonMap> params;
     std::optional<QString> searchText;
     std::optional<QString> source;
+    bool sendOnce = false;
 };
 
 // The session's helpers: read one ERP object, list server records, search products, sign out.

@@ -43,7 +43,8 @@ QCoro::Task<MyApiOutcome> MyApiClient::callApi(QString path, MyApiCallOptions op
     const std::shared_ptr<MyApiResult> target = options.targetResult;
     // Everything of this client is read before the first wait: the client may change (or go)
     // while the request runs.
-    const MyHttpOptions http = httpOptions();
+    MyHttpOptions http = httpOptions();
+    http.sendOnce = options.sendOnce;
     try {
         MyUrl url = options.apiBaseUrl ? options.apiBaseUrl->myClone() : urlApi.myClone();
         url.setExpectedResultAsJson();

@@ -24,6 +24,8 @@ struct MyApiCallOptions
             targetResult; // a screen's result: only its newest request fills it
     bool useCache = false;
     bool sendToken = true; // false: no "bearer", whatever token is set
+    // The call changes data on the server: sent once, never replayed (MyHttpOptions).
+    bool sendOnce = false;
 };
 
 struct MyApiOutcome

@@ -1,6 +1,7 @@
 #include "shared/api/my_http_client.h"
 
 #include "shared/api/memory_cache.h"
+#include "shared/api/one_shot_body.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_json.h"
@@ -217,7 +218,7 @@ bool isJsonMediaType(const QString &contentType)
            || type.endsWith(QLatin1String("+json"));
 }
 
-QHttpMultiPart *buildForm(const JsonMap &postData)
+QHttpMultiPart *buildForm(const JsonMap &postData, bool sendOnce)
 {
     auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &entry : postData) {
@@ -226,7 +227,12 @@ QHttpMultiPart *buildForm(const JsonMap &postData)
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QString(QStringLiteral("form-data; name=\"") + name + QLatin1Char('"')));
-        part.setBody(MyUrl::valueText(entry.value()).toUtf8());
+        QByteArray value = MyUrl::valueText(entry.value()).toUtf8();
+        // Each field that went out refuses the rewind of a resend, and with it the whole form.
+        if (sendOnce)
+            part.setBodyDevice(new OneShotBody(std::move(value), form));
+        else
+            part.setBody(value);
         form->append(part);
     }
     return form;
@@ -342,7 +348,7 @@ QCoro::Task<MyHttpOutcome> MyHttpClient::exchange(MyUrl url, bool useCache, MyHt
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QNetworkReply *reply = nullptr;
     if (url.hasPostData()) {
-        QHttpMultiPart *form = buildForm(url.postData);
+        QHttpMultiPart *form = buildForm(url.postData, options.sendOnce);
         reply = options.manager->post(request, form);
         form->setParent(reply);
     } else {
@@ -388,7 +394,14 @@ QCoro::Task<MyHttpBodyAnswer> MyHttpClient::postBody(QUrl url,
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
-    QNetworkReply *reply = options.manager->post(request, body);
+    QNetworkReply *reply = nullptr;
+    if (options.sendOnce) {
+        auto *device = new OneShotBody(std::move(body));
+        reply = options.manager->post(request, device);
+        device->setParent(reply);
+    } else {
+        reply = options.manager->post(request, body);
+    }
     const bool overTls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
     std::unique_ptr<HttpExchange, DeleteLater> running(new HttpExchange(reply, options, overTls));
     if (!running->done())

@@ -21,6 +21,9 @@ struct MyHttpOptions
     qint64 connectTimeoutMs = 30'000;
     // Longest silence while the request is sent and the answer comes in.
     qint64 receiveTimeoutMs = 30'000;
+    // A post that changes data on the server: its body goes out once, never replayed by the
+    // network layer (a lost answer is reported, not retried).
+    bool sendOnce = false;
 };
 
 // Why an exchange failed, for callers that must tell "could not reach" from the rest.

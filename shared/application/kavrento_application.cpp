@@ -99,17 +99,43 @@ QCoro::Task<> KavrentoApplication::initDefaultPrefs()
     otoKeyboardHide = keyboardHide;
 }
 
-QCoro::Task<MyApiResult> KavrentoApplication::getDefApiResult(
-        QString path,
-        JsonMap postData,
-        std::function<void()> onStart,
-        std::shared_ptr<MyApiResult> targetResult)
+namespace {
+
+MyApiCallOptions defApiOptions(JsonMap postData,
+                               std::function<void()> onStart,
+                               std::shared_ptr<MyApiResult> targetResult,
+                               bool sendOnce)
 {
     MyApiCallOptions options;
     options.postData = std::move(postData);
     options.onStart = std::move(onStart);
     options.targetResult = std::move(targetResult);
     options.useCache = false;
+    options.sendOnce = sendOnce;
+    return options;
+}
+
+} // namespace
+
+QCoro::Task<MyApiResult> KavrentoApplication::getDefApiResult(
+        QString path,
+        JsonMap postData,
+        std::function<void()> onStart,
+        std::shared_ptr<MyApiResult> targetResult)
+{
+    MyApiCallOptions options = defApiOptions(
+            std::move(postData), std::move(onStart), std::move(targetResult), false);
+    co_return co_await getApp().apiClient.getApiResult(std::move(path), std::move(options));
+}
+
+QCoro::Task<MyApiResult> KavrentoApplication::getDefApiResultOnce(
+        QString path,
+        JsonMap postData,
+        std::function<void()> onStart,
+        std::shared_ptr<MyApiResult> targetResult)
+{
+    MyApiCallOptions options
+            = defApiOptions(std::move(postData), std::move(onStart), std::move(targetResult), true);
     co_return co_await getApp().apiClient.getApiResult(std::move(path), std::move(options));
 }
 

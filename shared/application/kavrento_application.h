@@ -64,6 +64,13 @@ public:
                                                     std::function<void()> onStart = {},
                                                     std::shared_ptr<MyApiResult> targetResult
                                                     = nullptr);
+    // The same call for a post that changes data on the server: it goes out once, and a lost
+    // answer is reported instead of being asked for again.
+    static QCoro::Task<MyApiResult> getDefApiResultOnce(QString path,
+                                                        JsonMap postData,
+                                                        std::function<void()> onStart = {},
+                                                        std::shared_ptr<MyApiResult> targetResult
+                                                        = nullptr);
 
     // Root screen, routes and pages.
     virtual MyAppTheme getTheme() const;

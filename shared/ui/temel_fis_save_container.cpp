@@ -20,7 +20,6 @@
 #include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,35 +32,10 @@ MyApiClient *&defaultClient()
 
 constexpr qint64 kPostDelayMs = 500;
 
-// The saves of documents now running, process-wide: a reload, or a second container opened by
-// a second tap, must not save the same document twice.
-QSet<QString> &runningSaves()
+bool isLoaded(const MyApiResult &result)
 {
-    static QSet<QString> keys;
-    return keys;
+    return result.loadingState == QLatin1String("loaded");
 }
-
-// Holds a running save for as long as its post lasts, even when the container goes first.
-class RunningSave
-{
-public:
-    explicit RunningSave(QString key)
-        : m_key(std::move(key))
-    {
-        if (!m_key.isEmpty())
-            runningSaves().insert(m_key);
-    }
-    ~RunningSave()
-    {
-        if (!m_key.isEmpty())
-            runningSaves().remove(m_key);
-    }
-    RunningSave(const RunningSave &) = delete;
-    RunningSave &operator=(const RunningSave &) = delete;
-
-private:
-    QString m_key;
-};
 
 } // namespace
 
@@ -71,6 +45,25 @@ TemelFisSaveContainer::TemelFisSaveContainer(Options options, QWidget *parent)
     , m_kayitSonucu(std::make_shared<MyApiResult>())
     , m_yazdirmaSonucu(std::make_shared<MyApiResult>())
 {
+    if (m_options.dosave) {
+        // A save's answer is the flow's: every container of that save shows the same one.
+        if (!m_options.saveState)
+            m_options.saveState = std::make_shared<DocumentSaveState>();
+        DocumentSaveState &saves = *m_options.saveState;
+        m_saveKey = saveKey();
+        m_postsAtStart = saves.postCount(m_saveKey);
+        m_kayitSonucu = saves.result(m_saveKey);
+        // A new try after a refused or lost answer starts afresh.
+        const DocumentSaveState::Status status = saves.status(m_saveKey);
+        if (isLoaded(*m_kayitSonucu)
+            && (status == DocumentSaveState::Status::notSaved
+                || status == DocumentSaveState::Status::unknown))
+            m_kayitSonucu->setAsReset();
+        connect(&saves, &DocumentSaveState::changed, this, [this](const QString &key) {
+            if (key == m_saveKey && !isClosed())
+                redraw();
+        });
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -133,13 +126,29 @@ QString TemelFisSaveContainer::postPathForFis() const
     return QStringLiteral("FisKayit/") + type;
 }
 
+bool TemelFisSaveContainer::maySave() const
+{
+    const DocumentSaveState &saves = *m_options.saveState;
+    switch (saves.status(m_saveKey)) {
+    case DocumentSaveState::Status::saving:
+    case DocumentSaveState::Status::saved:
+        return false;
+    default:
+        return saves.postCount(m_saveKey) == m_postsAtStart;
+    }
+}
+
 void TemelFisSaveContainer::sendDataToServer()
 {
     if (isClosed())
         return;
-    if (m_options.dosave && runningSaves().contains(saveKey())) {
-        UtilForApp::log(QStringLiteral("Kayıt isteği sürüyor, yeniden gönderilmedi"),
+    if (m_options.dosave && !maySave()) {
+        UtilForApp::log(QStringLiteral("Belge kaydı zaten gönderildi, yeniden gönderilmedi"),
                         {.color = SimpleColors::yellow, .category = &lcHtml()});
+        // Watching a running save again after a cancel: its answer fills the result anyway.
+        if (m_options.saveState->status(m_saveKey) == DocumentSaveState::Status::saving)
+            m_kayitSonucu->setAsLoading();
+        redraw();
         return;
     }
     if (!client()) {
@@ -156,35 +165,60 @@ QString TemelFisSaveContainer::saveKey() const
                                                               QCryptographicHash::Sha1)
                                              .toHex())
                                                           : m_options.fis.guid;
-    return postPathForFis() + QLatin1Char('|') + document;
+    return postPathForFis() + QLatin1Char('|') + document + QLatin1Char('|')
+           + UtilForMap::getAsString(m_options.extraData, "hedef_belge");
 }
 
 QCoro::Task<> TemelFisSaveContainer::postToServer()
 {
     QPointer<TemelFisSaveContainer> self(this);
     MyApiClient *api = client();
-    const RunningSave running(m_options.dosave ? saveKey() : QString());
+    const bool dosave = m_options.dosave;
+    // Held by value: the answer of a save is the flow's, even when this container has gone.
+    const std::shared_ptr<DocumentSaveState> saves = m_options.saveState;
+    const QString key = m_saveKey;
     MyApiCallOptions call;
     call.postData = formFields();
     call.targetResult = m_kayitSonucu;
     call.useCache = false;
+    call.sendOnce = dosave;
     const std::shared_ptr<MyApiResult> target = m_kayitSonucu;
     // Marks the target loading with this request's identity before anything is sent.
     call.onStart = [self] {
         if (self)
             self->redraw();
     };
-    const MyApiResult answer = co_await api->getApiResult(postPathForFis(), std::move(call));
+    const QString path = postPathForFis();
+    if (dosave)
+        saves->begin(key);
+    const MyApiOutcome outcome = co_await api->callApi(path, std::move(call));
+    if (dosave) {
+        const DocumentSaveState::Status status = DocumentSaveState::statusOf(outcome);
+        // A save's outcome is shown even when the wait for it was cancelled.
+        if (!isLoaded(*target)) {
+            target->setAsLoaded();
+            target->copyValuesOf(outcome.result);
+        }
+        if (!target->hasEnvelope) {
+            target->clear();
+            target->setValueAsString(
+                    status == DocumentSaveState::Status::unknown
+                            ? MyHtmlRenderer::alertString(QStringLiteral("error"),
+                                                          DocumentSaveState::unknownOutcomeText)
+                            : MyHtmlRenderer::getAlertString());
+        }
+        saves->finish(key, status); // redraws every container of this save
+    }
     if (!self)
         co_return;
-    UtilForApp::log(QStringLiteral("sendDateToServer loaded ")
-                            + (answer.succeeded() ? QStringLiteral("OK") : QStringLiteral("NOK")),
-                    {.category = &lcHtml()});
-    if (isClosed())
+    UtilForApp::log(
+            QStringLiteral("sendDateToServer loaded ")
+                    + (outcome.result.succeeded() ? QStringLiteral("OK") : QStringLiteral("NOK")),
+            {.category = &lcHtml()});
+    if (dosave || isClosed())
         co_return;
     // Only the newest post of this container fills the result; a cancelled one does not.
-    if (answer.loadingState != QLatin1String("loaded")
-        || m_kayitSonucu->loadingState != QLatin1String("loaded"))
+    if (!isLoaded(outcome.result) || !isLoaded(*m_kayitSonucu))
         co_return;
     if (!m_kayitSonucu->hasEnvelope) {
         m_kayitSonucu->clear();

@@ -3,6 +3,7 @@
 #include "shared/api/my_api_result.h"
 #include "shared/base/my_json.h"
 #include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
+#include "shared/ui/document_save_state.h"
 
 #include <QList>
 #include <QPointer>
@@ -49,6 +50,9 @@ public:
         bool forcePrintButtons = false;
         // When not given: the one handed over (setDefaultApiClient), else the application's.
         MyApiClient *apiClient = nullptr;
+        // The flow's saves (its state holder's): a save's status and answer outlive this
+        // container. When not given, the container keeps its own.
+        std::shared_ptr<DocumentSaveState> saveState;
     };
 
     explicit TemelFisSaveContainer(Options options, QWidget *parent = nullptr);
@@ -57,8 +61,9 @@ public:
     // The application object hands its one API client over at start-up.
     static void setDefaultApiClient(MyApiClient *client);
 
-    // Posts the document (also the reload button). Nothing while a save post is running or
-    // once the container is closed.
+    // Posts the document (also the reload button). Nothing once the container is closed; for a
+    // save nothing while its post is out, once it is saved, or when a post went out after this
+    // container was made (a second tap is no new try).
     void sendDataToServer();
     // The form and the path the post uses.
     JsonMap formFields() const;
@@ -82,8 +87,10 @@ protected:
 private:
     MyApiClient *client() const;
     bool isClosed() const;
-    // Names the document's save: the path and the document's identity.
+    // Names the document's save: the path, the document's identity and its target document.
     QString saveKey() const;
+    // Whether this container may post its save now.
+    bool maySave() const;
     QCoro::Task<> postToServer();
     QCoro::Task<> postPrint(QString url);
     void addLoadedElements(QVBoxLayout *layout, QList<QWidget *> &elements);
@@ -99,4 +106,7 @@ private:
     bool m_miktarShown = false;
     QWidget *m_content = nullptr;
     bool m_shownOnce = false;
+    QString m_saveKey;
+    // The save's posts when this container was made.
+    int m_postsAtStart = 0;
 };

@@ -86,6 +86,12 @@ QString shownHtml(const TemelFisSaveContainer &c)
     return out;
 }
 
+QString unknownAlert()
+{
+    return MyHtmlRenderer::alertString(QStringLiteral("error"),
+                                       DocumentSaveState::unknownOutcomeText);
+}
+
 class SaveContainerTest : public ::testing::Test
 {
 protected:
@@ -368,7 +374,8 @@ TEST_F(SaveContainerTest, UnreadableAndRefusedAnswers)
             {FakeErpAnswer::raw(200, "<html>Proxy hatası</html>"),
              false,
              MyHtmlRenderer::getAlertString()},
-            {FakeErpAnswer::raw(502, "bad gateway"), true, MyHtmlRenderer::getAlertString()},
+            // A save whose answer is unreadable may have gone through: the screen says so.
+            {FakeErpAnswer::raw(502, "bad gateway"), true, unknownAlert()},
             {FakeErpAnswer::envelope(
                      {{"isok", false},
                       {"value", {{"html", "Stok yetersiz"}}},
@@ -428,29 +435,35 @@ TEST_F(SaveContainerTest, CancelThenReloadPostsOnceMoreAndDropsTheLateAnswer)
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer)
+// The save belongs to the flow's saves, not to a container: while it runs nothing more is sent,
+// not by a reload nor by a second container; its answer ends it even after a cancel, and a
+// container made afterwards shows the saved answer without a post.
+TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsOrOnceSavedAndNothingFromAClosedContainer)
 {
     server.script("FisKayit/irsaliye_satis",
                   FakeErpAnswer::envelope({{"value", {{"html", "kayıt"}}}}).after(1000));
-    auto *c = show({.fis = salesWaybill(), .dosave = true});
+    const auto saves = std::make_shared<DocumentSaveState>();
+    auto *c = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
     clock.advance(500);
     ASSERT_TRUE(server.waitForRequests(1));
     toolButton(c, "progressCancel")->click();
     toolButton(c, "reloadIcon")->click();
     c->sendDataToServer();
+    EXPECT_EQ(c->kayitSonucu()->loadingState, QStringLiteral("loading"));
     // A second tap on the flow's save button opens a second container for the same document.
-    auto *second = show({.fis = salesWaybill(), .dosave = true});
+    auto *second = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
     clock.advance(500);
-    EXPECT_NE(second->kayitSonucu()->loadingState, QStringLiteral("loading"))
-            << "the save still runs: nothing more is sent";
     delete second;
     clock.advance(500);
-    QTest::qWait(50); // the late answer ends the save
-    // Once it has ended a reload may ask again, and that is the next request.
-    toolButton(c, "reloadIcon")->click();
-    ASSERT_TRUE(server.waitForRequests(2));
+    waitLoaded(c);
+    EXPECT_EQ(shownHtml(*c), QStringLiteral("kayıt"));
+    EXPECT_TRUE(saves->isAnySaved());
+    c->sendDataToServer();
+    auto *again = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
+    EXPECT_EQ(shownHtml(*again), QStringLiteral("kayıt"));
+    clock.advance(500);
     ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests().size(), 1u);
 
     server.clearRequests();
     auto *closed = show({.fis = salesWaybill(), .dosave = true});
@@ -462,6 +475,42 @@ TEST_F(SaveContainerTest, NoSecondSaveWhileOneRunsAndNothingFromAClosedContainer
     EXPECT_NE(hidden->kayitSonucu()->loadingState, QStringLiteral("loading"));
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(server.requests().size(), 0u);
+}
+
+// An answer that is lost says so: the document may have been saved. A new container is a new
+// try, and it sends the same document again; one made before the lost answer is not.
+TEST_F(SaveContainerTest, ALostSaveAnswerIsSaidAndANewTryPostsTheSameDocument)
+{
+    for (FakeErpAnswer lost : {FakeErpAnswer::closed(),
+                               FakeErpAnswer::raw(500, "<html>hata</html>"),
+                               FakeErpAnswer::raw(200, "{\"isok\":true,\"statuscode\":200}")}) {
+        const auto saves = std::make_shared<DocumentSaveState>();
+        server.clearRequests();
+        server.enqueue("FisKayit/irsaliye_satis", lost);
+        auto *c = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
+        auto *early = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
+        clock.advance(500);
+        ASSERT_TRUE(server.waitForRequests(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownHtml(*c) == unknownAlert(); }));
+        EXPECT_EQ(shownHtml(*early), unknownAlert());
+        EXPECT_NE(buttonNamed(c, "Menüye Geri Dön"), nullptr);
+        EXPECT_FALSE(saves->isAnySaved());
+        const QString first = server.requests().front().field("fis");
+        delete early;
+        delete c;
+
+        server.script("FisKayit/irsaliye_satis",
+                      FakeErpAnswer::envelope({{"value", {{"html", "kayıt"}}}}));
+        auto *retry = show({.fis = salesWaybill(), .dosave = true, .saveState = saves});
+        clock.advance(500);
+        ASSERT_TRUE(server.waitForRequests(2));
+        waitLoaded(retry);
+        EXPECT_EQ(server.requests().at(1).field("fis"), first);
+        EXPECT_EQ(shownHtml(*retry), QStringLiteral("kayıt"));
+        EXPECT_TRUE(saves->isAnySaved());
+        delete retry;
+        server.clearScripts();
+    }
 }
 
 } // namespace

@@ -173,6 +173,13 @@ FakeErpAnswer FakeErpAnswer::silent()
     return answer;
 }
 
+FakeErpAnswer FakeErpAnswer::closed()
+{
+    FakeErpAnswer answer;
+    answer.closeConnection = true;
+    return answer;
+}
+
 FakeErpServer::FakeErpServer(QObject *parent)
     : QObject(parent)
 {
@@ -342,8 +349,10 @@ void FakeErpServer::handle(const QHttpServerRequest &request,
 
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
     RequestTally::opened(held);
-    if (answer.noAnswer) {
+    if (answer.noAnswer || answer.closeConnection) {
         m_held.push_back(held);
+        if (answer.closeConnection && held->socket())
+            held->socket()->disconnectFromHost();
         return;
     }
     answer.sendTo(held, this);

@@ -41,8 +41,9 @@ struct FakeErpAnswer
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
-    qint64 delayMs = 0;    // through the clock seam, so a FakeClock drives it
-    bool noAnswer = false; // keep the connection open and never answer
+    qint64 delayMs = 0;           // through the clock seam, so a FakeClock drives it
+    bool noAnswer = false;        // keep the connection open and never answer
+    bool closeConnection = false; // close the connection at once, without an answer
 
     // {"isok": true, "statuscode": 200, "elapsed": 0.01} with `members` added or replacing.
     static FakeErpAnswer envelope(const boost::json::object &members = {});
@@ -53,6 +54,8 @@ struct FakeErpAnswer
                              const QByteArray &body,
                              const QByteArray &contentType = "text/html");
     static FakeErpAnswer silent();
+    // The request is read, then its connection is closed with nothing written.
+    static FakeErpAnswer closed();
 
     // Writes the answer (after its delay, while `context` lives); a closed socket gets nothing.
     void sendTo(const std::shared_ptr<QHttpServerResponder> &responder, QObject *context) const;

@@ -137,7 +137,7 @@ QCoro::Task<> ChatDetailsState::addMessage(QString text)
     JsonMap post;
     post["mesaj"] = text.toStdString();
     const QString path = QString::fromLatin1(sendPath) + QString::number(partnerRef);
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(path, post);
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(path, post);
     if (!self)
         co_return;
     sendResult = answer;
@@ -204,7 +204,7 @@ QCoro::Task<> ChatDetailsState::sendFileToService(QString content, QString fileN
     post["dosya_icerigi"] = content.toStdString();
     post["dosya_adi"] = fileName.toStdString();
     const QString path = QString::fromLatin1(sendPath) + QString::number(partnerRef);
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(path, post);
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(path, post);
     if (!self)
         co_return;
     sendResult = answer;

@@ -7,6 +7,7 @@
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_json.h"
+#include "shared/base/util_for_map.h"
 #include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QCryptographicHash>
@@ -152,15 +153,18 @@ MyHttpOptions KavrentoSoapClient::taskOptions() const
 
 QCoro::Task<MyHttpBodyAnswer> KavrentoSoapClient::post(QString path,
                                                        QByteArray body,
-                                                       bool withSession)
+                                                       bool withSession,
+                                                       bool sendOnce)
 {
     MyHttpHeaders headers{{"Content-Type", "application/json"}};
     // The header follows the session of this moment: without one, a post carries none.
     if (withSession && sessionId)
         headers.append({"Authorization", "Bearer " + sessionId->toUtf8()});
     const QUrl url(getBaseUrlAsString() + path);
+    MyHttpOptions options = taskOptions();
+    options.sendOnce = sendOnce;
     MyHttpBodyAnswer answer
-            = co_await MyHttpClient::postBody(url, std::move(body), headers, taskOptions());
+            = co_await MyHttpClient::postBody(url, std::move(body), headers, std::move(options));
     co_return answer;
 }
 
@@ -316,7 +320,11 @@ QCoro::Task<Result<JsonValue, Fault>> KavrentoSoapClient::call(QString path,
         QByteArray bytes(text.data(), qsizetype(text.size()));
         log(getBaseUrlAsString() + path + QStringLiteral(" \npostdata: ")
             + QString::fromUtf8(bytes));
-        MyHttpBodyAnswer answer = co_await post(path, std::move(bytes), true);
+        // The methods that change a task go out once.
+        const QString method = UtilForMap::getAsString(body, "method");
+        const bool sendOnce = method == QLatin1String("save") || method == QLatin1String("delete")
+                              || method == QLatin1String("state");
+        MyHttpBodyAnswer answer = co_await post(path, std::move(bytes), true, sendOnce);
         result = readAnswer(answer, isRepeat, sessionLost);
     } catch (const std::exception &error) {
         logFailure(QString::fromUtf8(error.what()));

@@ -75,7 +75,11 @@ private:
 
     void updateAddress();
     MyHttpOptions taskOptions() const;
-    QCoro::Task<MyHttpBodyAnswer> post(QString path, QByteArray body, bool withSession);
+    // `sendOnce`: the post changes data on the service and is never replayed.
+    QCoro::Task<MyHttpBodyAnswer> post(QString path,
+                                       QByteArray body,
+                                       bool withSession,
+                                       bool sendOnce = false);
     // The call up to the decoded answer, with its one repeat after a lost session.
     QCoro::Task<Result<JsonValue, Fault>> call(QString path, JsonMap body, bool isRepeat);
     Result<JsonValue, Fault> readAnswer(const MyHttpBodyAnswer &answer,

@@ -73,7 +73,7 @@ TemelFisSaveContainer *SayfaSatinAlmaIrsaliyeKontrolAndSave::makeContainer()
         options.extraData["otomatik_siparis_esleme"] = true;
     if (m_dosave) {
         if (m_flow)
-            options.onKayitButtons = m_flow->savedRule.onKayitButtons();
+            options.saveState = m_flow->documentSaveState();
         return new TemelFisSaveContainer(std::move(options));
     }
     QPointer<CubitForSatinAlmaIrsaliyesi> flow(m_flow);

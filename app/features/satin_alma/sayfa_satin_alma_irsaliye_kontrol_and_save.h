@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/temel_fis_save_container.h"
 
 #include <QPointer>
 
 class CubitForSatinAlmaIrsaliyesi;
-class TemelFisSaveContainer;
 struct SatinAlmaFlowRow;
 
 // The server's check of the purchasing document (dosave false) or its save (dosave true). The

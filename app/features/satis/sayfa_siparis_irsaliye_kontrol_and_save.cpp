@@ -54,7 +54,7 @@ TemelFisSaveContainer *SayfaSiparisIrsaliyeKontrolAndSave::makeContainer(QWidget
     QPointer<CubitForSatisIrsaliye> flow(m_flow);
     if (m_dosave) {
         if (m_flow)
-            options.onKayitButtons = m_flow->savedRule.onKayitButtons();
+            options.saveState = m_flow->documentSaveState();
     } else {
         options.onKontrolButtons
                 = [flow](QWidget *context, QList<QWidget *> &elements, const MyApiResult &) {

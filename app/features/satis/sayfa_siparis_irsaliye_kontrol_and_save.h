@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/temel_fis_save_container.h"
 
 #include <QPointer>
 
 class CubitForSatisIrsaliye;
-class TemelFisSaveContainer;
 
 // The server's check of the sales document (dosave false) or its save (dosave true). The check
 // posts again on every build; the save posts once for the page.

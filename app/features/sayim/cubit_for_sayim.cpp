@@ -232,7 +232,7 @@ QCoro::Task<bool> CubitForSayim::sayimFisineKaydet(bool urunDegisimi)
     const QString path = QStringLiteral("Sayim/SatirKaydet");
     std::function<void()> onStart;
     const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResult(path, form, onStart, target);
+            = co_await KavrentoApplication::getDefApiResultOnce(path, form, onStart, target);
     if (!self)
         co_return false;
     const bool accepted = answer.succeeded();

@@ -118,7 +118,7 @@ QCoro::Task<> SayfaRafYerlestirme::onUrunSelect(qint64 reference)
         const std::shared_ptr<MyApiResult> target = m_placement;
         redraw();
         const MyApiResult answer
-                = co_await KavrentoApplication::getDefApiResult(path, body, onStart, target);
+                = co_await KavrentoApplication::getDefApiResultOnce(path, body, onStart, target);
         if (!self)
             co_return;
         if (accepted(answer, reference, QString::fromUtf8("Ürün rafa yerleştirilemedi.")))
@@ -142,7 +142,7 @@ QCoro::Task<> SayfaRafYerlestirme::onUrunDeSelect(qint64 reference)
     const std::function<void()> onStart;
     const std::shared_ptr<MyApiResult> target;
     const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResult(path, body, onStart, target);
+            = co_await KavrentoApplication::getDefApiResultOnce(path, body, onStart, target);
     if (!self)
         co_return;
     if (accepted(answer, reference, QString::fromUtf8("Ürün raftan çıkartılamadı."))) {

@@ -24,7 +24,7 @@ public:
             = std::make_shared<ListableItemSearchResult>();
     // The product page's scan field; set by the page when it makes the field.
     MyBarcodeReaderUtil::Key barcodeKey;
-    SavedDocumentRule savedRule;
+    SavedDocumentRule savedRule{documentSaveState()};
 
     // The header page, and the signed-in user's warehouse as the source (awaited). The route's
     // screen registers the wedge handler, with itself as the scan's context.

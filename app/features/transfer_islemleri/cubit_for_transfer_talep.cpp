@@ -220,7 +220,7 @@ QCoro::Task<bool> CubitForTransferTalep::claimTalep(QPointer<QWidget> context,
     body["reference"] = reference;
     const QString claimPath = QStringLiteral("TalepAmbar/Islem/Toplaniyor");
     const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
+            = co_await KavrentoApplication::getDefApiResultOnce(claimPath, std::move(body));
     if (!self)
         co_return false;
     // Only the server's own refusal keeps the document closed: another user has it.
@@ -248,7 +248,7 @@ QCoro::Task<> CubitForTransferTalep::releaseTalep()
     JsonMap body;
     body["reference"] = getFisReference();
     // Whatever the server answers, the user is back at the list.
-    co_await KavrentoApplication::getDefApiResult(
+    co_await KavrentoApplication::getDefApiResultOnce(
             QStringLiteral("TalepAmbar/Islem/ToplaniyorIptal"), std::move(body));
     if (!self)
         co_return;

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<ListableItemSearchResult> productSearchResult
             = std::make_shared<ListableItemSearchResult>();
     MyBarcodeReaderUtil::Key barcodeReaderKey;
-    SavedDocumentRule savedRule;
+    SavedDocumentRule savedRule{documentSaveState()};
 
     void onInit();
 

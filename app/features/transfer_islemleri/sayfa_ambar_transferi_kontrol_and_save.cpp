@@ -60,7 +60,7 @@ QWidget *SayfaAmbarTransferiKontrolAndSave::buildForPageContent(QWidget *context
         options.fis = m_flow->fis();
         options.dosave = m_dosave;
         options.fisTuruAdi = m_fisTuruAdi;
-        options.onKayitButtons = m_flow->savedRule.onKayitButtons();
+        options.saveState = m_flow->documentSaveState();
         options.onKontrolButtons
                 = [flow](QWidget *ctx, QList<QWidget *> &elements, const MyApiResult &) {
                       QWidget *kaydet = WidgetUtilForButtons::button(

@@ -51,7 +51,7 @@ QWidget *SayfaTalepKontrolAndSave::buildForPageContent(QWidget *context, CubitFo
         options.dosave = m_dosave;
         options.postPath = m_postPath;
         options.forcePrintButtons = true;
-        options.onKayitButtons = m_flow->savedRule.onKayitButtons();
+        options.saveState = m_flow->documentSaveState();
         options.onKontrolButtons = [flow](QWidget *c,
                                           QList<QWidget *> &elements,
                                           const MyApiResult &) {

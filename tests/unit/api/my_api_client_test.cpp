@@ -636,3 +636,54 @@ TEST_F(ApiClientTest, TrustedCertificateIsAccepted)
 }
 
 } // namespace
+
+// A connection that closes without an answer: Qt's HTTP layer sends an ordinary post again on
+// its own. A post that changes data goes out once and ends as a failure, also on a connection
+// that an earlier answer left open and with a body that is not a form.
+TEST_F(ApiClientTest, APostThatChangesDataIsNeverReplayedWhenItsConnectionCloses)
+{
+    const QString path = QStringLiteral("FisKayit/irsaliye_satis");
+    for (const bool sendOnce : {false, true}) {
+        for (const bool reused : {false, true}) {
+            for (const bool form : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "sendOnce " << sendOnce << " reused " << reused
+                                                << " form " << form);
+                manager.clearConnectionCache();
+                if (reused) {
+                    ASSERT_TRUE(call(QStringLiteral("TestApi")).succeeded());
+                }
+                server.clearRequests();
+                server.enqueue(path, FakeErpAnswer::closed());
+                server.script(path, FakeErpAnswer::envelope());
+                MyHttpFailure failure = MyHttpFailure::none;
+                if (form) {
+                    MyApiCallOptions options;
+                    options.postData = JsonMap{{"fis", "{\"guid\":\"g-1\"}"}, {"dosave", true}};
+                    options.sendOnce = sendOnce;
+                    const auto outcome = runTask(client.callApi(path, options));
+                    ASSERT_TRUE(outcome.has_value());
+                    failure = outcome->failure;
+                    EXPECT_EQ(outcome->result.hasEnvelope, !sendOnce);
+                } else {
+                    MyHttpOptions options = client.httpOptions();
+                    options.sendOnce = sendOnce;
+                    const auto answer
+                            = runTask(MyHttpClient::postBody(QUrl(server.baseUrl() + path),
+                                                             "<kaydet/>",
+                                                             {{"Content-Type", "application/xml"}},
+                                                             options));
+                    ASSERT_TRUE(answer.has_value());
+                    failure = answer->failure;
+                }
+                EXPECT_EQ(failure, sendOnce ? MyHttpFailure::other : MyHttpFailure::none);
+                // Whatever the layer would still send comes before this.
+                ASSERT_TRUE(call(QStringLiteral("TestApi")).succeeded());
+                EXPECT_EQ(server.countOf(path) > 1, !sendOnce);
+                if (sendOnce) {
+                    EXPECT_EQ(server.countOf(path), 1);
+                }
+                server.clearScripts();
+            }
+        }
+    }
+}

@@ -331,10 +331,9 @@ TEST_F(SatisIrsaliyeTest, ASavedDocumentOnlyLeaves)
 {
     withCustomer();
     waybill->setPage("kayit", 3);
-    QList<QWidget *> none;
-    MyApiResult answer;
-    waybill->savedRule.onKayitButtons()(screen.get(), 901, none, answer);
-    EXPECT_TRUE(none.isEmpty());
+    // The save's answer reaches the flow's saves, whatever page is shown then.
+    waybill->documentSaveState()->finish(QStringLiteral("FisKayit/irsaliye_satis"),
+                                         DocumentSaveState::Status::saved);
     ASSERT_TRUE(waybill->savedRule.isSaved());
 
     back();

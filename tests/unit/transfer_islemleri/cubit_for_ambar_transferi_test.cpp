@@ -310,9 +310,8 @@ TEST_F(AmbarTransferiTest, ASavedTransferOnlyLeaves)
 {
     toTarget(Docs::ambar6);
     transfer->setPage("kayit", 3);
-    QList<QWidget *> none;
-    MyApiResult answer;
-    transfer->savedRule.onKayitButtons()(screen.get(), 901, none, answer);
+    transfer->documentSaveState()->finish(QStringLiteral("FisKayit/ambar_transferi"),
+                                          DocumentSaveState::Status::saved);
     ASSERT_TRUE(transfer->savedRule.isSaved());
 
     back();

@@ -25,7 +25,7 @@ public:
             = std::make_shared<ListableItemSearchResult>();
     // The product page's scan field; set by the page when it makes the field.
     MyBarcodeReaderUtil::Key barcodeKey;
-    SavedDocumentRule savedRule;
+    SavedDocumentRule savedRule{documentSaveState()};
 
     // Run once right after construction: the wedge listener resumed, the header page, and the
     // signed-in user's warehouse as the flow's own side (awaited). The route's screen registers

@@ -6,6 +6,7 @@
 #include "shared/base/my_function_result.h"
 #include "shared/objects/base/simple_menu_item.h"
 #include "shared/objects/erp/ambar.h"
+#include "shared/ui/document_save_state.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -114,6 +115,8 @@ public:
     bool isPageLoading() const;
 
     SimplePageState &pageState() const { return *state().pageState; }
+    // The saves of this flow's document: they outlive every page and save container.
+    const std::shared_ptr<DocumentSaveState> &documentSaveState() const { return m_saves; }
     TemelLojistikFisi &fis() const { return *state().fis; }
 
     // Document.
@@ -199,5 +202,6 @@ private:
                                          qint64 birimReference);
 
     std::shared_ptr<FlowMessageSink> m_sink;
+    std::shared_ptr<DocumentSaveState> m_saves = std::make_shared<DocumentSaveState>();
     bool m_published = false;
 };

@@ -125,7 +125,7 @@ QCoro::Task<> RafBilgisiGuncellePage::act(JsonMap body)
     QPointer<RafBilgisiGuncellePage> self(this);
     m_busy = true;
     redraw();
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(
             QStringLiteral("Oku/Urun/") + QString::number(m_options.urun->reference), body);
     if (!self)
         co_return;

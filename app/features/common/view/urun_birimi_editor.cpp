@@ -235,7 +235,7 @@ QCoro::Task<> UrunBirimiEditor::save()
         body[keys.at(i).toStdString()] = m_fields.at(i)->text().toStdString();
     body["template"] = m_saveTemplate.toStdString();
     const QString path = QStringLiteral("Oku/urun/") + QString::number(m_urun->reference);
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(path, body);
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(path, body);
     if (!self)
         co_return;
     m_busy = false;

@@ -49,7 +49,7 @@ private:
         JsonMap body;
         body["resim_base64"] = WidgetUtilForImageOrVideo::getFileAsBase64String(file).toStdString();
         body["template"] = "resim_guncelleme";
-        const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+        const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(
                 QStringLiteral("Oku/urun/") + QString::number(urunRef), body);
         if (!self)
             co_return;

@@ -100,7 +100,8 @@ QCoro::Task<> CubitForSiparisAktarma::loadSiparisFromRef(
 
 QCoro::Task<> CubitForSiparisAktarma::aktar()
 {
-    if (aktarimSonucu->loadingState == QLatin1String("loading"))
+    // One transfer at a time, and an order the server has moved is not moved again.
+    if (aktarimSonucu->loadingState == QLatin1String("loading") || aktarimSonucu->succeeded())
         co_return;
     QPointer<CubitForSiparisAktarma> self(this);
     aktarimSonucu->setAsLoading();
@@ -108,15 +109,21 @@ QCoro::Task<> CubitForSiparisAktarma::aktar()
     JsonMap body;
     body["siparis_reference"] = getFisReference();
     body["yeni_ambar"] = getAmbarRef(false);
-    const std::shared_ptr<MyApiResult> target = aktarimSonucu;
-    QCoro::Task<MyApiResult> call = KavrentoApplication::getDefApiResult(
-            QStringLiteral("FisKayit/siparis_aktarim"), std::move(body), {}, target);
+    MyApiCallOptions call;
+    call.postData = std::move(body);
+    call.targetResult = aktarimSonucu;
+    call.sendOnce = true;
+    QCoro::Task<MyApiOutcome> request = KavrentoApplication::getApp().apiClient.callApi(
+            QStringLiteral("FisKayit/siparis_aktarim"), std::move(call));
     refreshScreen();
-    const MyApiResult answer = co_await std::move(call);
+    const MyApiOutcome outcome = co_await std::move(request);
     if (!self)
         co_return;
-    auto next = std::make_shared<MyApiResult>(answer);
+    auto next = std::make_shared<MyApiResult>(outcome.result);
     next->setAsLoaded();
+    // The transfer may have gone through although no answer says so.
+    if (DocumentSaveState::statusOf(outcome) == DocumentSaveState::Status::unknown)
+        next->httpResult->addError(DocumentSaveState::unknownOutcomeText);
     aktarimSonucu = std::move(next);
     refreshScreen();
 }

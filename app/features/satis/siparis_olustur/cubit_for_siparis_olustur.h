@@ -14,7 +14,7 @@ public:
     explicit CubitForSiparisOlustur(QObject *parent = nullptr);
 
     // Once the server has saved the order, back and every menu tap only leave.
-    SavedDocumentRule savedRule;
+    SavedDocumentRule savedRule{documentSaveState()};
 
     // Run once right after construction: the signed-in user's warehouse as the source.
     QCoro::Task<> onInit();

@@ -34,7 +34,7 @@ QWidget *SayfaSiparisKontrolAndSave::buildForPageContent(QWidget *, CubitForLoji
         if (m_flow) {
             options.fis = m_flow->fis();
             if (m_dosave)
-                options.onKayitButtons = m_flow->savedRule.onKayitButtons();
+                options.saveState = m_flow->documentSaveState();
         }
         options.dosave = m_dosave;
         m_container = new TemelFisSaveContainer(std::move(options));

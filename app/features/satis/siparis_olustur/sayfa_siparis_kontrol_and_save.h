@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "shared/ui/temel_fis_save_container.h"
 
 #include <QPointer>
 
 class CubitForSiparisOlustur;
-class TemelFisSaveContainer;
 
 namespace siparis_olustur {
 

@@ -64,6 +64,7 @@ TemelFisSaveContainer *SayfaSiparisKontrolKontrolAndSave::makeContainer()
     TemelFisSaveContainer::Options options;
     options.fis = m_flow->fis();
     options.dosave = m_dosave;
+    options.saveState = m_flow->documentSaveState();
     options.fisTuruAdi = m_fisTuruAdi;
     options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
     QPointer<CubitForSiparisKontrol> flow(m_flow);

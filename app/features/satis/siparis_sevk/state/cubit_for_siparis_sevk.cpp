@@ -123,6 +123,7 @@ QCoro::Task<> CubitForSiparisSevk::releaseAndSearch()
         body["delete_siparis"] = getFisReference();
         KavrentoSearchOptions options;
         options.params = std::move(body);
+        options.sendOnce = true;
         co_await KavrentoLupradin::getListAsSearchResult(QStringLiteral("siparis_toplama"),
                                                          std::move(options));
         if (!self)

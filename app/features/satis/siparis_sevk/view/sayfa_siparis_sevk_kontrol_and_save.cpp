@@ -47,6 +47,7 @@ TemelFisSaveContainer *SayfaSiparisSevkKontrolAndSave::makeContainer(bool dosave
     TemelFisSaveContainer::Options options;
     options.fis = holder()->fis();
     options.dosave = dosave;
+    options.saveState = holder()->documentSaveState();
     options.fisTuruAdi = m_road.process;
     options.extraData["hedef_belge"] = toJsonValue(m_hedefBelge);
     if (m_road.toplamaReference)

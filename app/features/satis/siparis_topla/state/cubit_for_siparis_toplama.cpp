@@ -265,7 +265,7 @@ QCoro::Task<bool> CubitForSiparisToplama::claimLoadedOrder(QPointer<QWidget> con
     body["reference"] = reference;
     const QString claimPath = QStringLiteral("Siparis/Toplaniyor");
     const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
+            = co_await KavrentoApplication::getDefApiResultOnce(claimPath, std::move(body));
     if (!self)
         co_return false;
     // Only the server's own refusal keeps the document closed: another user has it.
@@ -330,6 +330,7 @@ QCoro::Task<bool> CubitForSiparisToplama::releaseOrder()
     body["delete_siparis"] = getFisReference();
     KavrentoSearchOptions options;
     options.params = std::move(body);
+    options.sendOnce = true;
     co_await KavrentoLupradin::getListAsSearchResult(kToplama, std::move(options));
     co_return true;
 }

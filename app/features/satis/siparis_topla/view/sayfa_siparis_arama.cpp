@@ -278,7 +278,7 @@ QCoro::Task<> SayfaSiparisArama::toplamaListemiYukle(qint64 deleteRef, qint64 si
         cancel["siparis_reference"] = siparisRef;
         AppErrorHandler::detach(
                 [](JsonMap b) -> QCoro::Task<> {
-                    co_await KavrentoApplication::getDefApiResult(
+                    co_await KavrentoApplication::getDefApiResultOnce(
                             QStringLiteral("Siparis/ToplamaIptal"), std::move(b));
                 }(std::move(cancel)),
                 QStringLiteral("picking cancel"));

@@ -37,6 +37,7 @@ TemelFisSaveContainer *SayfaSiparisKontrolAndSave::makeContainer(QWidget *contex
     TemelFisSaveContainer::Options options;
     options.fis = m_flow->fis();
     options.dosave = m_dosave;
+    options.saveState = m_flow->documentSaveState();
     options.fisTuruAdi = m_fisTuruAdi;
     options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
     QPointer<CubitForSiparisToplama> flow(m_flow);

@@ -221,7 +221,7 @@ QCoro::Task<bool> CubitForToplamaFisi::claim(QPointer<QWidget> context, qint64 r
     body["reference"] = reference;
     const QString claimPath = QStringLiteral("ToplamaFisi/Toplaniyor");
     const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResult(claimPath, std::move(body));
+            = co_await KavrentoApplication::getDefApiResultOnce(claimPath, std::move(body));
     if (!self)
         co_return false;
     // Only the server's own refusal keeps the document closed: another user has it.
@@ -250,7 +250,7 @@ QCoro::Task<bool> CubitForToplamaFisi::siparistenToplamaFisiOlustur(QWidget *con
     refreshScreen();
     JsonMap body;
     body["siparis_ref"] = siparisRef;
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(
             QStringLiteral("ToplamaFisi/SiparistenOlustur/") + QString::number(siparisRef),
             std::move(body));
     if (!self)
@@ -307,7 +307,7 @@ QCoro::Task<bool> CubitForToplamaFisi::okumaSatiriniKaydet(QWidget *context,
             = toJsonValue(UtilForString::base64Encode(okuma ? okuma->toJsonString() : QString()));
     setAsLoading();
     refreshScreen();
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResult(
+    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(
             QStringLiteral("ToplamaFisi/SatirYaz/") + QString::number(satirRef) + QLatin1Char('/')
                     + QString::number(fisRef),
             std::move(body));
@@ -329,9 +329,9 @@ QCoro::Task<> CubitForToplamaFisi::toplamaFisiSatirTemizle(QWidget *context, qin
         JsonMap body;
         body["satir_ref"] = satirRef;
         body["fis_ref"] = getFisReference();
-        co_await KavrentoApplication::getDefApiResult(QStringLiteral("ToplamaFisi/SatirTemizle/")
-                                                              + QString::number(satirRef),
-                                                      std::move(body));
+        co_await KavrentoApplication::getDefApiResultOnce(
+                QStringLiteral("ToplamaFisi/SatirTemizle/") + QString::number(satirRef),
+                std::move(body));
         if (!self)
             co_return;
         co_await toplamaFisiniYenile(screen, satirRef);
@@ -428,6 +428,7 @@ void CubitForToplamaFisi::releaseOnLeave(bool fromScanning)
             [](QString name, JsonMap params) -> QCoro::Task<> {
                 KavrentoSearchOptions options;
                 options.params = std::move(params);
+                options.sendOnce = true;
                 co_await KavrentoLupradin::getListAsSearchResult(name, std::move(options));
                 LupradinApplication::setCurrentStatus(QStringLiteral("Satış Menüsü"));
             }(list, std::move(body)),

@@ -142,7 +142,7 @@ QCoro::Task<> SayfaToplamaFisiArama::toplamaListemiYukle(std::optional<qint64> d
         cancel["fis_reference"] = m_flow ? m_flow->getFisReference() : 0;
         AppErrorHandler::detach(
                 [](JsonMap b) -> QCoro::Task<> {
-                    co_await KavrentoApplication::getDefApiResult(
+                    co_await KavrentoApplication::getDefApiResultOnce(
                             QStringLiteral("ToplamaFisi/ToplamaIptal"), std::move(b));
                 }(std::move(cancel)),
                 QStringLiteral("slip cancel"));

@@ -37,6 +37,7 @@ TemelFisSaveContainer *SayfaToplamaFisiKontrolAndSave::makeContainer()
     TemelFisSaveContainer::Options options;
     options.fis = m_flow->fis();
     options.dosave = m_dosave;
+    options.saveState = m_flow->documentSaveState();
     options.fisTuruAdi = QStringLiteral("siparis_toplama");
     options.postPath = QStringLiteral("ToplamaFisi/FisKayit");
     options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
