@@ -61,20 +61,8 @@ void PurchaseWaybillProgramTest::walk(const PurchaseFlow &flow)
     EXPECT_TRUE(texts().contains(QString::fromUtf8(flow.title)));
 
     // The supplier from its pick page, then the number typed on the header.
-    QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
-    ASSERT_NE(cari, nullptr);
-    ASSERT_NE(cari->findChild<QPushButton *>(), nullptr);
-    cari->findChild<QPushButton *>()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
-    typeAndEnter(visibleEdit(), "Kuzey");
-    QListView *list = top()->findChild<QListView *>();
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 1; }, 8000));
-    QTest::mouseClick(list->viewport(),
-                      Qt::LeftButton,
-                      {},
-                      list->visualRect(list->model()->index(0, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
+    chooseTheCustomer();
+    ASSERT_FALSE(HasFatalFailure());
     auto *number = top()->findChild<QWidget *>("fisNo");
     ASSERT_NE(number, nullptr);
     QLineEdit *numberEdit = number->findChild<QLineEdit *>();

@@ -42,20 +42,8 @@ TEST_F(SalesInvoiceProgramTest, AnInvoiceIsTypedCheckedAndSavedOnce)
             QTest::qWaitFor([&] { return texts().contains("Lütfen cari seçimi yapınız."); }, 3000));
     EXPECT_TRUE(texts().contains("SATIŞ FATURASI"));
 
-    QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
-    ASSERT_NE(cari, nullptr);
-    ASSERT_NE(cari->findChild<QPushButton *>(), nullptr);
-    cari->findChild<QPushButton *>()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
-    typeAndEnter(visibleEdit(), "Kuzey");
-    QListView *list = top()->findChild<QListView *>();
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 1; }, 8000));
-    QTest::mouseClick(list->viewport(),
-                      Qt::LeftButton,
-                      {},
-                      list->visualRect(list->model()->index(0, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
+    chooseTheCustomer();
+    ASSERT_FALSE(HasFatalFailure());
 
     // Product 10 typed into the scanning page's field.
     tapEntry("Ürün Seçimi");

@@ -52,20 +52,8 @@ TEST_F(SalesWaybillProgramTest, AWaybillIsScannedCheckedAndSaved)
     EXPECT_TRUE(texts().contains("SATIŞ İRSALİYESİ"));
 
     // The customer from its pick page.
-    QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
-    ASSERT_NE(cari, nullptr);
-    ASSERT_NE(cari->findChild<QPushButton *>(), nullptr);
-    cari->findChild<QPushButton *>()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
-    typeAndEnter(visibleEdit(), "Kuzey");
-    QListView *list = top()->findChild<QListView *>();
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 1; }, 8000));
-    QTest::mouseClick(list->viewport(),
-                      Qt::LeftButton,
-                      {},
-                      list->visualRect(list->model()->index(0, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
+    chooseTheCustomer();
+    ASSERT_FALSE(HasFatalFailure());
 
     // A product typed into the scanning page's field becomes a line.
     ASSERT_NE(bottomEntry("Ürün Seçimi"), nullptr);

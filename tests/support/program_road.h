@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -126,6 +127,25 @@ protected:
                    std::source_location where = std::source_location::current())
     {
         return tapWidget(buttonCaptioned(caption), caption, QPoint(), where);
+    }
+    // The header's customer from its pick page: the one row "Kuzey" finds, customer "C-21".
+    void chooseTheCustomer()
+    {
+        QWidget *cari = rowWithText("chooseObjectButton", "Cari Seçimi");
+        ASSERT_NE(cari, nullptr);
+        ASSERT_NE(cari->findChild<QPushButton *>(), nullptr);
+        cari->findChild<QPushButton *>()->click();
+        ASSERT_TRUE(
+                QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
+        typeAndEnter(visibleEdit(), "Kuzey");
+        QListView *list = top()->findChild<QListView *>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 1; },
+                                    8000));
+        QTest::mouseClick(list->viewport(),
+                          Qt::LeftButton,
+                          {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("C-21"); }, 3000));
     }
     QLineEdit *addressField() const
     {

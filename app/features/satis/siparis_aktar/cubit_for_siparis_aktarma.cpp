@@ -100,8 +100,8 @@ QCoro::Task<> CubitForSiparisAktarma::loadSiparisFromRef(
 
 QCoro::Task<> CubitForSiparisAktarma::aktar()
 {
-    // One transfer at a time, and an order the server has moved is not moved again.
-    if (aktarimSonucu->loadingState == QLatin1String("loading") || aktarimSonucu->succeeded())
+    // One transfer at a time.
+    if (aktarimSonucu->loadingState == QLatin1String("loading"))
         co_return;
     QPointer<CubitForSiparisAktarma> self(this);
     aktarimSonucu->setAsLoading();
