@@ -2,6 +2,7 @@
 // against the fake ERP server: the sales waybill is saved once.
 #include "tests/support/fake_erp_documents.h"
 #include "tests/support/program_road.h"
+#include "tests/support/request_settle.h"
 
 #include <QListView>
 #include <QPointer>
@@ -69,6 +70,7 @@ TEST_F(SaveOnceProgramTest, ADoubleTapOnTheSaveSavesTheWaybillOnce)
     QTest::mouseClick(tile("satis.irsaliye"), Qt::LeftButton);
     ASSERT_TRUE(waitForTop("CreateIrsaliyeScreen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Ambar") > reads; }, 8000));
+    ASSERT_TRUE(settleRequests());
     EXPECT_EQ(saves(), 1);
 }
 

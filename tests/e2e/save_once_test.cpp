@@ -11,7 +11,7 @@
 #include "shared/ui/my_html_renderer.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"
-#include "tests/support/run_task.h"
+#include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -183,14 +183,12 @@ public:
     {
         return !row().hasCheck || r.field("dosave") == QLatin1String("true");
     }
-    // Every timer of the pages run out and one more request answered: whatever the
-    // application was still to send has reached the server by then.
+    // Every timer of the pages run out, and every request they sent has reached the server.
     void settleAll()
     {
         for (int i = 0; i < 4; ++i)
             advance(500);
-        ASSERT_TRUE(
-                runTask(flow.app().apiClient.getApiResult(QStringLiteral("TestApi"))).has_value());
+        ASSERT_TRUE(settleRequests());
         settleWidgets();
     }
     bool showsUnknownOutcome()
