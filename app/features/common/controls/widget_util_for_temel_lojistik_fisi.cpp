@@ -5,7 +5,6 @@
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
 #include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_text_controller.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_text.h"
 
@@ -139,16 +138,7 @@ MyBarcodeReader *WidgetUtilForTemelLojistikFisi::getBarcodeReader(
             .useRawKeyboard = false,
             .startInTokenMode = LupradinApplication::getLupradinApp().isRawKeyboardEnabled(),
             .rawKeyboardKeyName = QStringLiteral("mainBarcodeReader"),
-            .onSubmit =
-                    [onSubmit = std::move(onSubmit)](const QString &text, MyBarcodeReader *state) {
-                        QPointer<MyBarcodeReader> field(state);
-                        if (onSubmit)
-                            onSubmit(text, state);
-                        // The flow has the code, also from a submit by pause: the field is
-                        // empty for the next scan.
-                        if (field && !text.isEmpty())
-                            field->textController()->myClear();
-                    },
+            .onSubmit = std::move(onSubmit),
             .onClear = std::move(onClear),
     });
     reader->setObjectName(QStringLiteral("mainBarcodeReader"));
