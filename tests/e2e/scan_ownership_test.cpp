@@ -305,8 +305,16 @@ TEST_F(ScanOwnershipTest, PagesDialogsAndPickersOverTheWaybillKeepItsScans)
              }},
             {"line list's Bilgi",
              [this] {
-                 // The line's shelf place chosen, back ends the editing: the line list.
-                 tap(visibleChild<QLineEdit>(waybillEditor(), "rafYeriField"));
+                 // The line's shelf place chosen, back ends the editing: the line list. The
+                 // last scan's answers may still be rebuilding the editor.
+                 QLineEdit *shelf = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                         [&] {
+                             shelf = visibleChild<QLineEdit>(waybillEditor(), "rafYeriField");
+                             return shelf != nullptr;
+                         },
+                         5000));
+                 tap(shelf);
                  QAbstractButton *a01 = nullptr;
                  ASSERT_TRUE(QTest::qWaitFor(
                          [&] {
