@@ -19,15 +19,7 @@ protected:
                                      {"karsilama_satir_sayisi", 2},
                                      {"karsilanan_satir_sayisi", 2}}}}};
     }
-    QWidget *card() const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *w : top()->findChildren<QWidget *>())
-            if (w->property("toplamaRef").toLongLong() == 9 && w->isVisibleTo(top()))
-                return w;
-        return nullptr;
-    }
+    QWidget *card() const { return cardOnTop("toplamaRef", 9); }
     FakeErpDocuments documents{server};
 };
 
@@ -39,11 +31,7 @@ TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
     startApp();
     walkToTheHomeMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    tapWidget(tile("satis"), "satis");
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.kontrol_sevk") != nullptr; }, 3000));
-    tapWidget(tile("satis.kontrol_sevk"), "satis.kontrol_sevk");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.kontrol_sevk"));
     ASSERT_TRUE(waitForTop("SayfaSiparisKontrolSevk"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_dogrulama"), 1);

@@ -1,24 +1,16 @@
 // Control-dispatch end to end against the fake server: the checked pickings and their cards,
 // the opening of a picking by card and by smart barcode, and the server's check and save.
-#include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/satis/siparis_kontrol_sevk/state/cubit_for_siparis_kontrol_sevk.h"
 #include "app/features/satis/siparis_kontrol_sevk/view/sayfa_siparis_kontrol_sevk.h"
 #include "app/features/satis/siparis_kontrol_sevk/view/sayfa_siparis_kontrol_sevk_arama.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_kontrol_and_save.h"
 #include "shared/base/app_error_handler.h"
-#include "tests/support/flow_fixture.h"
-#include "tests/support/flow_screen_finders.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <source_location>
 
 namespace {
 
@@ -33,12 +25,11 @@ boost::json::object checkedRow(qint64 reference, const char *code, boost::json::
     return {{"reference", reference}, {"code", code}, {"attributes", std::move(attributes)}};
 }
 
-class ControlDispatchTest : public ::testing::Test
+class ControlDispatchTest : public OrderFlowTest<SayfaSiparisKontrolSevk, H>
 {
 protected:
     ControlDispatchTest()
     {
-        flow.fixture->root->resize(450, 700);
         flow.documents.dogrulamalar = {checkedRow(9,
                                                   "S-55",
                                                   {{"siparis_reference", 55},
@@ -67,99 +58,22 @@ protected:
     // Opens the route and lets the loading page lead on to the search.
     H *open()
     {
-        EXPECT_TRUE(flow.openRoute(kRoute));
-        screen = qobject_cast<SayfaSiparisKontrolSevk *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
+        if (!showScreen(kRoute))
             return nullptr;
-        settleWidgets();
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
+        recordMessages();
         return holder();
     }
     // The route opened by a scanned smart barcode from the home menu.
     H *openBySmartBarcode(boost::json::object attributes)
     {
-        flow.grant({"satis.kontrol_sevk"});
-        EXPECT_TRUE(flow.openRoute("/HomePageScreen"));
-        flow.clock.advance(2000);
-        flow.cards.clear();
-        flow.erp.clearRequests();
-        flow.erp.enqueue("SmartSearch", FakeErpDocuments::toplama900Smart(std::move(attributes)));
-        flow.wedge(R"({"tip":"siparis_dogrulama","ref":9})");
-        EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return qobject_cast<SayfaSiparisKontrolSevk *>(flow.top()) != nullptr; },
-                5000));
-        screen = qobject_cast<SayfaSiparisKontrolSevk *>(flow.top());
-        settleWidgets();
+        openByScan("satis.kontrol_sevk",
+                   FakeErpDocuments::toplama900Smart(std::move(attributes)),
+                   R"({"tip":"siparis_dogrulama","ref":9})");
         return holder();
     }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    bool waitFor(const QString &endpoint, int count)
-    {
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(endpoint) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool waitForPage(const QString &name)
-    {
-        const bool ok = QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    QStringList texts() const { return FlowScreenFinders::shownTexts(screen->window()); }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (auto *b : screen->window()->findChildren<QAbstractButton *>()) {
-            if (!b->isVisible())
-                continue;
-            if (b->text().trimmed() == text)
-                return b;
-            for (auto *label : b->findChildren<QLabel *>())
-                if (label->text().trimmed() == text)
-                    return b;
-        }
-        return nullptr;
-    }
-    QWidget *card(int index) const
-    {
-        int i = 0;
-        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-            if (w->isVisible() && w->property("toplamaRef").isValid() && i++ == index)
-                return w;
-        return nullptr;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
+    QWidget *card(int index) const { return cards("toplamaRef", true).value(index); }
     // Lets the check or save container post (500 ms after it starts) and waits for its answer.
-    void letPost(int count)
-    {
-        settleWidgets();
-        flow.clock.advance(500);
-        ASSERT_TRUE(waitFor(kAktarim, count));
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    auto *p = qobject_cast<SayfaSiparisSevkKontrolAndSave *>(screen->currentPage());
-                    return p && p->container() && p->container()->kayitSonucu()
-                           && p->container()->kayitSonucu()->loadingState
-                                      == QLatin1String("loaded");
-                },
-                5000));
-        settleWidgets();
-    }
-    int selectedEntry() const
-    {
-        FlowBottomBar *bar = FlowScreenFinders::visibleBottomBar(screen);
-        return bar ? bar->selectedIndex() : -1;
-    }
-    QStringList said() const { return sink ? sink->texts() : QStringList(); }
-
-    FlowFixture flow;
-    QPointer<SayfaSiparisKontrolSevk> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
+    void letPost(int count) { letSavePagePost<SayfaSiparisSevkKontrolAndSave>(kAktarim, count); }
 };
 
 TEST_F(ControlDispatchTest, TheSearchListsTheCheckedPickingsByTheirAttributes)

@@ -12,16 +12,7 @@ namespace {
 class OrderControlProgramTest : public ProgramRoadTest
 {
 protected:
-    QWidget *pickingCard() const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *w : top()->findChildren<QWidget *>())
-            if (w->property("toplamaRef").toLongLong() == FakeErpDocuments::toplama900
-                && w->isVisibleTo(top()))
-                return w;
-        return nullptr;
-    }
+    QWidget *pickingCard() const { return cardOnTop("toplamaRef", FakeErpDocuments::toplama900); }
     FakeErpDocuments documents{server};
 };
 
@@ -33,11 +24,7 @@ TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocu
     startApp();
     walkToTheHomeMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    tapWidget(tile("satis"), "satis");
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_kontrol") != nullptr; }, 3000));
-    tapWidget(tile("satis.siparis_kontrol"), "satis.siparis_kontrol");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.siparis_kontrol"));
     ASSERT_TRUE(waitForTop("SayfaSiparisKontrol"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pickingCard() != nullptr; }, 8000));
     EXPECT_EQ(server.requestsTo("Listele/siparis_toplama").front().field("filter_template"),

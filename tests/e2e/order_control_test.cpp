@@ -4,7 +4,6 @@
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/fis_satir_listesi.h"
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
-#include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol.h"
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol_arama.h"
@@ -15,24 +14,18 @@
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/listable_item_list_model.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
-#include "tests/support/flow_fixture.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <source_location>
 
 namespace {
 
@@ -43,102 +36,21 @@ const QString kHtml = QStringLiteral("BilgiHtml/siparis");
 const QString kSave = QStringLiteral("FisKayit/siparis_dogrulama");
 using H = CubitForSiparisKontrol;
 
-class OrderControlTest : public ::testing::Test
+class OrderControlTest : public OrderFlowTest<SayfaSiparisKontrol, H>
 {
 protected:
-    OrderControlTest() { flow.fixture->root->resize(450, 700); }
-
-    // Opens the route and lets the loading page lead on.
-    H *openRoute()
-    {
-        EXPECT_TRUE(flow.openRoute(kRoute));
-        screen = qobject_cast<SayfaSiparisKontrol *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
-            return nullptr;
-        settleWidgets();
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
-        flow.clock.advance(200);
-        settleWidgets();
-        return holder();
-    }
-    // Opens the route on its search page and waits for the saved pickings.
+    // Opens the route, lets the loading page lead on and waits for the saved pickings.
     H *open()
     {
-        H *h = openRoute();
-        if (!h)
+        if (!showScreen(kRoute))
             return nullptr;
+        recordMessages();
+        leadOn();
         EXPECT_TRUE(waitFor(kList, 1));
-        EXPECT_TRUE(QTest::qWaitFor([h] { return !h->isPageLoading(); }, 5000));
-        settleWidgets();
-        return h;
+        EXPECT_TRUE(idle());
+        return holder();
     }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    template<typename Page>
-    Page *page() const
-    {
-        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
-    }
-    bool waitFor(const QString &endpoint, int count)
-    {
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(endpoint) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool waitForPage(const QString &name)
-    {
-        const bool ok = QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *b : top->findChildren<QAbstractButton *>()) {
-                if (!b->isVisible())
-                    continue;
-                if (b->text().trimmed() == text)
-                    return b;
-                for (auto *label : b->findChildren<QLabel *>())
-                    if (label->text().trimmed() == text)
-                        return b;
-            }
-        }
-        return nullptr;
-    }
-    QWidget *pickingCard(int index) const
-    {
-        int i = 0;
-        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-            if (w->property("toplamaRef").isValid() && i++ == index)
-                return w;
-        return nullptr;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
-    CustomAlertDialog *question() const
-    {
-        for (auto *w : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
-                return d;
-            for (auto *d : w->findChildren<CustomAlertDialog *>())
-                if (d->isVisible())
-                    return d;
-        }
-        return nullptr;
-    }
+    QWidget *pickingCard(int index) const { return cards("toplamaRef").value(index); }
     // Opens picking 900 from its card and waits for the summary and both views.
     void openPicking()
     {
@@ -155,16 +67,6 @@ protected:
         EXPECT_TRUE(flow.tapBottomEntry(2));
         return page<SayfaSiparisKontrolUrunOkutma>();
     }
-    int selectedEntry() const
-    {
-        auto *bar = screen->currentPage()->findChild<FlowBottomBar *>();
-        return bar ? bar->selectedIndex() : -1;
-    }
-    QStringList said() const { return sink ? sink->texts() : QStringList(); }
-
-    FlowFixture flow;
-    QPointer<SayfaSiparisKontrol> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
 };
 
 TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
@@ -299,14 +201,9 @@ TEST_F(OrderControlTest, AReadWithoutAReferenceKeepsTheSearchPage)
 
 TEST_F(OrderControlTest, TheSmartBarcodeOfAPickingOpensItsScanningPage)
 {
-    flow.grant({"satis.siparis_kontrol"});
-    ASSERT_TRUE(flow.openRoute("/HomePageScreen"));
-    flow.erp.clearRequests();
-    flow.erp.enqueue("SmartSearch", FakeErpDocuments::toplama900Smart());
-    flow.wedge(R"({"tip":"toplama","ref":900})");
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return qobject_cast<SayfaSiparisKontrol *>(flow.top()) != nullptr; }, 5000));
-    screen = qobject_cast<SayfaSiparisKontrol *>(flow.top());
+    ASSERT_TRUE(openByScan("satis.siparis_kontrol",
+                           FakeErpDocuments::toplama900Smart(),
+                           R"({"tip":"toplama","ref":900})"));
     EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
     EXPECT_FALSE(flow.app().pendingSmartResult.has_value());
     ASSERT_TRUE(waitFor(kHtml, 2));
@@ -340,18 +237,10 @@ TEST_F(OrderControlTest, ASmartResultOfAnotherKindStaysPending)
 
 TEST_F(OrderControlTest, ASmartResultWithoutAPickingOpensTheUnreadOrder)
 {
-    flow.grant({"satis.siparis_kontrol"});
-    ASSERT_TRUE(flow.openRoute("/HomePageScreen"));
-    flow.clock.advance(2000);
-    flow.cards.clear();
-    flow.erp.enqueue(
-            "SmartSearch",
-            FakeErpDocuments::toplama900Smart({{"tip", "siparis_toplama"}, {"siparisRef", 101}}));
-    flow.wedge(R"({"tip":"toplama","siparis":101})");
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return qobject_cast<SayfaSiparisKontrol *>(flow.top()) != nullptr; }, 5000));
-    screen = qobject_cast<SayfaSiparisKontrol *>(flow.top());
-    settleWidgets();
+    ASSERT_TRUE(openByScan(
+            "satis.siparis_kontrol",
+            FakeErpDocuments::toplama900Smart({{"tip", "siparis_toplama"}, {"siparisRef", 101}}),
+            R"({"tip":"toplama","siparis":101})"));
     flow.clock.advance(200);
     ASSERT_TRUE(waitForPage(H::kUrunOkutma));
     flow.clock.advance(2000);

@@ -9,16 +9,7 @@ namespace {
 class OrderPickingProgramTest : public ProgramRoadTest
 {
 protected:
-    QWidget *orderCard() const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *w : top()->findChildren<QWidget *>())
-            if (w->property("siparisRef").toLongLong() == FakeErpDocuments::siparisRef
-                && w->isVisibleTo(top()))
-                return w;
-        return nullptr;
-    }
+    QWidget *orderCard() const { return cardOnTop("siparisRef", FakeErpDocuments::siparisRef); }
     FakeErpDocuments documents{server};
 };
 
@@ -30,11 +21,7 @@ TEST_F(OrderPickingProgramTest, AnOrderIsClaimedReadCheckedAndSaved)
     startApp();
     walkToTheHomeMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    tapWidget(tile("satis"), "satis");
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.siparis_topla") != nullptr; }, 3000));
-    tapWidget(tile("satis.siparis_topla"), "satis.siparis_topla");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.siparis_topla"));
     ASSERT_TRUE(waitForTop("SayfaSiparisToplama"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);

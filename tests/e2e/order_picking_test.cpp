@@ -13,15 +13,11 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_math.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/slidable_row.h"
-#include "tests/support/flow_fixture.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,100 +25,17 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
-
 namespace {
 
 const QString kRoute = QStringLiteral("/Satis/SiparisTopla");
 using H = CubitForSiparisToplama;
 
-class OrderPickingTest : public ::testing::Test
+class OrderPickingTest : public OrderFlowTest<SayfaSiparisToplama, H>
 {
 protected:
-    OrderPickingTest() { flow.fixture->root->resize(450, 700); }
-
     // Opens the route and waits for the open orders.
-    H *open(const QString &route = kRoute)
-    {
-        EXPECT_TRUE(flow.openRoute(route));
-        screen = qobject_cast<SayfaSiparisToplama *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
-            return nullptr;
-        settleWidgets();
-        flow.clock.advance(200);
-        settleWidgets();
-        waitFor("Listele/siparis_satis", 1);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
-        settleWidgets();
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
-        return holder();
-    }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    template<typename Page>
-    Page *page() const
-    {
-        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
-    }
-    bool waitFor(const char *endpoint, int count)
-    {
-        const QString name = QString::fromLatin1(endpoint);
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(name) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    // Waits for an order load to end on a page.
-    bool waitForPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *b : top->findChildren<QAbstractButton *>()) {
-                if (!b->isVisible())
-                    continue;
-                if (b->text().trimmed() == text)
-                    return b;
-                for (auto *label : b->findChildren<QLabel *>())
-                    if (label->text().trimmed() == text)
-                        return b;
-            }
-        }
-        return nullptr;
-    }
-    QWidget *orderCard(int index) const
-    {
-        int i = 0;
-        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-            if (w->property("siparisRef").isValid() && i++ == index)
-                return w;
-        return nullptr;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
-    CustomAlertDialog *question() const
-    {
-        for (auto *d : flow.root()->window()->findChildren<CustomAlertDialog *>())
-            if (d->isVisible())
-                return d;
-        for (auto *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
-                return d;
-        return nullptr;
-    }
+    H *open(const QString &route = kRoute) { return openOn(route, "Listele/siparis_satis"); }
+    QWidget *orderCard(int index) const { return cards("siparisRef").value(index); }
     // Opens order 101 from its card and waits for the summary.
     void openOrder()
     {
@@ -132,21 +45,6 @@ protected:
         ASSERT_TRUE(waitForPage(H::kSiparisInfo));
         waitFor("BilgiHtml/siparis_satis", 2);
     }
-
-    // What the flow told the user, single messages and lists.
-    QStringList said() const
-    {
-        QStringList all = sink ? sink->texts() : QStringList();
-        if (sink)
-            for (const auto &list : sink->lists)
-                for (const auto &m : list.messages)
-                    all << m.first;
-        return all;
-    }
-
-    FlowFixture flow;
-    QPointer<SayfaSiparisToplama> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
 };
 
 TEST_F(OrderPickingTest, StartListsTheOpenOrdersOnceAndShowsTheirCards)
@@ -695,14 +593,7 @@ TEST_F(OrderPickingTest, ClosingTheDebugRouteRemovesItsScannerHandler)
 {
     H *h = open(QStringLiteral("/Debug"));
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(screen->hasScannerHandler());
-    screen->closeRoute();
-    settleWidgets();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
-    flow.erp.clearRequests();
-    flow.wedge(R"({"t":"fis","ref":7})");
-    EXPECT_TRUE(flow.erp.waitForRequests(1));
-    EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
+    expectCloseFreesTheScanner();
 }
 
 } // namespace

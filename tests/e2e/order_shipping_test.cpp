@@ -1,7 +1,6 @@
 // Order shipping end to end against the fake server: the order search and its cards, the
 // direct road through the server's check to the chosen save, the checked pickings and their
 // transfer, and leaving the summary.
-#include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/satis/siparis_sevk/state/cubit_for_siparis_sevk.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_arama.h"
@@ -12,10 +11,7 @@
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/my_html_render_widget.h"
 #include "shared/ui/slidable_row.h"
-#include "tests/support/flow_fixture.h"
-#include "tests/support/flow_screen_finders.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -25,8 +21,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <source_location>
 
 namespace {
 
@@ -51,22 +45,15 @@ boost::json::object checkedPicking(qint64 reference, std::optional<qint64> order
     return {{"reference", reference}, {"code", "S-55"}, {"attributes", attributes}};
 }
 
-class OrderShippingTest : public ::testing::Test
+class OrderShippingTest : public OrderFlowTest<SayfaSiparisSevk, H>
 {
 protected:
-    OrderShippingTest() { flow.fixture->root->resize(450, 700); }
-
     // Opens the route, lets the loading page lead on and waits for the first order search.
     H *open()
     {
-        EXPECT_TRUE(flow.openRoute(kRoute));
-        screen = qobject_cast<SayfaSiparisSevk *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
+        if (!showScreen(kRoute))
             return nullptr;
-        settleWidgets();
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
+        recordMessages();
         // The loading page leads on after 200 ms, and only then is the search sent.
         flow.clock.advance(199);
         EXPECT_TRUE(settleRequests());
@@ -74,57 +61,10 @@ protected:
         EXPECT_EQ(flow.erp.countOf(kSearch), 0);
         flow.clock.advance(1);
         EXPECT_TRUE(waitFor(kSearch, 1));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
-        settleWidgets();
+        EXPECT_TRUE(idle());
         return holder();
     }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    template<typename Page>
-    Page *page() const
-    {
-        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
-    }
-    bool waitFor(const QString &endpoint, int count)
-    {
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(endpoint) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool waitForPage(const QString &name)
-    {
-        const bool ok = QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    QStringList texts() const { return FlowScreenFinders::shownTexts(screen->window()); }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *b : top->findChildren<QAbstractButton *>()) {
-                if (!b->isVisible())
-                    continue;
-                if (b->text().trimmed() == text)
-                    return b;
-                for (auto *label : b->findChildren<QLabel *>())
-                    if (label->text().trimmed() == text)
-                        return b;
-            }
-        }
-        return nullptr;
-    }
-    QWidget *orderCard(int index) const
-    {
-        int i = 0;
-        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-            if (w->property("siparisRef").isValid() && i++ == index)
-                return w;
-        return nullptr;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
+    QWidget *orderCard(int index) const { return cards("siparisRef").value(index); }
     // Opens order 101 from its card and waits for its summary.
     void openOrder()
     {
@@ -138,21 +78,9 @@ protected:
                 5000));
         settleWidgets();
     }
-    // Lets a check or save container post (500 ms after it starts) and waits for it.
     void letPost(const QString &endpoint, int count)
     {
-        settleWidgets();
-        flow.clock.advance(500);
-        ASSERT_TRUE(waitFor(endpoint, count));
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    auto *p = page<SayfaSiparisSevkKontrolAndSave>();
-                    return p && p->container() && p->container()->kayitSonucu()
-                           && p->container()->kayitSonucu()->loadingState
-                                      == QLatin1String("loaded");
-                },
-                5000));
-        settleWidgets();
+        letSavePagePost<SayfaSiparisSevkKontrolAndSave>(endpoint, count);
     }
     // The checked-picking tab, listed by its reload button.
     SayfaSiparisSevkArama *checkedPicks()
@@ -189,22 +117,7 @@ protected:
                 rows << row;
         return rows;
     }
-    QPushButton *action(int row, const QString &label) const
-    {
-        QList<SlidableRow *> rows = slidableRows();
-        if (row >= rows.size())
-            return nullptr;
-        for (QPushButton *b : rows.at(row)->actionButtons())
-            if (b->text().trimmed() == label)
-                return b;
-        return nullptr;
-    }
-    int selectedEntry() const
-    {
-        FlowBottomBar *bar = FlowScreenFinders::visibleBottomBar(screen);
-        return bar ? bar->selectedIndex() : -1;
-    }
-    QStringList said() const { return sink ? sink->texts() : QStringList(); }
+    QPushButton *action(int row, const QString &label) const { return rowAction(row, label, true); }
     // Opens order 101 and leaves its summary with the back arrow; a release answers after 300 ms.
     H *leaveSummary()
     {
@@ -219,10 +132,6 @@ protected:
         settleWidgets();
         return h;
     }
-
-    FlowFixture flow;
-    QPointer<SayfaSiparisSevk> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
 };
 
 TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFilter)

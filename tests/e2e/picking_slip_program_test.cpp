@@ -9,16 +9,7 @@ namespace {
 class PickingSlipProgramTest : public ProgramRoadTest
 {
 protected:
-    QWidget *slipCard() const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *w : top()->findChildren<QWidget *>())
-            if (w->property("fisRef").toLongLong() == FakeErpDocuments::toplamaFisi345
-                && w->isVisibleTo(top()))
-                return w;
-        return nullptr;
-    }
+    QWidget *slipCard() const { return cardOnTop("fisRef", FakeErpDocuments::toplamaFisi345); }
     FakeErpDocuments documents{server};
 };
 
@@ -30,11 +21,7 @@ TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
     startApp();
     walkToTheHomeMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis") != nullptr; }, 3000));
-    tapWidget(tile("satis"), "satis");
-    ASSERT_TRUE(waitForTop("ModuleMenuPage"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile("satis.toplama_fisi") != nullptr; }, 3000));
-    tapWidget(tile("satis.toplama_fisi"), "satis.toplama_fisi");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.toplama_fisi"));
     ASSERT_TRUE(waitForTop("SayfaToplamaFisi"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return slipCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/toplama_fisi"), 1);

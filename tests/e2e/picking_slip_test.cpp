@@ -13,16 +13,12 @@
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/custom_page.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/slidable_row.h"
-#include "tests/support/flow_fixture.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,123 +27,26 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
-
 namespace {
 
 const QString kRoute = QStringLiteral("/Satis/ToplamaFisi");
 using H = CubitForToplamaFisi;
 using D = FakeErpDocuments;
 
-class PickingSlipTest : public ::testing::Test
+class PickingSlipTest : public OrderFlowTest<SayfaToplamaFisi, H>
 {
 protected:
-    PickingSlipTest() { flow.fixture->root->resize(450, 700); }
-
     // Opens the route and waits for the slip list.
-    H *open()
-    {
-        EXPECT_TRUE(flow.openRoute(kRoute));
-        screen = qobject_cast<SayfaToplamaFisi *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
-            return nullptr;
-        settleWidgets();
-        flow.clock.advance(200);
-        settleWidgets();
-        EXPECT_TRUE(waitFor("Listele/toplama_fisi", 1));
-        EXPECT_TRUE(idle());
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
-        return holder();
-    }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    template<typename Page>
-    Page *page() const
-    {
-        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
-    }
-    bool waitFor(const char *endpoint, int count)
-    {
-        const QString name = QString::fromLatin1(endpoint);
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(name) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool idle()
-    {
-        const bool ok = QTest::qWaitFor([&] { return !holder()->isPageLoading(); }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool waitForPage(const QString &name)
-    {
-        return QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *b : top->findChildren<QAbstractButton *>()) {
-                if (!b->isVisible())
-                    continue;
-                if (b->text().trimmed() == text)
-                    return b;
-                for (auto *label : b->findChildren<QLabel *>())
-                    if (label->text().trimmed() == text)
-                        return b;
-            }
-        }
-        return nullptr;
-    }
-    QWidget *card(const char *property, qint64 reference) const
-    {
-        for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-            if (w->property(property).toLongLong() == reference && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
-    CustomAlertDialog *question() const
-    {
-        for (auto *w : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
-                return d;
-            for (auto *d : w->findChildren<CustomAlertDialog *>())
-                if (d->isVisible())
-                    return d;
-        }
-        return nullptr;
-    }
+    H *open() { return openOn(kRoute, "Listele/toplama_fisi"); }
     // Opens slip 345 from its card and waits for the summary with both views.
     void openSlip(qint64 reference = D::toplamaFisi345)
     {
         // The same status goes out at most once a second.
         flow.clock.advance(1000);
         const int views = flow.erp.countOf("BilgiHtml/kavrento_toplama_fisi");
-        tap(card("fisRef", reference));
+        tap(cardOf("fisRef", reference));
         ASSERT_TRUE(waitForPage(H::kSiparisInfo));
         ASSERT_TRUE(waitFor("BilgiHtml/kavrento_toplama_fisi", views + 2));
-    }
-    QStringList said() const
-    {
-        QStringList all = sink ? sink->texts() : QStringList();
-        if (sink)
-            for (const auto &list : sink->lists)
-                for (const auto &m : list.messages)
-                    all << m.first;
-        return all;
     }
     std::shared_ptr<FisSatiri> line(qint64 reference) const
     {
@@ -179,10 +78,6 @@ protected:
         const QByteArray json = QByteArray::fromBase64(request.field("satir_json").toLatin1());
         return UtilForMap::getAsDynamicMapFromDynamic(boost::json::parse(json.toStdString()));
     }
-
-    FlowFixture flow;
-    QPointer<SayfaToplamaFisi> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
 };
 
 TEST_F(PickingSlipTest, TheSearchListsSlipsAsHtmlCardsAndKeepsItsFiltersOnlyForTheIcon)
@@ -262,7 +157,7 @@ TEST_F(PickingSlipTest, ATapReadsClaimsAndOpensTheSlipWhileARowWithAnErrorLoadsN
     H *h = open();
     ASSERT_NE(h, nullptr);
     flow.erp.clearRequests();
-    tap(card("fisRef", 347));
+    tap(cardOf("fisRef", 347));
     EXPECT_TRUE(said().contains("Fiş başka depoda."));
     ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(flow.erp.requests().empty());
@@ -322,7 +217,7 @@ TEST_F(PickingSlipTest, ARefusedOrFailedClaimShowsWhyAndKeepsTheSearchPage)
         H *h = open();
         ASSERT_NE(h, nullptr);
         flow.erp.clearRequests();
-        tap(card("fisRef", D::toplamaFisi345));
+        tap(cardOf("fisRef", D::toplamaFisi345));
         ASSERT_TRUE(waitFor("ToplamaFisi/Toplaniyor", 1));
         ASSERT_TRUE(idle());
         EXPECT_TRUE(said().contains(QString::fromUtf8(c.message)));
@@ -387,7 +282,7 @@ TEST_F(PickingSlipTest, OrdersTabNeedsTheRightAndMakesASlipFromAnOrder)
         flow.erp.clearRequests();
         sink->clear();
         flow.clock.advance(1000);
-        tap(card("siparisRef", D::siparisRef));
+        tap(cardOf("siparisRef", D::siparisRef));
         CustomAlertDialog *asked = question();
         ASSERT_NE(asked, nullptr);
         EXPECT_TRUE(texts().contains("Otomatik Toplama Fişi Oluşturulacaktır"));
@@ -880,14 +775,7 @@ TEST_F(PickingSlipTest, ClosingTheRouteRemovesItsScannerHandler)
 {
     H *h = open();
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(screen->hasScannerHandler());
-    screen->closeRoute();
-    settleWidgets();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
-    flow.erp.clearRequests();
-    flow.wedge(R"({"t":"fis","ref":7})");
-    EXPECT_TRUE(flow.erp.waitForRequests(1));
-    EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
+    expectCloseFreesTheScanner();
 }
 
 } // namespace

@@ -9,16 +9,7 @@ namespace {
 class TransferRequestProgramTest : public ProgramRoadTest
 {
 protected:
-    QWidget *requestCard() const
-    {
-        if (!top())
-            return nullptr;
-        for (QWidget *w : top()->findChildren<QWidget *>())
-            if (w->property("talepRef").toLongLong() == FakeErpDocuments::talepRef
-                && w->isVisibleTo(top()))
-                return w;
-        return nullptr;
-    }
+    QWidget *requestCard() const { return cardOnTop("talepRef", FakeErpDocuments::talepRef); }
     int kontrol(bool dosave) const
     {
         int n = 0;

@@ -15,15 +15,12 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/custom_alert_dialog.h"
 #include "shared/ui/gradient_tile.h"
 #include "shared/ui/listable_item_list_model.h"
 #include "shared/ui/my_barcode_reader.h"
 #include "shared/ui/object_selection_list_page.h"
-#include "tests/support/flow_fixture.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/recording_flow_message_sink.h"
-#include "tests/support/request_settle.h"
+#include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -36,104 +33,18 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
-
 namespace {
 
 const QString kRoute = QStringLiteral("/Transfer/Talep");
 using H = CubitForTransferTalep;
 using D = FakeErpDocuments;
 
-class TransferRequestTest : public ::testing::Test
+class TransferRequestTest : public OrderFlowTest<SayfaTalepToplama, H>
 {
 protected:
-    TransferRequestTest() { flow.fixture->root->resize(450, 700); }
-
     // Opens the route, leads past the loading page and waits for the requests.
-    H *open()
-    {
-        EXPECT_TRUE(flow.openRoute(kRoute));
-        screen = qobject_cast<SayfaTalepToplama *>(flow.top());
-        EXPECT_NE(screen, nullptr);
-        if (!screen)
-            return nullptr;
-        settleWidgets();
-        flow.clock.advance(200);
-        settleWidgets();
-        waitFor("TalepAmbar/Liste", 1);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !holder()->isPageLoading(); }, 5000));
-        settleWidgets();
-        sink = std::make_shared<RecordingFlowMessageSink>();
-        holder()->setMessageSink(sink);
-        return holder();
-    }
-    H *holder() const { return screen ? static_cast<H *>(screen->holder()) : nullptr; }
-    template<typename Page>
-    Page *page() const
-    {
-        return screen ? qobject_cast<Page *>(screen->currentPage()) : nullptr;
-    }
-    bool waitFor(const char *endpoint, int count)
-    {
-        const QString name = QString::fromLatin1(endpoint);
-        const bool ok = QTest::qWaitFor([&] { return flow.erp.countOf(name) >= count; }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    bool waitForPage(const QString &name)
-    {
-        const bool ok = QTest::qWaitFor(
-                [&] { return holder()->isPageNamed(name) && !holder()->isPageLoading(); }, 5000);
-        settleWidgets();
-        return ok;
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (QLabel *label : screen->window()->findChildren<QLabel *>())
-            if (label->isVisible())
-                all << label->text();
-        return all;
-    }
-    QAbstractButton *buttonNamed(const QString &text) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *b : top->findChildren<QAbstractButton *>()) {
-                if (!b->isVisible())
-                    continue;
-                if (b->text().trimmed() == text)
-                    return b;
-                for (auto *label : b->findChildren<QLabel *>())
-                    if (label->text().trimmed() == text)
-                        return b;
-            }
-        }
-        return nullptr;
-    }
-    QList<QWidget *> cards() const
-    {
-        QList<QWidget *> all;
-        if (screen && screen->currentPage())
-            for (QWidget *w : screen->currentPage()->findChildren<QWidget *>())
-                if (w->property("talepRef").isValid())
-                    all << w;
-        return all;
-    }
-    void tap(QWidget *w, std::source_location where = std::source_location::current())
-    {
-        flow.tap(w, QPoint(10, 10), where);
-    }
-    CustomAlertDialog *question() const
-    {
-        for (auto *w : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<CustomAlertDialog *>(w); d && d->isVisible())
-                return d;
-            for (auto *d : w->findChildren<CustomAlertDialog *>())
-                if (d->isVisible())
-                    return d;
-        }
-        return nullptr;
-    }
+    H *open() { return openOn(kRoute, "TalepAmbar/Liste"); }
+    QList<QWidget *> cards() const { return OrderFlowTest::cards("talepRef"); }
     void submitSearch(const QString &text)
     {
         auto *search = page<SayfaTalepArama>();
@@ -163,36 +74,13 @@ protected:
                 5000));
         settleWidgets();
     }
-    QStringList said() const
-    {
-        QStringList all = sink ? sink->texts() : QStringList();
-        if (sink)
-            for (const auto &list : sink->lists)
-                for (const auto &m : list.messages)
-                    all << m.first;
-        return all;
-    }
-    QStringList endpoints() const
-    {
-        QStringList all;
-        for (const FakeErpRequest &r : flow.erp.requests())
-            all << r.endpoint;
-        return all;
-    }
-
-    FlowFixture flow;
-    QPointer<SayfaTalepToplama> screen;
-    std::shared_ptr<RecordingFlowMessageSink> sink;
 };
 
 TEST_F(TransferRequestTest, SearchListsAllRequestsOnceThenByDateAndText)
 {
     flow.erp.enqueue("TalepAmbar/Liste",
                      FakeErpAnswer::envelope({{"lines", flow.documents.talepListesi}}).after(300));
-    ASSERT_TRUE(flow.openRoute(kRoute));
-    screen = qobject_cast<SayfaTalepToplama *>(flow.top());
-    ASSERT_NE(screen, nullptr);
-    settleWidgets();
+    ASSERT_TRUE(showScreen(kRoute));
     EXPECT_TRUE(texts().contains("Bilgiler Yükleniyor"));
     EXPECT_EQ(page<SayfaTalepArama>(), nullptr);
     flow.clock.advance(200);
@@ -1034,9 +922,7 @@ TEST_F(TransferRequestTest, ATapOnALineCardOpensTheLineWithTheRight)
 TEST_F(TransferRequestTest, WithTheWedgeOffNoHandlerIsRegistered)
 {
     flow.app().rawKeboardListener = false;
-    ASSERT_TRUE(flow.openRoute(kRoute));
-    screen = qobject_cast<SayfaTalepToplama *>(flow.top());
-    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(showScreen(kRoute));
     EXPECT_FALSE(screen->hasScannerHandler());
     screen->closeRoute();
     settleWidgets();
@@ -1045,13 +931,7 @@ TEST_F(TransferRequestTest, WithTheWedgeOffNoHandlerIsRegistered)
     flow.app().rawKeboardListener = true;
     H *h = open();
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(screen->hasScannerHandler());
-    screen->closeRoute();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
-    flow.erp.clearRequests();
-    flow.wedge(R"({"t":"fis","ref":7})");
-    EXPECT_TRUE(flow.erp.waitForRequests(1));
-    EXPECT_EQ(flow.erp.requests().front().endpoint, "SmartSearch");
+    expectCloseFreesTheScanner();
 }
 
 } // namespace

@@ -213,6 +213,16 @@ protected:
                 return t;
         return nullptr;
     }
+    // The card of the top page whose `property` is `reference`, when it shows.
+    QWidget *cardOnTop(const char *property, qint64 reference) const
+    {
+        if (!top())
+            return nullptr;
+        for (QWidget *w : top()->findChildren<QWidget *>())
+            if (w->property(property).toLongLong() == reference && w->isVisibleTo(top()))
+                return w;
+        return nullptr;
+    }
     // From the home menu through the module menu of `module` to its entry `entry`.
     void openMenuEntry(const QString &module, const QString &entry)
     {
