@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
+#include "app/features/common/view/kontrol_and_save_page.h"
 
 #include <QPointer>
 
@@ -10,7 +9,7 @@ struct SatinAlmaFlowRow;
 
 // The server's check of the purchasing document (dosave false) or its save (dosave true). The
 // check posts again on every build; the save posts once for the page.
-class SayfaSatinAlmaIrsaliyeKontrolAndSave : public PageForStdLojistikFisEdit
+class SayfaSatinAlmaIrsaliyeKontrolAndSave : public KontrolAndSavePage
 {
     Q_OBJECT
 
@@ -20,18 +19,10 @@ public:
                                          bool dosave,
                                          QWidget *parent = nullptr);
 
-    bool dosave() const { return m_dosave; }
-    TemelFisSaveContainer *container() const;
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void addOptions(TemelFisSaveContainer::Options &options) override;
 
 private:
-    TemelFisSaveContainer *makeContainer();
-
     QPointer<CubitForSatinAlmaIrsaliyesi> m_flow;
     const SatinAlmaFlowRow &m_row;
-    bool m_dosave;
-    QPointer<TemelFisSaveContainer> m_container;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
+#include "app/features/common/view/kontrol_and_save_page.h"
 
 #include <QPointer>
 
@@ -9,7 +8,7 @@ class CubitForSatisIrsaliye;
 
 // The server's check of the sales document (dosave false) or its save (dosave true). The check
 // posts again on every build; the save posts once for the page.
-class SayfaSiparisIrsaliyeKontrolAndSave : public PageForStdLojistikFisEdit
+class SayfaSiparisIrsaliyeKontrolAndSave : public KontrolAndSavePage
 {
     Q_OBJECT
 
@@ -18,17 +17,11 @@ public:
                                        bool dosave,
                                        QWidget *parent = nullptr);
 
-    bool dosave() const { return m_dosave; }
-    TemelFisSaveContainer *container() const { return m_container; }
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
     QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void addHeadings(QWidget *context, QVBoxLayout *column) override;
+    void addOptions(TemelFisSaveContainer::Options &options) override;
 
 private:
-    TemelFisSaveContainer *makeContainer(QWidget *context);
-
     QPointer<CubitForSatisIrsaliye> m_flow;
-    bool m_dosave;
-    QPointer<TemelFisSaveContainer> m_container;
 };

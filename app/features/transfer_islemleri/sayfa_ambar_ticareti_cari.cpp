@@ -1,6 +1,7 @@
 #include "app/features/transfer_islemleri/sayfa_ambar_ticareti_cari.h"
 
 #include "app/features/common/view/custom_page_util.h"
+#include "app/features/common/view/flow_page_title.h"
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_text.h"
@@ -27,22 +28,12 @@ SayfaAmbarTicaretiCari::SayfaAmbarTicaretiCari(CubitForAmbarTransferi *flow, QWi
 
 QWidget *SayfaAmbarTicaretiCari::buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *)
 {
-    auto *title = new QWidget;
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-            WidgetUtilForText::text(context,
-                                    QStringLiteral("AMBAR TRANSFERI"),
-                                    {.color = Qt::white, .textTemplate = TextTemplate::topTitle}));
     QString second = kNoTarget;
     if (m_flow && m_flow->getAmbarRef(false) > 0) {
         const Ambar &target = *m_flow->getAmbar(false);
         second = target.code + QStringLiteral(" ") + target.desc;
     }
-    column->addWidget(WidgetUtilForText::text(
-            context, second, {.color = Qt::white, .textTemplate = TextTemplate::topTitleDesc}));
-    return title;
+    return FlowPageTitle::lines(context, QStringLiteral("AMBAR TRANSFERI"), second, Qt::white);
 }
 
 QWidget *SayfaAmbarTicaretiCari::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *)

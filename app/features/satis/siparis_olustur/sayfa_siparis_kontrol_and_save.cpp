@@ -2,7 +2,6 @@
 
 #include "app/features/satis/sales_page_parts.h"
 #include "app/features/satis/siparis_olustur/cubit_for_siparis_olustur.h"
-#include "shared/ui/temel_fis_save_container.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,36 +11,14 @@ namespace siparis_olustur {
 SayfaSiparisKontrolAndSave::SayfaSiparisKontrolAndSave(CubitForSiparisOlustur *holder,
                                                        bool dosave,
                                                        QWidget *parent)
-    : PageForStdLojistikFisEdit(holder, parent)
-    , m_flow(holder)
-    , m_dosave(dosave)
+    : KontrolAndSavePage(holder, dosave, {.margins = {12, 12, 12, 12}, .spacing = 6}, parent)
 {
     setObjectName(QStringLiteral("SayfaSiparisKontrolAndSave"));
 }
 
-QWidget *SayfaSiparisKontrolAndSave::buildForPageContent(QWidget *, CubitForLojistikFisiEdit *)
+void SayfaSiparisKontrolAndSave::addHeadings(QWidget *, QVBoxLayout *column)
 {
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(6);
-    column->addWidget(
-            SalesPageParts::heading(m_dosave ? QStringLiteral("Kayıt") : QStringLiteral("Kontrol"),
-                                    QStringLiteral("stepHeading")));
-    // The save keeps its container, and with it its one post, across the page's builds.
-    if (!m_dosave || !m_container) {
-        TemelFisSaveContainer::Options options;
-        if (m_flow) {
-            options.fis = m_flow->fis();
-            if (m_dosave)
-                options.saveState = m_flow->documentSaveState();
-        }
-        options.dosave = m_dosave;
-        m_container = new TemelFisSaveContainer(std::move(options));
-    }
-    column->addWidget(m_container);
-    column->addStretch(1);
-    return body;
+    column->addWidget(SalesPageParts::heading(stepName(), QStringLiteral("stepHeading")));
 }
 
 } // namespace siparis_olustur

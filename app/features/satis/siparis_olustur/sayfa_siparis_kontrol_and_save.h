@@ -1,9 +1,6 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
-
-#include <QPointer>
+#include "app/features/common/view/kontrol_and_save_page.h"
 
 class CubitForSiparisOlustur;
 
@@ -12,7 +9,7 @@ namespace siparis_olustur {
 // The sales order's server check (dosave false) or save (dosave true), both open from the menu.
 // The check posts again on every build; the save posts once for the page. (The order picking
 // has a page of the same name, hence the namespace.)
-class SayfaSiparisKontrolAndSave : public PageForStdLojistikFisEdit
+class SayfaSiparisKontrolAndSave : public KontrolAndSavePage
 {
     Q_OBJECT
 
@@ -21,16 +18,9 @@ public:
                                bool dosave,
                                QWidget *parent = nullptr);
 
-    bool dosave() const { return m_dosave; }
-    TemelFisSaveContainer *container() const { return m_container; }
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-
-private:
-    QPointer<CubitForSiparisOlustur> m_flow;
-    bool m_dosave;
-    QPointer<TemelFisSaveContainer> m_container;
+    void addHeadings(QWidget *context, QVBoxLayout *column) override;
+    void addOptions(TemelFisSaveContainer::Options &) override {}
 };
 
 } // namespace siparis_olustur

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
+#include "app/features/common/view/kontrol_and_save_page.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -12,7 +10,7 @@
 // save as the chosen one. One page serves the check and the save page of a road: the target
 // chosen on the check is still there when the save is built, and starts as "irsaliye" again
 // when the road's check is entered from elsewhere.
-class SayfaSiparisSevkKontrolAndSave : public PageForStdLojistikFisEdit
+class SayfaSiparisSevkKontrolAndSave : public KontrolAndSavePage
 {
     Q_OBJECT
 
@@ -33,23 +31,18 @@ public:
 
     SayfaSiparisSevkKontrolAndSave(CubitForLojistikFisiEdit *holder, Road road);
 
-    TemelFisSaveContainer *container() const { return m_container; }
     const QString &hedefBelge() const { return m_hedefBelge; }
 
     // The page spec of both pages of a road: they share one page.
     static QString identityFor(const Road &road);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    bool isKayit() const override;
+    void addOptions(TemelFisSaveContainer::Options &options) override;
 
 private:
-    bool isKayit() const;
-    TemelFisSaveContainer *makeContainer(bool dosave);
     void openKayit(const QString &target);
 
     Road m_road;
     QString m_hedefBelge = QStringLiteral("irsaliye");
-    QPointer<TemelFisSaveContainer> m_container;
-    bool m_containerSaves = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
+#include "app/features/common/view/kontrol_and_save_page.h"
 
 #include <QPointer>
 
@@ -9,27 +8,18 @@ class CubitForSiparisToplama;
 
 // The server's check of the picked order ("kontrol") and its save ("kayit"), with the buttons
 // that lead from the check to the save and save again as a waybill or an invoice.
-class SayfaSiparisKontrolAndSave : public PageForStdLojistikFisEdit
+class SayfaSiparisKontrolAndSave : public KontrolAndSavePage
 {
     Q_OBJECT
 
 public:
     SayfaSiparisKontrolAndSave(CubitForSiparisToplama *holder, bool dosave, QString fisTuruAdi);
 
-    TemelFisSaveContainer *container() const { return m_container; }
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
     void callonOkey() override;
+    void addOptions(TemelFisSaveContainer::Options &options) override;
 
 private:
-    TemelFisSaveContainer *makeContainer(QWidget *context);
-
     QPointer<CubitForSiparisToplama> m_flow;
-    bool m_dosave;
     QString m_fisTuruAdi;
-    QPointer<TemelFisSaveContainer> m_container;
-    // The save count the kept save container was made for.
-    int m_kayitSayaci = -1;
 };

@@ -1,125 +1,55 @@
 #include "app/features/satis/toplama_fisi/view/sayfa_toplama_fisi_kontrol_and_save.h"
 
+#include "app/features/common/view/kontrol_and_save_buttons.h"
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
-
-#include <QVBoxLayout>
-
-namespace {
-
-QWidget *gap(int height)
-{
-    auto *space = new QWidget;
-    space->setFixedHeight(height);
-    return space;
-}
-
-QWidget *text(QWidget *context, const QString &value, TextTemplate style)
-{
-    return WidgetUtilForText::text(context, value, {.textTemplate = style});
-}
-
-} // namespace
 
 SayfaToplamaFisiKontrolAndSave::SayfaToplamaFisiKontrolAndSave(CubitForToplamaFisi *holder,
                                                                bool dosave)
-    : PageForStdLojistikFisEdit(holder)
+    : KontrolAndSavePage(holder,
+                         dosave,
+                         {.heading = QStringLiteral("TOPLAMA FİŞİ KONTROL"),
+                          .title = Body::Title::order,
+                          .orderLabel = QStringLiteral("TOPLAMA FİŞİ : "),
+                          .saveRound =
+                                  [flow = QPointer(holder)] {
+                                      return flow ? flow->kayitSayaci : 0;
+                                  }})
     , m_flow(holder)
-    , m_dosave(dosave)
 {
     setObjectName(QStringLiteral("sayfaToplamaFisiKontrolAndSave"));
 }
 
-TemelFisSaveContainer *SayfaToplamaFisiKontrolAndSave::makeContainer()
+void SayfaToplamaFisiKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    TemelFisSaveContainer::Options options;
-    options.fis = m_flow->fis();
-    options.dosave = m_dosave;
-    options.saveState = m_flow->documentSaveState();
     options.fisTuruAdi = QStringLiteral("siparis_toplama");
     options.postPath = QStringLiteral("ToplamaFisi/FisKayit");
     options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
-    QPointer<CubitForToplamaFisi> flow(m_flow);
-    options.onKontrolButtons = [flow](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
-        elements << gap(10);
-        elements << WidgetUtilForButtons::button(
-                c,
-                QStringLiteral("Kontrol Ettim  / Kaydet"),
-                [flow] {
-                    if (flow)
-                        flow->openKayit(flow->hedefBelge);
-                },
-                {.icon = QStringLiteral("save"), .buttonTemplate = ButtonTemplates::big});
+    const auto open = [flow = m_flow](const QString &target) {
+        if (flow)
+            flow->openKayit(target);
     };
-    options.onKayitButtons = [flow](QWidget *c,
-                                    qint64,
-                                    QList<QWidget *> &elements,
-                                    const MyApiResult &answer) {
-        const auto saveAs = [&](const char *flag, const QString &caption, const QString &target) {
-            if (!answer.getAttributeAsBool(JsonKey(flag), false))
-                return;
-            elements << gap(10);
-            elements << WidgetUtilForButtons::button(
-                    c,
-                    caption,
-                    [flow, target] {
-                        if (flow)
-                            flow->openKayit(target);
-                    },
-                    {.icon = QStringLiteral("save"), .buttonTemplate = ButtonTemplates::big});
-        };
-        saveAs("show_btn_irsaliye",
-               QStringLiteral("İrsaliye Olarak Kaydet"),
-               QStringLiteral("irsaliye"));
-        saveAs("show_btn_fatura", QStringLiteral("Fatura Olarak Kaydet"), QStringLiteral("fatura"));
-    };
-    auto *container = new TemelFisSaveContainer(std::move(options));
-    container->setObjectName(m_dosave ? QStringLiteral("kayitContainer")
-                                      : QStringLiteral("kontrolContainer"));
-    return container;
-}
-
-QWidget *SayfaToplamaFisiKontrolAndSave::buildForPageContent(QWidget *context,
-                                                             CubitForLojistikFisiEdit *)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(
-            text(context, QStringLiteral("TOPLAMA FİŞİ KONTROL"), TextTemplate::boldPrimary));
-    column->addWidget(text(context,
-                           m_dosave ? QStringLiteral("Kayıt") : QStringLiteral("Kontrol"),
-                           TextTemplate::bold));
-    if (!m_flow)
-        return body;
-    // A check is asked again on every build; a save only when "kayit" is set anew.
-    const bool keep = m_dosave && m_container && m_kayitSayaci == m_flow->kayitSayaci;
-    if (!keep) {
-        m_container = makeContainer();
-        m_kayitSayaci = m_flow->kayitSayaci;
-    }
-    column->addWidget(m_container);
-    column->addStretch(1);
-    return body;
-}
-
-QWidget *SayfaToplamaFisiKontrolAndSave::buildForPageTitle(QWidget *context,
-                                                           CubitForLojistikFisiEdit *holder)
-{
-    auto *title = new QWidget;
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(text(context,
-                           QStringLiteral("TOPLAMA FİŞİ : ") + holder->getFisNo(),
-                           TextTemplate::topTitle));
-    column->addWidget(
-            text(context,
-                 QStringLiteral("Satır Sayısı : ") + QString::number(holder->getSatirSayisi()),
-                 TextTemplate::topTitleDesc));
-    return title;
+    options.onKontrolButtons
+            = [open, flow = m_flow](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
+                  KontrolAndSaveButtons::appendFisKaydet(
+                          c,
+                          elements,
+                          [open, flow] {
+                              if (flow)
+                                  open(flow->hedefBelge);
+                          },
+                          {.caption = QStringLiteral("Kontrol Ettim  / Kaydet"), .gapBefore = 10});
+              };
+    options.onKayitButtons
+            = [open](QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
+                  KontrolAndSaveButtons::appendSaveAs(
+                          c,
+                          elements,
+                          answer,
+                          {{QStringLiteral("irsaliye"), 10}, {QStringLiteral("fatura"), 10}},
+                          open,
+                          KontrolAndSaveButtons::SaveAsLook::plain);
+              };
 }
 
 void SayfaToplamaFisiKontrolAndSave::callonOkey()
