@@ -11,13 +11,12 @@ class ControlDispatchProgramTest : public ProgramRoadTest
 protected:
     ControlDispatchProgramTest()
     {
-        documents.dogrulamalar = {{{"reference", 9},
-                                   {"code", "S-55"},
-                                   {"attributes",
-                                    {{"siparis_reference", 55},
-                                     {"cari_kod", "C-55"},
-                                     {"karsilama_satir_sayisi", 2},
-                                     {"karsilanan_satir_sayisi", 2}}}}};
+        documents.dogrulamalar = {FakeErpDocuments::listRow(9,
+                                                            "S-55",
+                                                            {{"siparis_reference", 55},
+                                                             {"cari_kod", "C-55"},
+                                                             {"karsilama_satir_sayisi", 2},
+                                                             {"karsilanan_satir_sayisi", 2}})};
     }
     QWidget *card() const { return cardOnTop("toplamaRef", 9); }
     FakeErpDocuments documents{server};
@@ -25,14 +24,11 @@ protected:
 
 TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
 {
-    session.setPermissions(
-            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
-             {{"code", "satis.kontrol_sevk"}, {"cap", "Kontrol Sevk"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.kontrol_sevk"));
-    ASSERT_TRUE(waitForTop("SayfaSiparisKontrolSevk"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheEntry("satis",
+                                           "Satış İşlemleri",
+                                           "satis.kontrol_sevk",
+                                           "Kontrol Sevk",
+                                           "SayfaSiparisKontrolSevk"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_dogrulama"), 1);
 
@@ -41,9 +37,7 @@ TEST_F(ControlDispatchProgramTest, ACheckedPickingIsCheckedAndSavedAsAnInvoice)
                                 8000));
     EXPECT_TRUE(texts().contains("SİPARİŞ NO : S-55"));
     EXPECT_EQ(server.requestsTo("Oku/siparis_satis/55").front().field("toplamaRef"), "9");
-    tapButton("Fatura Olarak Kaydet");
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Fatura Olarak Kaydet"));
     const auto posts = server.requestsTo("FisKayit/siparis_kontrol_aktarim");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts.back().field("dosave"), "true");

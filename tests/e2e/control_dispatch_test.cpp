@@ -20,39 +20,35 @@ const QString kRead55 = QStringLiteral("Oku/siparis_satis/55");
 const QString kAktarim = QStringLiteral("FisKayit/siparis_kontrol_aktarim");
 using H = CubitForSiparisKontrolSevk;
 
-boost::json::object checkedRow(qint64 reference, const char *code, boost::json::object attributes)
-{
-    return {{"reference", reference}, {"code", code}, {"attributes", std::move(attributes)}};
-}
-
 class ControlDispatchTest : public OrderFlowTest<SayfaSiparisKontrolSevk, H>
 {
 protected:
     ControlDispatchTest()
     {
-        flow.documents.dogrulamalar = {checkedRow(9,
-                                                  "S-55",
-                                                  {{"siparis_reference", 55},
-                                                   {"cari_kod", "C-55"},
-                                                   {"cari_unvan", "Batı Ticaret"},
-                                                   {"karsilama_satir_sayisi", 5},
-                                                   {"karsilanan_satir_sayisi", 5},
-                                                   {"toplayan_kullanici_reference", 4},
-                                                   {"toplayan_kullanici_adsoyad", "Ayşe Kaya"},
-                                                   {"toplayan_kullanici_username", "ayse"},
-                                                   {"toplama_zamani", "2025-03-01 14:30:00"}}),
-                                       checkedRow(10,
-                                                  "S-56",
-                                                  {{"cari_kod", "C-56"},
-                                                   {"karsilama_satir_sayisi", "5"},
-                                                   {"karsilanan_satir_sayisi", "3"},
-                                                   {"toplayan_kullanici_reference", 0},
-                                                   {"toplayan_kullanici_username", "veli"}}),
-                                       checkedRow(11,
-                                                  "S-57",
-                                                  {{"karsilanan_satir_sayisi", 2},
-                                                   {"toplayan_kullanici_reference", "yok"},
-                                                   {"toplayan_kullanici_username", "can"}})};
+        flow.documents.dogrulamalar
+                = {FakeErpDocuments::listRow(9,
+                                             "S-55",
+                                             {{"siparis_reference", 55},
+                                              {"cari_kod", "C-55"},
+                                              {"cari_unvan", "Batı Ticaret"},
+                                              {"karsilama_satir_sayisi", 5},
+                                              {"karsilanan_satir_sayisi", 5},
+                                              {"toplayan_kullanici_reference", 4},
+                                              {"toplayan_kullanici_adsoyad", "Ayşe Kaya"},
+                                              {"toplayan_kullanici_username", "ayse"},
+                                              {"toplama_zamani", "2025-03-01 14:30:00"}}),
+                   FakeErpDocuments::listRow(10,
+                                             "S-56",
+                                             {{"cari_kod", "C-56"},
+                                              {"karsilama_satir_sayisi", "5"},
+                                              {"karsilanan_satir_sayisi", "3"},
+                                              {"toplayan_kullanici_reference", 0},
+                                              {"toplayan_kullanici_username", "veli"}}),
+                   FakeErpDocuments::listRow(11,
+                                             "S-57",
+                                             {{"karsilanan_satir_sayisi", 2},
+                                              {"toplayan_kullanici_reference", "yok"},
+                                              {"toplayan_kullanici_username", "can"}})};
     }
 
     // Opens the route and lets the loading page lead on to the search.
@@ -114,9 +110,7 @@ TEST_F(ControlDispatchTest, TheSearchListsTheCheckedPickingsByTheirAttributes)
     EXPECT_EQ(shown.count("Toplayan: "), 1);
     EXPECT_FALSE(shown.contains("2 SATIR"));
     EXPECT_FALSE(shown.contains(" SATIR"));
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "control_dispatch_search");
+    shootTheCards("control_dispatch_search");
 
     struct PickerCase
     {
@@ -159,10 +153,8 @@ TEST_F(ControlDispatchTest, ACardOpensThePickingsCheckAndBothTargetsReachTheSave
     EXPECT_EQ(flow.erp.requestsTo(kAktarim).back().field("toplama_reference"), "9");
     EXPECT_EQ(flow.erp.requestsTo(kAktarim).back().field("hedef_belge"), "irsaliye");
     EXPECT_TRUE(texts().contains("Sipariş Satır Sayısı : 2"));
-    saveScreenshot(flow.root()->window(), "control_dispatch_check");
-    ASSERT_TRUE(flow.tapBottomEntry(1));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
-    EXPECT_TRUE(h->isPageNamed(H::kDogrulamaAktarim));
+    shoot("control_dispatch_check");
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(1, H::kDogrulamaAktarim));
 
     for (const char *target : {"irsaliye", "fatura"}) {
         SCOPED_TRACE(target);

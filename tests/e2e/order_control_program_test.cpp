@@ -18,14 +18,11 @@ protected:
 
 TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocument)
 {
-    session.setPermissions(
-            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
-             {{"code", "satis.siparis_kontrol"}, {"cap", "Sipariş Kontrol"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.siparis_kontrol"));
-    ASSERT_TRUE(waitForTop("SayfaSiparisKontrol"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheEntry("satis",
+                                           "Satış İşlemleri",
+                                           "satis.siparis_kontrol",
+                                           "Sipariş Kontrol",
+                                           "SayfaSiparisKontrol"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pickingCard() != nullptr; }, 8000));
     EXPECT_EQ(server.requestsTo("Listele/siparis_toplama").front().field("filter_template"),
               "kayitli");
@@ -55,18 +52,12 @@ TEST_F(OrderControlProgramTest, APickingIsReadAgainCheckedAndSavedAsAControlDocu
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("K-31"); }, 8000));
 
     // A product read against the order on the scanning page's own field.
-    tapEntry("Ürün Okuma");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
-    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun7Barcode));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(
+            readOnTheScanningPage(QString::fromUtf8(FakeErpDocuments::urun7Barcode)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("Kaydet"); }, 8000));
 
     tapEntry("Kontrol");
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return buttonCaptioned("Doğrulama Fişi Olarak Kaydet") != nullptr; }, 8000));
-    tapButton("Doğrulama Fişi Olarak Kaydet");
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Doğrulama Fişi Olarak Kaydet"));
     const auto posts = server.requestsTo("FisKayit/siparis_dogrulama");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts.front().field("hedef_belge"), "irsaliye");

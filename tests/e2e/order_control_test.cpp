@@ -71,20 +71,20 @@ protected:
 
 TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
 {
-    flow.documents.kayitliToplamalar.push_back({{"reference", 901},
-                                                {"code", "S-102"},
-                                                {"attributes",
-                                                 {{"siparis_reference", 102},
-                                                  {"cari_kod", "C-22"},
-                                                  {"cari_unvan", "Güney Gıda"},
-                                                  {"karsilama_satir_sayisi", 12},
-                                                  {"karsilanan_satir_sayisi", 7}}}});
-    flow.documents.kayitliToplamalar.push_back({{"reference", 902},
-                                                {"code", "S-103"},
-                                                {"attributes",
-                                                 {{"siparis_reference", 103},
-                                                  {"karsilama_satir_sayisi", 12},
-                                                  {"karsilanan_satir_sayisi", 12}}}});
+    flow.documents.kayitliToplamalar.push_back(
+            FakeErpDocuments::listRow(901,
+                                      "S-102",
+                                      {{"siparis_reference", 102},
+                                       {"cari_kod", "C-22"},
+                                       {"cari_unvan", "Güney Gıda"},
+                                       {"karsilama_satir_sayisi", 12},
+                                       {"karsilanan_satir_sayisi", 7}}));
+    flow.documents.kayitliToplamalar.push_back(
+            FakeErpDocuments::listRow(902,
+                                      "S-103",
+                                      {{"siparis_reference", 103},
+                                       {"karsilama_satir_sayisi", 12},
+                                       {"karsilanan_satir_sayisi", 12}}));
     H *h = open();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Satış Siparişi Kontrolü");
@@ -112,9 +112,7 @@ TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
                              "12 SATIR"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(SayfaSiparisKontrolArama::satirSayisiText({}), " SATIR");
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "order_control_search");
+    shootTheCards("order_control_search");
 
     // The detailed tab keeps the field: no search until a submit, which sends the filter.
     ASSERT_TRUE(flow.tapBottomEntry(1));
@@ -283,14 +281,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     const double full = readTotal(*h);
 
     // A scan on the summary moves to the scanning page and is read a second later.
-    flow.wedge(FakeErpDocuments::urun7Barcode);
-    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
-    EXPECT_EQ(h->getMenuIndex(), 2);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
-    flow.clock.advance(1000);
-    ASSERT_TRUE(waitFor("Listele/Urun", 1));
-    EXPECT_EQ(flow.erp.requestsTo("Listele/Urun").front().field("smart"), "true");
+    ASSERT_NO_FATAL_FAILURE(scanIsSearchedASecondLater(FakeErpDocuments::urun7Barcode));
     // Every line is full, and still the read is taken.
     ASSERT_TRUE(QTest::qWaitFor([&] { return readTotal(*h) == full + 1; }, 5000));
     settleWidgets();
@@ -304,7 +295,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     waitFor("Oku/urun/7", 1);
     QTest::qWait(200);
     settleWidgets();
-    saveScreenshot(flow.root()->window(), "order_control_scanning");
+    shoot("order_control_scanning");
 
     // The same code again counts on the reading under edit, without the server.
     flow.wedge(FakeErpDocuments::urun7Barcode);
@@ -317,9 +308,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
     scan = scanningPage();
     ASSERT_NE(scan, nullptr);
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
 
     struct Scan
     {
@@ -426,9 +415,7 @@ TEST_F(OrderControlTest, LinksDoubleTapsAndSlideActionsOpenOrEmptyTheirLines)
     EXPECT_FALSE(h->openedFromList);
     EXPECT_EQ(readingCount(line13), 1);
     EXPECT_EQ(line13->getKarsilamaSatiriForEdit(true)->miktar, 0);
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
 
     // "Düzenle" lists the readings and adds none; "Sil" takes them and keeps the line.
     const int readings = readingCount(line12);
@@ -437,9 +424,7 @@ TEST_F(OrderControlTest, LinksDoubleTapsAndSlideActionsOpenOrEmptyTheirLines)
     EXPECT_TRUE(h->openedFromList);
     EXPECT_TRUE(texts().contains("Okuma Listesi"));
     EXPECT_EQ(readingCount(line12), readings);
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
     scan->lineList()->params().onDelete(line12);
     settleWidgets();
     EXPECT_EQ(line12->getKarsilananMiktar(), 0);
@@ -485,11 +470,9 @@ TEST_F(OrderControlTest, TheChosenCarrierShowsAsACardAndTravelsInTheCheck)
     EXPECT_EQ(h->fis().tasiyici->reference, 31);
     EXPECT_EQ(buttonNamed("Taşıyıcı Firma"), nullptr);
     EXPECT_TRUE(texts().contains("K-31"));
-    saveScreenshot(flow.root()->window(), "order_control_summary_carrier");
+    shoot("order_control_summary_carrier");
 
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor(kSave, 1));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck(kSave));
     const JsonMap fis = UtilForString::getAsMap(flow.erp.requestsTo(kSave).front().field("fis"));
     const JsonMap carrier = UtilForMap::getAsDynamicMap(fis, "tasiyici");
     EXPECT_EQ(UtilForMap::getAsInt(carrier, "reference", 0), 31);
@@ -501,15 +484,9 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openPicking();
-    ASSERT_TRUE(flow.tapBottomEntry(4));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
-    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(4, H::kSiparisInfo));
 
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf(kSave), 0);
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor(kSave, 1));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck(kSave));
     const FakeErpRequest check = flow.erp.requestsTo(kSave).front();
     EXPECT_EQ(check.field("hedef_belge"), "irsaliye");
     EXPECT_EQ(check.field("dosave"), "false");
@@ -521,7 +498,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     EXPECT_NE(buttonNamed("İrsaliye Olarak Kaydet"), nullptr);
     EXPECT_NE(buttonNamed("Fatura Olarak Kaydet"), nullptr);
     EXPECT_EQ(buttonNamed("Menüye Geri Dön"), nullptr);
-    saveScreenshot(flow.root()->window(), "order_control_check");
+    shoot("order_control_check");
 
     // A new size is a new build of the check.
     flow.fixture->root->resize(460, 690);
@@ -530,13 +507,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     ASSERT_TRUE(waitFor(kSave, 2));
 
     // Saved as an invoice, then back: the new check names the invoice.
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonNamed("Fatura Olarak Kaydet") != nullptr; }, 5000));
-    tap(buttonNamed("Fatura Olarak Kaydet"));
-    EXPECT_TRUE(h->isPageNamed(H::kKayit));
-    EXPECT_EQ(h->getMenuIndex(), 4);
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor(kSave, 3));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Fatura Olarak Kaydet", kSave, 3));
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("dosave"), "true");
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("hedef_belge"), "fatura");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Menüye Geri Dön") != nullptr; }, 5000));
@@ -546,9 +517,7 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
     flow.fixture->root->resize(450, 700);
     h->refreshScreen();
     settleWidgets();
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf(kSave), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond(kSave, 3));
     AppErrorHandler::detach(h->onGoBack(screen), "test");
     settleWidgets();
     EXPECT_TRUE(h->isPageNamed(H::kKontrol));
@@ -567,12 +536,8 @@ TEST_F(OrderControlTest, TheCheckOffersTheServersTargetsAndEachSavePostsOnce)
             [&] { return buttonNamed("Doğrulama Fişi Olarak Kaydet") != nullptr; }, 5000));
     EXPECT_NE(buttonNamed("İrsaliye Olarak Kaydet"), nullptr);
     EXPECT_EQ(buttonNamed("Fatura Olarak Kaydet"), nullptr);
-    tap(buttonNamed("Doğrulama Fişi Olarak Kaydet"));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor(kSave, 6));
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf(kSave), 6);
+    ASSERT_NO_FATAL_FAILURE(saveWith("Doğrulama Fişi Olarak Kaydet", kSave, 6));
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond(kSave, 6));
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("hedef_belge"), "fis");
     EXPECT_EQ(flow.erp.requestsTo(kSave).back().field("dosave"), "true");
 

@@ -71,14 +71,11 @@ TEST_F(OrderPickingTest, StartListsTheOpenOrdersOnceAndShowsTheirCards)
     EXPECT_EQ(flow.app().currentStatus, "Sipariş Toplama");
     ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf("Listele/siparis_satis"), 1);
+    ASSERT_NO_FATAL_FAILURE(expectTheOpenOrdersAsked("Listele/siparis_satis", "siparis_toplama"));
     const FakeErpRequest list = flow.erp.requestsTo("Listele/siparis_satis").front();
-    EXPECT_EQ(list.field("filter_template"), "acik_siparisler");
-    EXPECT_EQ(list.field("template"), "lupradin");
-    EXPECT_EQ(list.field("source"), "siparis_toplama");
     EXPECT_TRUE(list.hasField("donem"));
     EXPECT_TRUE(list.hasField("ambar"));
     EXPECT_FALSE(list.hasField("searchtext"));
-    EXPECT_FALSE(list.hasField("fisno"));
 
     const QStringList shown = texts();
     EXPECT_TRUE(shown.contains("1/7"));
@@ -88,10 +85,7 @@ TEST_F(OrderPickingTest, StartListsTheOpenOrdersOnceAndShowsTheirCards)
     EXPECT_TRUE(shown.contains("1 SATIR / 4 SATIR"));
     EXPECT_TRUE(shown.contains("TOPLANDI ayse @ 10:42"));
     EXPECT_NE(buttonNamed("TALEPLERE GİT"), nullptr);
-    // The cards slide in one after another: their delays run on the test's clock.
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "order_picking_search");
+    shootTheCards("order_picking_search");
 
     // Without the transfer rights the notice stays hidden.
     flow.grant({});
@@ -111,17 +105,11 @@ TEST_F(OrderPickingTest, DetailedSearchSendsTheFilterAndTheThirdTabLeadsBackToTh
     auto *search = page<SayfaSiparisArama>();
     ASSERT_NE(search, nullptr);
     SayfaSiparisAramaState &state = search->pageState();
-    state.dateRangeFilter = DateTimeRange{QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
-                                          QDateTime(QDate(2025, 3, 5), QTime(23, 59))};
-    state.fisnoFilter = "S12";
-    state.cariFilter = "ABC";
+    setTheDetailedFilter(state);
     QTest::keyClick(search->searchField()->findChild<QLineEdit *>(), Qt::Key_Return);
     ASSERT_TRUE(waitFor("Listele/siparis_satis", 3));
     const FakeErpRequest detailed = flow.erp.requestsTo("Listele/siparis_satis").back();
-    EXPECT_EQ(detailed.field("fisno"), "S12");
-    EXPECT_EQ(detailed.field("cari"), "ABC");
-    EXPECT_EQ(detailed.field("date_start"), "2025-03-01");
-    EXPECT_EQ(detailed.field("date_end"), "2025-03-05");
+    expectTheDetailedFilter(detailed);
     // The field clears itself after the submit, and with it the filter.
     EXPECT_TRUE(state.fisnoFilter.isEmpty());
     EXPECT_FALSE(state.dateRangeFilter.has_value());
@@ -209,7 +197,7 @@ TEST_F(OrderPickingTest, AGrantedClaimOpensTheSummary)
     EXPECT_EQ(flow.app().currentStatus, "Sipariş Toplama");
     EXPECT_EQ(flow.app().subPage, "S-101");
     EXPECT_EQ(flow.app().objectReference, 101);
-    saveScreenshot(flow.root()->window(), "order_picking_summary");
+    shoot("order_picking_summary");
 }
 
 TEST_F(OrderPickingTest, ARefusedClaimKeepsTheSearchPage)
@@ -240,15 +228,7 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
 
     openOrder();
-    flow.wedge(FakeErpDocuments::urun7Barcode);
-    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
-    flow.clock.advance(1000);
-    ASSERT_TRUE(waitFor("Listele/Urun", 1));
-    const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
-    EXPECT_EQ(search.field("smart"), "true");
-    EXPECT_EQ(search.field("searchtext"), FakeErpDocuments::urun7Barcode);
+    ASSERT_NO_FATAL_FAILURE(scanIsSearchedASecondLater(FakeErpDocuments::urun7Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
     settleWidgets();
     const auto line = h->getSatirForEdit();
@@ -257,7 +237,7 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     ASSERT_NE(reading, nullptr);
     const double before = reading->miktar;
     EXPECT_GT(before, 0);
-    saveScreenshot(flow.root()->window(), "order_picking_editor");
+    shoot("order_picking_editor");
 
     // The same barcode again counts up on the reading, without the server.
     flow.wedge(FakeErpDocuments::urun7Barcode);
@@ -269,13 +249,12 @@ TEST_F(OrderPickingTest, ScansFindTheirLinesCountUpAndSetTheShelf)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->miktarField()->text(), UtilForMath::asCleanString(before + 1));
     EXPECT_TRUE(texts().contains(reading->getMiktarWithBirim())) << qPrintable(texts().join('|'));
-    saveScreenshot(flow.root()->window(), "order_picking_editor_counted");
+    shoot("order_picking_editor_counted");
 
     // The order's warehouse wants shelf places: a counted reading without one keeps the page.
     sink->shown.clear();
-    ASSERT_TRUE(flow.tapBottomEntry(0));
-    EXPECT_TRUE(said().contains("Miktar Dolu İken Raf Yeri Boş Olamaz"));
-    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(
+            0, H::kUrunOkutma, QStringLiteral("Miktar Dolu İken Raf Yeri Boş Olamaz")));
 
     // Another product from a list of found ones is refused while the reading lacks its shelf.
     flow.wedge("U-8");
@@ -311,7 +290,7 @@ TEST_F(OrderPickingTest, ShelfAndUnknownScansWithoutALineUnderEdit)
     ASSERT_TRUE(flow.tapBottomEntry(2));
     ASSERT_NE(page<SayfaSiparisUrunOkutma>(), nullptr);
     ASSERT_NE(page<SayfaSiparisUrunOkutma>()->lineList(), nullptr);
-    saveScreenshot(flow.root()->window(), "order_picking_lines");
+    shoot("order_picking_lines");
 
     struct Scan
     {
@@ -354,9 +333,7 @@ TEST_F(OrderPickingTest, LinesOpenByDoubleTapReadingsListLinkAndSort)
     EXPECT_FALSE(h->openedFromList);
     EXPECT_EQ(line12->getKarsilamaSatiriForEdit(true)->miktar, 0);
     EXPECT_NE(scan->editor(), nullptr);
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
 
     // "Düzenle" lists the line's readings; "Sil" takes them and keeps the line.
     line12->addKarsilamaSatiri({.miktar = 2});
@@ -364,9 +341,7 @@ TEST_F(OrderPickingTest, LinesOpenByDoubleTapReadingsListLinkAndSort)
     settleWidgets();
     EXPECT_TRUE(h->openedFromList);
     EXPECT_TRUE(texts().contains("Okuma Listesi"));
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
     scan->lineList()->params().onDelete(line12);
     settleWidgets();
     EXPECT_EQ(line12->getKarsilananMiktar(), 0);
@@ -412,13 +387,8 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openOrder();
-    ASSERT_TRUE(flow.tapBottomEntry(4));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 0);
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 1));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(4, H::kSiparisInfo));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck("FisKayit/siparis_toplama"));
     const FakeErpRequest check = flow.erp.requestsTo("FisKayit/siparis_toplama").front();
     EXPECT_EQ(check.field("hedef_belge"), "fis");
     EXPECT_EQ(check.field("reference"), "101");
@@ -427,11 +397,10 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     EXPECT_TRUE(check.field("fis").contains("S-101"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
     EXPECT_EQ(buttonNamed("İrsaliye Olarak Kaydet"), nullptr);
-    saveScreenshot(flow.root()->window(), "order_picking_check");
+    shoot("order_picking_check");
 
     sink->shown.clear();
-    ASSERT_TRUE(flow.tapBottomEntry(4));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(4, H::kKontrol));
 
     // A publish while the check shows asks again.
     h->refreshScreen();
@@ -439,11 +408,7 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 2));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
-    tap(buttonNamed("Fiş Kaydet"));
-    EXPECT_TRUE(h->isPageNamed(H::kKayit));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 3));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Fiş Kaydet", "FisKayit/siparis_toplama", 3));
     const FakeErpRequest save = flow.erp.requestsTo("FisKayit/siparis_toplama").back();
     EXPECT_EQ(save.field("dosave"), "true");
     EXPECT_EQ(save.field("hedef_belge"), "fis");
@@ -456,13 +421,9 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
     h->refreshScreen();
     flow.fixture->root->resize(460, 690);
     settleWidgets();
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("FisKayit/siparis_toplama"), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond("FisKayit/siparis_toplama", 3));
 
-    tap(buttonNamed("İrsaliye Olarak Kaydet"));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("FisKayit/siparis_toplama", 4));
+    ASSERT_NO_FATAL_FAILURE(saveWith("İrsaliye Olarak Kaydet", "FisKayit/siparis_toplama", 4));
     const FakeErpRequest again = flow.erp.requestsTo("FisKayit/siparis_toplama").back();
     EXPECT_EQ(again.field("dosave"), "true");
     EXPECT_EQ(again.field("hedef_belge"), "irsaliye");
@@ -471,21 +432,19 @@ TEST_F(OrderPickingTest, CheckThenSaveThenSaveAsWaybill)
 TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
 {
     flow.grant({"pref.toplamayi_sil"});
-    // Rows of a standard list: what is not the code and the reference sits in "attributes".
-    flow.documents.toplamaKayitlari = {{{"reference", 900},
-                                        {"code", "S-101"},
-                                        {"attributes",
+    flow.documents.toplamaKayitlari
+            = {FakeErpDocuments::listRow(900,
+                                         "S-101",
                                          {{"siparis_reference", 101},
                                           {"toplayan_kullanici_reference", FakeErpSession::userRef},
                                           {"toplayan_kullanici_username", "demo"},
                                           {"cari_unvan", "Kuzey Market"},
-                                          {"karsilanan_satir_sayisi", "2"}}}},
-                                       {{"reference", 901},
-                                        {"code", "S-300"},
-                                        {"attributes",
+                                          {"karsilanan_satir_sayisi", "2"}}),
+               FakeErpDocuments::listRow(901,
+                                         "S-300",
                                          {{"siparis_reference", 300},
                                           {"toplayan_kullanici_reference", 60},
-                                          {"toplayan_kullanici_username", "ayse"}}}}};
+                                          {"toplayan_kullanici_username", "ayse"}})};
     flow.documents.toplamaRows = FakeErpDocuments::toplama5Rows();
     H *h = open();
     ASSERT_NE(h, nullptr);

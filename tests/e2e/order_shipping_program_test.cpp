@@ -15,14 +15,8 @@ protected:
 
 TEST_F(OrderShippingProgramTest, AnOrderIsCheckedAndSavedAsAWaybill)
 {
-    session.setPermissions(
-            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
-             {{"code", "satis.siparis_sevk"}, {"cap", "Sipariş Sevk"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.siparis_sevk"));
-    ASSERT_TRUE(waitForTop("SayfaSiparisSevk"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheEntry(
+            "satis", "Satış İşlemleri", "satis.siparis_sevk", "Sipariş Sevk", "SayfaSiparisSevk"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/siparis_satis"), 1);
     EXPECT_EQ(server.requestsTo("Listele/siparis_satis").front().field("source"), "siparis_sevk");
@@ -32,11 +26,7 @@ TEST_F(OrderShippingProgramTest, AnOrderIsCheckedAndSavedAsAWaybill)
     EXPECT_EQ(server.requestsTo("Oku/siparis_satis/101").front().field("fisToplanacak"), "true");
 
     tapEntry("Kontrol");
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return buttonCaptioned("İrsaliye Olarak Kaydet") != nullptr; }, 8000));
-    tapButton("İrsaliye Olarak Kaydet");
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(saveWith("İrsaliye Olarak Kaydet"));
     const auto posts = server.requestsTo("FisKayit/siparis_sevk");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts.front().field("dosave"), "false");

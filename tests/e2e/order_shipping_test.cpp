@@ -42,7 +42,7 @@ boost::json::object checkedPicking(qint64 reference, std::optional<qint64> order
                                    {"karsilanan_satir_sayisi", 2}};
     if (order)
         attributes["siparis_reference"] = *order;
-    return {{"reference", reference}, {"code", "S-55"}, {"attributes", attributes}};
+    return FakeErpDocuments::listRow(reference, "S-55", std::move(attributes));
 }
 
 class OrderShippingTest : public OrderFlowTest<SayfaSiparisSevk, H>
@@ -141,10 +141,8 @@ TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFi
     EXPECT_EQ(flow.app().currentStatus, "Sevk İşlemleri");
     ASSERT_TRUE(settleRequests());
     ASSERT_EQ(flow.erp.countOf(kSearch), 1);
+    ASSERT_NO_FATAL_FAILURE(expectTheOpenOrdersAsked(kSearch, "siparis_sevk"));
     const FakeErpRequest first = flow.erp.requestsTo(kSearch).front();
-    EXPECT_EQ(first.field("filter_template"), "acik_siparisler");
-    EXPECT_EQ(first.field("template"), "lupradin");
-    EXPECT_EQ(first.field("source"), "siparis_sevk");
     for (const char *absent : {"searchtext", "fisno", "cari", "date_start"})
         EXPECT_FALSE(first.hasField(QString::fromLatin1(absent))) << absent;
     for (const char *text : {"SİPARİŞ SEVK", "Lütfen Sevk İçin Siparişi Seçiniz", "Sipariş Arama"})
@@ -158,20 +156,14 @@ TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFi
     auto *search = page<SayfaSiparisSevkArama>();
     ASSERT_NE(search, nullptr);
     SayfaSiparisAramaState &state = search->pageState();
-    state.dateRangeFilter = DateTimeRange{QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
-                                          QDateTime(QDate(2025, 3, 5), QTime(23, 59))};
-    state.fisnoFilter = "S12";
-    state.cariFilter = "ABC";
+    setTheDetailedFilter(state);
     auto *edit = search->searchField()->findChild<QLineEdit *>();
     ASSERT_NE(edit, nullptr);
     edit->setText("x");
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(waitFor(kSearch, 2));
     const FakeErpRequest detailed = flow.erp.requestsTo(kSearch).back();
-    EXPECT_EQ(detailed.field("fisno"), "S12");
-    EXPECT_EQ(detailed.field("cari"), "ABC");
-    EXPECT_EQ(detailed.field("date_start"), "2025-03-01");
-    EXPECT_EQ(detailed.field("date_end"), "2025-03-05");
+    expectTheDetailedFilter(detailed);
     EXPECT_EQ(detailed.field("searchtext"), "x");
     EXPECT_EQ(detailed.field("filter_template"), "acik_siparisler");
     EXPECT_TRUE(edit->text().isEmpty());
@@ -225,10 +217,7 @@ TEST_F(OrderShippingTest, CardsCountTheLinesAndNameThePickerWhoseOrderIsRefused)
                              "ali @ 2025-03-01 14:30"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(shown.count("Toplayan: "), 1);
-    // The cards slide in first.
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "order_shipping_search");
+    shootTheCards("order_shipping_search");
 
     flow.app().loginData.userRef = 9;
     tap(orderCard(1));
@@ -268,9 +257,7 @@ TEST_F(OrderShippingTest, TheDirectRoadChecksAndSavesAsTheServerOffers)
     EXPECT_TRUE(texts().contains("Satır Sayısı : 2"));
 
     // "Kayıt" is reached only through the check's buttons.
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
-    EXPECT_TRUE(h->isPageNamed(H::kKontrol));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(3, H::kKontrol));
 
     // Without either flag the check offers no save; with only the invoice, only that one.
     flow.documents.sevkIrsaliyeButonu = false;
@@ -354,9 +341,7 @@ TEST_F(OrderShippingTest, ACheckedPickingIsTransferredToItsOwnCheckAndSave)
     flow.clock.advance(300);
     QTest::qWait(600);
     rows.at(0)->open();
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "order_shipping_checked_picks");
+    shootTheCards("order_shipping_checked_picks");
 
     // A row that names no order does nothing.
     flow.erp.clearRequests();
@@ -386,11 +371,10 @@ TEST_F(OrderShippingTest, ACheckedPickingIsTransferredToItsOwnCheckAndSave)
     EXPECT_EQ(check.field("dosave"), "false");
     EXPECT_TRUE(texts().contains("Sipariş Satır Sayısı : 2"));
     EXPECT_FALSE(texts().contains("SİPARİŞ SEVK"));
-    saveScreenshot(flow.root()->window(), "order_shipping_check_answer");
+    shoot("order_shipping_check_answer");
 
-    ASSERT_TRUE(flow.tapBottomEntry(1));
-    EXPECT_TRUE(said().contains("Lütfen kontrol ekranından işlem yapınız."));
-    EXPECT_TRUE(h->isPageNamed(H::kToplamaAktar));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(
+            1, H::kToplamaAktar, QStringLiteral("Lütfen kontrol ekranından işlem yapınız.")));
 
     tap(buttonNamed("İrsaliye Olarak Kaydet"));
     ASSERT_TRUE(h->isPageNamed(H::kToplamaAktarKayit));

@@ -15,14 +15,8 @@ protected:
 
 TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
 {
-    session.setPermissions(
-            {{{"code", "satis"}, {"cap", "Satış İşlemleri"}, {"level", 1}},
-             {{"code", "satis.toplama_fisi"}, {"cap", "Toplama Fişi"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("satis", "satis.toplama_fisi"));
-    ASSERT_TRUE(waitForTop("SayfaToplamaFisi"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheEntry(
+            "satis", "Satış İşlemleri", "satis.toplama_fisi", "Toplama Fişi", "SayfaToplamaFisi"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return slipCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("Listele/toplama_fisi"), 1);
 
@@ -50,11 +44,7 @@ TEST_F(PickingSlipProgramTest, ASlipIsClaimedReadWrittenCheckedAndSaved)
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Kaydet") == nullptr; }, 8000));
 
     tapEntry("Kontrol");
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return buttonCaptioned("Kontrol Ettim  / Kaydet") != nullptr; }, 8000));
-    tapButton("Kontrol Ettim  / Kaydet");
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Kontrol Ettim  / Kaydet"));
     const auto posts = server.requestsTo("ToplamaFisi/FisKayit");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts.back().field("dosave"), "true");

@@ -88,20 +88,14 @@ TEST_F(PickingSlipTest, TheSearchListsSlipsAsHtmlCardsAndKeepsItsFiltersOnlyForT
     H *h = open();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(flow.app().currentStatus, "Toplama Fişi");
-    const FakeErpRequest list = flow.erp.requestsTo("Listele/toplama_fisi").front();
-    EXPECT_EQ(list.field("filter_template"), "acik_siparisler");
-    EXPECT_EQ(list.field("template"), "lupradin");
-    EXPECT_EQ(list.field("source"), "siparis_toplama");
-    EXPECT_FALSE(list.hasField("fisno"));
+    ASSERT_NO_FATAL_FAILURE(expectTheOpenOrdersAsked("Listele/toplama_fisi", "siparis_toplama"));
     const QStringList shown = texts();
     EXPECT_TRUE(shown.contains("2/9"));
     EXPECT_TRUE(shown.contains("1. Fiş No : TF-345"));
     EXPECT_TRUE(shown.contains("2. Fiş No : TF-346"));
     EXPECT_TRUE(shown.contains("Bekleyen 1 adet ambar transferi  talebiniz vardır"));
     EXPECT_NE(buttonNamed("TALEPLERE GİT"), nullptr);
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "picking_slip_search");
+    shootTheCards("picking_slip_search");
 
     // Tab 1: Enter sends the filter and then clears it; the search icon keeps it.
     ASSERT_TRUE(flow.tapBottomEntry(1));
@@ -109,24 +103,15 @@ TEST_F(PickingSlipTest, TheSearchListsSlipsAsHtmlCardsAndKeepsItsFiltersOnlyForT
     auto *search = page<SayfaToplamaFisiArama>();
     ASSERT_NE(search, nullptr);
     SayfaToplamaFisiAramaState &state = search->pageState();
-    const auto setFilter = [&state] {
-        state.dateRangeFilter = DateTimeRange{QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
-                                              QDateTime(QDate(2025, 3, 5), QTime(23, 59))};
-        state.fisnoFilter = "S12";
-        state.cariFilter = "ABC";
-    };
-    setFilter();
+    setTheDetailedFilter(state);
     QTest::keyClick(search->searchField()->barcodeFocusNode(), Qt::Key_Return);
     ASSERT_TRUE(waitFor("Listele/toplama_fisi", 3));
     const FakeErpRequest detailed = flow.erp.requestsTo("Listele/toplama_fisi").back();
-    EXPECT_EQ(detailed.field("fisno"), "S12");
-    EXPECT_EQ(detailed.field("cari"), "ABC");
-    EXPECT_EQ(detailed.field("date_start"), "2025-03-01");
-    EXPECT_EQ(detailed.field("date_end"), "2025-03-05");
+    expectTheDetailedFilter(detailed);
     EXPECT_TRUE(state.fisnoFilter.isEmpty());
     EXPECT_FALSE(state.dateRangeFilter.has_value());
     ASSERT_TRUE(idle());
-    setFilter();
+    setTheDetailedFilter(state);
     search->searchField()->barcodeFocusNode()->setText("TF");
     search->searchField()->searchButton()->click();
     ASSERT_TRUE(waitFor("Listele/toplama_fisi", 4));
@@ -180,7 +165,7 @@ TEST_F(PickingSlipTest, ATapReadsClaimsAndOpensTheSlipWhileARowWithAnErrorLoadsN
     EXPECT_EQ(h->kaynakAmbar()->reference, D::ambar4);
     flow.clock.advance(500);
     QTest::qWait(400);
-    saveScreenshot(flow.root()->window(), "picking_slip_summary");
+    shoot("picking_slip_summary");
 }
 
 TEST_F(PickingSlipTest, ASlipWithoutVoucherNumberIsClaimedWithoutStatusOrWarehouse)
@@ -239,7 +224,7 @@ TEST_F(PickingSlipTest, OrdersTabNeedsTheRightAndMakesASlipFromAnOrder)
     EXPECT_TRUE(screen->currentPage()->findChild<QWidget *>("yetkiYok") != nullptr);
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(flow.erp.countOf("Listele/siparis_satis"), 0);
-    saveScreenshot(flow.root()->window(), "picking_slip_orders_without_right");
+    shoot("picking_slip_orders_without_right");
 
     // The order search carries the filter last set on tab 1.
     flow.grant({"satis.siparis_topla"});
@@ -367,10 +352,7 @@ TEST_F(PickingSlipTest, TheDefaultShelfIsChosenScannedAndClearedAndEachChoiceRel
 
     // A shelf barcode with no line under edit sets it too.
     AppErrorHandler::detach(h->onBarcodeReaderSubmit(screen, "-"), "test");
-    flow.wedge(QString::fromUtf8(D::stokYeri55Code));
-    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
-    flow.clock.advance(1000);
-    ASSERT_TRUE(waitFor("Listele/Urun", 1));
+    ASSERT_NO_FATAL_FAILURE(scanIsSearchedASecondLater(QString::fromUtf8(D::stokYeri55Code)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return h->fis().getDefaultStokyeriRef() == D::stokYeri55; },
                                 5000));
     EXPECT_TRUE(said().contains("Stok Yeri Seçildi : A-01"));
@@ -404,7 +386,7 @@ TEST_F(PickingSlipTest, AReadingIsWrittenThenTheSlipIsReadAgainAndARefusalKeepsT
     EXPECT_TRUE(h->isSatirDuzenleniyor());
     EXPECT_EQ(line(D::satir12)->getKarsilamaSatiriForEdit(true), reading);
     EXPECT_EQ(reading->miktar, 2);
-    saveScreenshot(flow.root()->window(), "picking_slip_editor");
+    shoot("picking_slip_editor");
 
     // Accepted: the body, then the slip read under its type string, and the editor closes.
     flow.documents.satirYazRedMesajlari = {};
@@ -561,9 +543,7 @@ TEST_F(PickingSlipTest, CheckSaveAndSaveAsWaybillPostOncePerStep)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openSlip();
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("ToplamaFisi/FisKayit", 1));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck("ToplamaFisi/FisKayit"));
     const FakeErpRequest check = flow.erp.requestsTo("ToplamaFisi/FisKayit").front();
     EXPECT_EQ(check.field("hedef_belge"), "fis");
     EXPECT_EQ(check.field("dosave"), "false");
@@ -571,12 +551,9 @@ TEST_F(PickingSlipTest, CheckSaveAndSaveAsWaybillPostOncePerStep)
     EXPECT_TRUE(check.field("fis").contains("TF-345"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Kontrol Ettim  / Kaydet"); }, 5000));
     EXPECT_TRUE(texts().contains("TOPLAMA FİŞİ : TF-345"));
-    saveScreenshot(flow.root()->window(), "picking_slip_check");
+    shoot("picking_slip_check");
 
-    tap(buttonNamed("Kontrol Ettim  / Kaydet"));
-    EXPECT_TRUE(h->isPageNamed(H::kKayit));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("ToplamaFisi/FisKayit", 2));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Kontrol Ettim  / Kaydet", "ToplamaFisi/FisKayit", 2));
     EXPECT_EQ(flow.erp.requestsTo("ToplamaFisi/FisKayit").back().field("dosave"), "true");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("İrsaliye Olarak Kaydet"); }, 5000));
 
@@ -584,13 +561,9 @@ TEST_F(PickingSlipTest, CheckSaveAndSaveAsWaybillPostOncePerStep)
     AppErrorHandler::detach(h->toplamaFisiniYenile(screen), "test");
     ASSERT_TRUE(waitFor("Oku/kavrento_toplama_fisi/345", 1));
     ASSERT_TRUE(idle());
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("ToplamaFisi/FisKayit"), 2);
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond("ToplamaFisi/FisKayit", 2));
 
-    tap(buttonNamed("İrsaliye Olarak Kaydet"));
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("ToplamaFisi/FisKayit", 3));
+    ASSERT_NO_FATAL_FAILURE(saveWith("İrsaliye Olarak Kaydet", "ToplamaFisi/FisKayit", 3));
     const FakeErpRequest again = flow.erp.requestsTo("ToplamaFisi/FisKayit").back();
     EXPECT_EQ(again.field("dosave"), "true");
     EXPECT_EQ(again.field("hedef_belge"), "irsaliye");
@@ -662,19 +635,18 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
 {
     flow.grant({"pref.toplamayi_sil"});
     flow.documents.aktifToplamaFisleri
-            = {{{"reference", D::toplamaFisi345},
-                {"code", "TF-345"},
-                {"attributes",
-                 {{"toplayan_kullanici_reference", FakeErpSession::userRef},
-                  {"toplayan_kullanici_username", "demo"},
-                  {"cari_unvan", "Kuzey Market"},
-                  {"siparis_zamani", "2024-03-06 08:40:00.000"},
-                  {"karsilanan_satir_sayisi", "1"}}}},
-               {{"reference", 0}, {"code", "TF-0"}, {"attributes", boost::json::object()}},
-               {{"reference", D::toplamaFisi346},
-                {"code", "TF-346"},
-                {"attributes",
-                 {{"toplayan_kullanici_reference", 60}, {"toplayan_kullanici_username", "ayse"}}}}};
+            = {D::listRow(D::toplamaFisi345,
+                          "TF-345",
+                          {{"toplayan_kullanici_reference", FakeErpSession::userRef},
+                           {"toplayan_kullanici_username", "demo"},
+                           {"cari_unvan", "Kuzey Market"},
+                           {"siparis_zamani", "2024-03-06 08:40:00.000"},
+                           {"karsilanan_satir_sayisi", "1"}}),
+               D::listRow(0, "TF-0"),
+               D::listRow(D::toplamaFisi346,
+                          "TF-346",
+                          {{"toplayan_kullanici_reference", 60},
+                           {"toplayan_kullanici_username", "ayse"}})};
     H *h = open();
     ASSERT_NE(h, nullptr);
     const auto activeTab = [&]() -> SayfaToplamaFisiArama * {

@@ -22,14 +22,11 @@ protected:
 
 TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
 {
-    session.setPermissions(
-            {{{"code", "transfer"}, {"cap", "Transfer İşlemleri"}, {"level", 1}},
-             {{"code", "transfer.talep"}, {"cap", "Talep Karşılama"}, {"level", 1}}});
-    startApp();
-    walkToTheHomeMenu();
-
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("transfer", "transfer.talep"));
-    ASSERT_TRUE(waitForTop("SayfaTalepToplama"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheEntry("transfer",
+                                           "Transfer İşlemleri",
+                                           "transfer.talep",
+                                           "Talep Karşılama",
+                                           "SayfaTalepToplama"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestCard() != nullptr; }, 8000));
     EXPECT_EQ(server.countOf("TalepAmbar/Liste"), 1);
     EXPECT_TRUE(texts().contains("Talep Karşılama"));
@@ -42,11 +39,8 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
             QTest::qWaitFor([&] { return server.countOf("TalepAmbar/Html/Satir") == 1; }, 8000));
 
     // The reading page's own field reads the product against its request line.
-    ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
-    tapEntry("Ürün Okuma");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
-    typeAndEnter(visibleEdit(), QString::fromUtf8(FakeErpDocuments::urun10Barcode));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(
+            readOnTheScanningPage(QString::fromUtf8(FakeErpDocuments::urun10Barcode)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("1/5"); }, 8000))
             << qPrintable(texts().join("|"));
     shoot("transfer_request_program_reading");
@@ -55,9 +49,7 @@ TEST_F(TransferRequestProgramTest, ARequestIsClaimedReadCheckedAndSaved)
     tapEntry("Kontrol");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Fiş Kaydet") != nullptr; }, 8000));
     EXPECT_EQ(kontrol(false), 1);
-    tapButton("Fiş Kaydet");
-    ASSERT_TRUE(
-            QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; }, 8000));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Fiş Kaydet"));
     EXPECT_EQ(kontrol(true), 1);
     const QString fis = server.requestsTo("TalepAmbar/Kontrol").back().field("fis");
     EXPECT_TRUE(fis.contains("\"fis_turu\":\"talep\"")) << qPrintable(fis);

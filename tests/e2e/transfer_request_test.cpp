@@ -156,9 +156,7 @@ TEST_F(TransferRequestTest, CardsShowTheRequestAndItsCollectorInPaletteColours)
     EXPECT_EQ(colour(5), colour(0));
     EXPECT_EQ(colour(10), colour(0));
     EXPECT_NE(colour(1), colour(0));
-    flow.clock.advance(300);
-    QTest::qWait(600);
-    saveScreenshot(flow.root()->window(), "transfer_request_search");
+    shootTheCards("transfer_request_search");
 
     // An empty answer says so once the page is no longer busy.
     flow.documents.talepListesi.clear();
@@ -307,7 +305,7 @@ TEST_F(TransferRequestTest, OpeningReadsClaimsAndLoadsTheViewsInOrder)
     EXPECT_EQ(h->getAmbarRef(true), D::ambar4);
     EXPECT_EQ(h->fis().getFisTuruAsString(), "talep");
     EXPECT_EQ(UtilForMap::getAsInt(h->fis().attributes, "toplamaRef", -1), 0);
-    saveScreenshot(flow.root()->window(), "transfer_request_info");
+    shoot("transfer_request_info");
 }
 
 TEST_F(TransferRequestTest, AReadWithoutAReferenceKeepsTheSearchPage)
@@ -491,15 +489,9 @@ TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
     ASSERT_NE(h, nullptr);
     openRequest();
     sink->shown.clear();
-    ASSERT_TRUE(flow.tapBottomEntry(4));
-    EXPECT_TRUE(said().contains("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"));
-    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    ASSERT_NO_FATAL_FAILURE(expectEntryRefused(4, H::kSiparisInfo));
 
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 1));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck("TalepAmbar/Kontrol"));
     const FakeErpRequest check = flow.erp.requestsTo("TalepAmbar/Kontrol").front();
     EXPECT_EQ(check.field("reference"), "9");
     EXPECT_EQ(check.field("template"), "lupradin");
@@ -517,7 +509,7 @@ TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
     // The server did not offer printing; the request's pages print all the same.
     EXPECT_NE(page<SayfaTalepKontrolAndSave>()->container()->findChild<QWidget *>("printPanel"),
               nullptr);
-    saveScreenshot(flow.root()->window(), "transfer_request_check");
+    shoot("transfer_request_check");
 
     // Every build of the check asks again.
     h->refreshScreen();
@@ -525,26 +517,17 @@ TEST_F(TransferRequestTest, CheckThenOneSaveAfterWhichTheRouteOnlyCloses)
     flow.clock.advance(500);
     ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 2));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
-    tap(buttonNamed("Fiş Kaydet"));
-    EXPECT_TRUE(h->isPageNamed(H::kKayit));
-    EXPECT_EQ(h->getMenuIndex(), 4);
-    flow.clock.advance(500);
-    ASSERT_TRUE(waitFor("TalepAmbar/Kontrol", 3));
+    ASSERT_NO_FATAL_FAILURE(saveWith("Fiş Kaydet", "TalepAmbar/Kontrol", 3));
     EXPECT_EQ(flow.erp.requestsTo("TalepAmbar/Kontrol").back().field("dosave"), "true");
     ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Menüye Geri Dön") != nullptr; }, 5000));
     h->refreshScreen();
     settleWidgets();
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond("TalepAmbar/Kontrol", 3));
 
     // Saved: back leaves the route without a second save or a release.
     AppErrorHandler::detach(h->onGoBack(screen->currentPage()), "test");
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
-    flow.clock.advance(1000);
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 3);
+    ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond("TalepAmbar/Kontrol", 3));
     EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
 }
 
@@ -555,9 +538,8 @@ TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScan
         H *h = open();
         ASSERT_NE(h, nullptr);
         openRequest();
-        ASSERT_TRUE(flow.tapBottomEntry(3));
-        flow.clock.advance(500);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(openTheFirstCheck("TalepAmbar/Kontrol"));
+        ASSERT_TRUE(waitForButton("Fiş Kaydet"));
         tap(buttonNamed("Fiş Kaydet"));
         flow.clock.advance(500);
         ASSERT_TRUE(
@@ -573,9 +555,7 @@ TEST_F(TransferRequestTest, ASavedRequestClosesOnAMenuTapOrItsButtonAndDropsScan
         else
             tap(buttonNamed("Menüye Geri Dön"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
-        flow.clock.advance(1000);
-        ASSERT_TRUE(settleRequests());
-        EXPECT_EQ(flow.erp.countOf("TalepAmbar/Kontrol"), 0);
+        ASSERT_NO_FATAL_FAILURE(expectPostsAfterASecond("TalepAmbar/Kontrol", 0));
         EXPECT_EQ(flow.erp.countOf("TalepAmbar/Islem/ToplaniyorIptal"), 0);
     }
 }
@@ -611,7 +591,7 @@ TEST_F(TransferRequestTest, TheChosenCarrierShowsOnTheInfoPage)
     EXPECT_EQ(h->getMenuIndex(), 0);
     EXPECT_EQ(h->fis().tasiyici->reference, 31);
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts().join('|').contains("Hızlı Kargo"); }, 3000));
-    saveScreenshot(flow.root()->window(), "transfer_request_info_carrier");
+    shoot("transfer_request_info_carrier");
 }
 
 TEST_F(TransferRequestTest, LineListLinksSortAndOpenLines)
@@ -625,7 +605,7 @@ TEST_F(TransferRequestTest, LineListLinksSortAndOpenLines)
     // The new page's labels show one event-loop turn after the redraw, later under load.
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts().contains("Sipariş Satır Listesi"); }, 3000));
     EXPECT_NE(screen->currentPage()->findChild<QWidget *>("talepSatirListesi"), nullptr);
-    saveScreenshot(flow.root()->window(), "transfer_request_lines_html");
+    shoot("transfer_request_lines_html");
 
     flow.erp.clearRequests();
     SayfaTalepListe::onHtmlLinkClick(h, screen->currentPage(), "sort://kod/asc");
@@ -676,16 +656,7 @@ TEST_F(TransferRequestTest, ScansReadAgainstTheRequestLines)
     ASSERT_NE(h, nullptr);
     openRequest();
     flow.erp.clearRequests();
-    flow.wedge(D::urun10Barcode);
-    // The reading page at once; the search a second later.
-    EXPECT_TRUE(h->isPageNamed(H::kUrunOkutma));
-    ASSERT_TRUE(settleRequests());
-    EXPECT_EQ(flow.erp.countOf("Listele/Urun"), 0);
-    flow.clock.advance(1000);
-    ASSERT_TRUE(waitFor("Listele/Urun", 1));
-    const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").front();
-    EXPECT_EQ(search.field("smart"), "true");
-    EXPECT_EQ(search.field("searchtext"), D::urun10Barcode);
+    ASSERT_NO_FATAL_FAILURE(scanIsSearchedASecondLater(D::urun10Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
     settleWidgets();
     const auto line = h->getSatirForEdit();
@@ -696,7 +667,7 @@ TEST_F(TransferRequestTest, ScansReadAgainstTheRequestLines)
     EXPECT_EQ(reading->miktar, 1);
     EXPECT_EQ(reading->code, D::urun10Barcode);
     EXPECT_NE(page<SayfaTalepUrunOkutma>()->editor(), nullptr);
-    saveScreenshot(flow.root()->window(), "transfer_request_editor");
+    shoot("transfer_request_editor");
 
     // The same barcode counts up without the server, up to the requested 5.
     for (int i = 2; i <= 5; ++i) {
@@ -757,9 +728,7 @@ TEST_F(TransferRequestTest, ShelfRuleOfTheSourceWarehouseHoldsTheEditedReading)
     openRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->getAmbar(true)->requiredRafYeriSelection == true; },
                                 5000));
-    flow.wedge(D::urun10Barcode);
-    flow.clock.advance(1000);
-    ASSERT_TRUE(waitFor("Listele/Urun", 1));
+    ASSERT_NO_FATAL_FAILURE(scanIsSearchedASecondLater(D::urun10Barcode));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h->isSatirDuzenleniyor(); }, 5000));
     settleWidgets();
     const auto line = h->getSatirForEdit();
@@ -868,7 +837,7 @@ TEST_F(TransferRequestTest, TheLineListEmptiesOpensAndTurnsItsLines)
     line->addKarsilamaSatiri({.miktar = 2});
     h->refreshScreen();
     settleWidgets();
-    saveScreenshot(flow.root()->window(), "transfer_request_reading_list");
+    shoot("transfer_request_reading_list");
 
     scan->lineList()->params().onDelete(line);
     settleWidgets();
@@ -880,9 +849,7 @@ TEST_F(TransferRequestTest, TheLineListEmptiesOpensAndTurnsItsLines)
     settleWidgets();
     EXPECT_TRUE(h->isSatirDuzenleniyor());
     EXPECT_TRUE(line->duzenlenenKarsilamaGuid.isEmpty() || h->getSatirForEdit() == line);
-    h->clearSatirDuzenleme();
-    h->refreshScreen();
-    settleWidgets();
+    endTheEdit();
 
     const bool before = h->linesReversed;
     scan->lineList()->params().onReverse();
@@ -943,9 +910,8 @@ TEST_F(TransferRequestTest, BackWalksThePagesDownToTheFirstTabThenCloses)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openRequest();
-    ASSERT_TRUE(flow.tapBottomEntry(3));
-    flow.clock.advance(500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonNamed("Fiş Kaydet") != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openTheFirstCheck("TalepAmbar/Kontrol"));
+    ASSERT_TRUE(waitForButton("Fiş Kaydet"));
     // The save is held: back from "kayit" before the answer is no save yet.
     flow.erp.enqueue("TalepAmbar/Kontrol", FakeErpAnswer::envelope().after(60'000));
     tap(buttonNamed("Fiş Kaydet"));
@@ -983,9 +949,8 @@ TEST_F(TransferRequestTest, UnknownPagesAndPagesWithoutARequest)
     h->setPage(H::kSiparisInfo, 0);
     settleWidgets();
     sink->shown.clear();
-    ASSERT_TRUE(flow.tapBottomEntry(1));
-    EXPECT_TRUE(said().contains("Sipariş bulunamadı."));
-    EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
+    ASSERT_NO_FATAL_FAILURE(
+            expectEntryRefused(1, H::kSiparisInfo, QStringLiteral("Sipariş bulunamadı.")));
 
     h->setPage("bilinmeyen", 7);
     settleWidgets();

@@ -317,6 +317,13 @@ boost::json::object FakeErpDocuments::urun(qint64 reference)
             {"units", {unit(birim1, "AD"), unit(birim2, "KL")}}};
 }
 
+boost::json::object FakeErpDocuments::listRow(qint64 reference,
+                                              const char *code,
+                                              boost::json::object attributes)
+{
+    return {{"reference", reference}, {"code", code}, {"attributes", std::move(attributes)}};
+}
+
 boost::json::array FakeErpDocuments::toplama5Rows()
 {
     return {

@@ -71,6 +71,10 @@ public:
 
     // The order's value as "Oku/siparis_satis/101" answers it.
     static boost::json::object siparis101();
+    // A row of a standard list: what is not the reference and the code sits in "attributes".
+    static boost::json::object listRow(qint64 reference,
+                                       const char *code,
+                                       boost::json::object attributes = {});
     static boost::json::object urun(qint64 reference);
     // The rows of picking 5 in the order the server lists them: two rows of product 7 that
     // apply, then rows without a line, a product or a quantity.

@@ -6,6 +6,7 @@
 // holder it builds.
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/date_range_picker.h"
 #include "shared/ui/slidable_row.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/flow_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +132,107 @@ protected:
                 },
                 5000));
         settleWidgets();
+    }
+
+    // A product scan moves to the scanning page at once and is searched a second later; it is
+    // the `searches`-th product search.
+    void scanIsSearchedASecondLater(const QString &code, int searches = 1)
+    {
+        flow.wedge(code);
+        EXPECT_TRUE(holder()->isPageNamed(Holder::kUrunOkutma));
+        EXPECT_EQ(holder()->getMenuIndex(), 2);
+        ASSERT_TRUE(settleRequests());
+        EXPECT_EQ(flow.erp.countOf("Listele/Urun"), searches - 1);
+        flow.clock.advance(1000);
+        ASSERT_TRUE(waitFor("Listele/Urun", searches));
+        const FakeErpRequest search = flow.erp.requestsTo("Listele/Urun").at(searches - 1);
+        EXPECT_EQ(search.field("smart"), "true");
+        EXPECT_EQ(search.field("searchtext"), code);
+    }
+    // A tap on bottom-bar entry `entry` is refused with `message` and keeps page `stays`.
+    void expectEntryRefused(int entry,
+                            const QString &stays,
+                            const QString &message = QStringLiteral(
+                                    "Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"))
+    {
+        ASSERT_TRUE(flow.tapBottomEntry(entry));
+        EXPECT_TRUE(said().contains(message)) << qPrintable(said().join(" | "));
+        EXPECT_TRUE(holder()->isPageNamed(stays)) << qPrintable(holder()->getCurrentPageName());
+    }
+    // The check's entry: its container asks the server for the first time 500 ms later.
+    void openTheFirstCheck(const QString &endpoint, int entry = 3)
+    {
+        ASSERT_TRUE(flow.tapBottomEntry(entry));
+        ASSERT_TRUE(settleRequests());
+        EXPECT_EQ(flow.erp.countOf(endpoint), 0);
+        flow.clock.advance(500);
+        ASSERT_TRUE(waitFor(endpoint, 1));
+    }
+    bool waitForButton(const QString &caption)
+    {
+        return QTest::qWaitFor([&] { return buttonNamed(caption) != nullptr; }, 5000);
+    }
+    // A save button of the check opens the save page, whose container posts 500 ms later:
+    // the endpoint's `posts`-th post.
+    void saveWith(const QString &caption, const QString &endpoint, int posts)
+    {
+        ASSERT_TRUE(waitForButton(caption)) << qPrintable(caption);
+        tap(buttonNamed(caption));
+        EXPECT_TRUE(holder()->isPageNamed(Holder::kKayit));
+        EXPECT_EQ(holder()->getMenuIndex(), 4);
+        flow.clock.advance(500);
+        ASSERT_TRUE(waitFor(endpoint, posts));
+    }
+    // A second on, the endpoint has had `posts` posts all told.
+    void expectPostsAfterASecond(const QString &endpoint, int posts)
+    {
+        flow.clock.advance(1000);
+        ASSERT_TRUE(settleRequests());
+        EXPECT_EQ(flow.erp.countOf(endpoint), posts);
+    }
+
+    // The detailed search's filter: a date range, a voucher number and a customer.
+    template<typename State>
+    static void setTheDetailedFilter(State &state)
+    {
+        state.dateRangeFilter = DateTimeRange{QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                                              QDateTime(QDate(2025, 3, 5), QTime(23, 59))};
+        state.fisnoFilter = "S12";
+        state.cariFilter = "ABC";
+    }
+    // A search request sends the filter setTheDetailedFilter set.
+    static void expectTheDetailedFilter(const FakeErpRequest &request)
+    {
+        EXPECT_EQ(request.field("fisno"), "S12");
+        EXPECT_EQ(request.field("cari"), "ABC");
+        EXPECT_EQ(request.field("date_start"), "2025-03-01");
+        EXPECT_EQ(request.field("date_end"), "2025-03-05");
+    }
+    // The first request of `endpoint` lists the open orders for `source`, by no voucher number.
+    void expectTheOpenOrdersAsked(const QString &endpoint, const char *source)
+    {
+        ASSERT_GE(flow.erp.countOf(endpoint), 1);
+        const FakeErpRequest list = flow.erp.requestsTo(endpoint).front();
+        EXPECT_EQ(list.field("filter_template"), "acik_siparisler");
+        EXPECT_EQ(list.field("template"), "lupradin");
+        EXPECT_EQ(list.field("source"), source);
+        EXPECT_FALSE(list.hasField("fisno"));
+    }
+    // Ends the editing of a line and lets the screen redraw.
+    void endTheEdit()
+    {
+        holder()->clearSatirDuzenleme();
+        holder()->refreshScreen();
+        settleWidgets();
+    }
+
+    void shoot(const char *name) { saveScreenshot(flow.root()->window(), name); }
+    // The cards slide in one after another: their delays run on the test's clock.
+    void shootTheCards(const char *name)
+    {
+        flow.clock.advance(300);
+        QTest::qWait(600);
+        shoot(name);
     }
 
     QStringList texts() const { return FlowScreenFinders::shownTexts(screen->window()); }

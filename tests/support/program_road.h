@@ -233,6 +233,39 @@ protected:
         QTest::qWait(800); // the tiles slide in
         tapWidget(tile(entry), entry);
     }
+    // Signed in with the rights to one module's entry (code and caption of each), the program
+    // walks from the home menu to the entry's screen, the top page named `screen`.
+    void walkToTheEntry(const char *module,
+                        const char *moduleCaption,
+                        const char *entry,
+                        const char *entryCaption,
+                        const QString &screen)
+    {
+        session.setPermissions({{{"code", module}, {"cap", moduleCaption}, {"level", 1}},
+                                {{"code", entry}, {"cap", entryCaption}, {"level", 1}}});
+        ASSERT_NO_FATAL_FAILURE(startApp());
+        ASSERT_NO_FATAL_FAILURE(walkToTheHomeMenu());
+        ASSERT_NO_FATAL_FAILURE(openMenuEntry(module, entry));
+        ASSERT_TRUE(waitForTop(screen)) << qPrintable(topName());
+    }
+    // The scanning page's own field reads `code`: the product search goes out.
+    void readOnTheScanningPage(const QString &code)
+    {
+        ASSERT_NE(bottomEntry("Ürün Okuma"), nullptr);
+        tapEntry("Ürün Okuma");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visibleEdit() != nullptr; }, 3000));
+        typeAndEnter(visibleEdit(), code);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.countOf("Listele/Urun") >= 1; }, 8000));
+    }
+    // The check's save button `caption` saves; the save page offers the way back to the menu.
+    void saveWith(const QString &caption)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned(caption) != nullptr; }, 8000))
+                << qPrintable(caption);
+        tapButton(caption);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return buttonCaptioned("Menüye Geri Dön") != nullptr; },
+                                    8000));
+    }
     // The first widget of the top page named `name` that shows.
     template<typename T>
     T *shown(const QString &name) const
