@@ -467,10 +467,7 @@ TEST_F(OrderPickingTest, ActivePicksReloadRemoveAndRestore)
     settleWidgets();
     QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
     ASSERT_EQ(rows.size(), 2);
-    QPushButton *sil = nullptr;
-    for (QPushButton *b : rows.at(1)->actionButtons())
-        if (b->text().trimmed() == "Sil")
-            sil = b;
+    QPushButton *sil = rowAction(1, "Sil");
     ASSERT_NE(sil, nullptr);
     sil->click();
     settleWidgets();

@@ -663,10 +663,7 @@ TEST_F(PickingSlipTest, ActiveSlipsCancelWithTheHeldSlipAndRestoreOnlyTheirOwn)
     const auto removeRow = [&](int row) {
         QList<SlidableRow *> rows = screen->currentPage()->findChildren<SlidableRow *>();
         ASSERT_GT(rows.size(), row);
-        QPushButton *sil = nullptr;
-        for (QPushButton *b : rows.at(row)->actionButtons())
-            if (b->text().trimmed() == "Sil")
-                sil = b;
+        QPushButton *sil = rowAction(row, "Sil");
         ASSERT_NE(sil, nullptr);
         sil->click();
         settleWidgets();
