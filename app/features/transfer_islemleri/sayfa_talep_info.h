@@ -1,30 +1,26 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-
-#include <functional>
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForTransferTalep;
 
 // The opened request: the server's summary with its reload button, and the carrier.
-class SayfaTalepInfo : public PageForStdLojistikFisEdit
+class SayfaTalepInfo : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
 public:
     explicit SayfaTalepInfo(CubitForTransferTalep *holder);
 
+    // "TALEP KARŞILAMA" and the server's view `list` or summary, from the request's own paths.
+    static Options requestOptions(bool list);
     // Request number, line count and, on the summary pages, the description.
     static QWidget *buildTitle(QWidget *context,
                                CubitForLojistikFisiEdit *holder,
                                bool withDescription);
-    // "TALEP KARŞILAMA", a reload button beside `caption`, then the server's view, if any.
-    static QWidget *htmlSection(QWidget *context,
-                                const QString &caption,
-                                std::function<void()> onReload,
-                                QWidget *view);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void addBelowView(QWidget *context,
+                      CubitForLojistikFisiEdit *holder,
+                      QVBoxLayout *column) override;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForTransferTalep;
 
 // The request's lines as the server draws them, with sort and line links.
-class SayfaTalepListe : public PageForStdLojistikFisEdit
+class SayfaTalepListe : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
@@ -17,6 +17,5 @@ public:
                                 const QString &url);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void onHtmlLink(QWidget *context, const QString &url) override;
 };

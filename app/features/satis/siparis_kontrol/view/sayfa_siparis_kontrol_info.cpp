@@ -1,80 +1,46 @@
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol_info.h"
 
-#include "app/features/common/view/custom_page_util.h"
 #include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
-#include "app/features/satis/siparis_topla/view/sayfa_siparis_info.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/objects/erp/cari_hesap.h"
 #include "shared/ui/widget_util_for_text.h"
 
 #include <QVBoxLayout>
 
-namespace {
-
-QWidget *gap(int height)
-{
-    auto *space = new QWidget;
-    space->setFixedHeight(height);
-    return space;
-}
-
-} // namespace
-
 SayfaSiparisKontrolInfo::SayfaSiparisKontrolInfo(CubitForSiparisKontrol *holder)
-    : PageForStdLojistikFisEdit(holder)
+    : SiparisHtmlSayfasi(holder, controlOptions(false))
+{}
+
+SiparisHtmlSayfasi::Options SayfaSiparisKontrolInfo::controlOptions(bool list)
 {
-    setObjectName(QStringLiteral("sayfaSiparisKontrolInfo"));
+    return {.name = list ? QStringLiteral("sayfaSiparisKontrolListe")
+                         : QStringLiteral("sayfaSiparisKontrolInfo"),
+            .heading = QStringLiteral("SİPARİŞ KONTROL"),
+            .list = list,
+            .reloadName
+            = list ? QStringLiteral("control line list") : QStringLiteral("control summary"),
+            .title = {.fullHeight = list, .objectName = QStringLiteral("siparisTitle")}};
 }
 
-QWidget *SayfaSiparisKontrolInfo::carrierSection(QWidget *context,
-                                                 CubitForLojistikFisiEdit *holder,
-                                                 const QString &choicePage)
+void SayfaSiparisKontrolInfo::reload()
+{
+    if (auto *flow = static_cast<CubitForSiparisKontrol *>(holder()))
+        AppErrorHandler::detach(flow->reloadHtmlForBilgi(), options().reloadName);
+}
+
+void SayfaSiparisKontrolInfo::addBelowView(QWidget *context,
+                                           CubitForLojistikFisiEdit *holder,
+                                           QVBoxLayout *column)
 {
     auto *section = new QWidget;
     section->setObjectName(QStringLiteral("tasiyiciSecimi"));
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(gap(6));
-    column->addWidget(WidgetUtilForText::text(context,
-                                              QStringLiteral("TAŞIYICI FİRMA SEÇİMİ"),
-                                              {.textTemplate = TextTemplate::bold}));
-    column->addWidget(gap(6));
-    const CariHesap &carrier = *holder->fis().tasiyici;
-    QPointer<CubitForLojistikFisiEdit> guard(holder);
-    column->addWidget(CustomPageUtil::objectSelectionWidget(
-            context,
-            QStringLiteral("Taşıyıcı Firma"),
-            [guard, choicePage] {
-                if (guard)
-                    guard->setPage(choicePage, 0);
-            },
-            carrier.reference,
-            carrier.code,
-            carrier.description));
-    return section;
-}
-
-QWidget *SayfaSiparisKontrolInfo::buildForPageContent(QWidget *context,
-                                                      CubitForLojistikFisiEdit *holder)
-{
-    QPointer<CubitForSiparisKontrol> flow(static_cast<CubitForSiparisKontrol *>(holder));
-    QWidget *body = SayfaSiparisInfo::htmlSection(
-            context,
-            QStringLiteral("SİPARİŞ KONTROL"),
-            QStringLiteral("Sipariş Özeti"),
-            holder->getCachedHtmlForInfo(),
-            [flow] {
-                if (flow)
-                    AppErrorHandler::detach(flow->reloadHtmlForBilgi(),
-                                            QStringLiteral("control summary"));
-            });
-    body->layout()->addWidget(
-            carrierSection(context, holder, CubitForSiparisKontrol::kTasiyiciSecim));
-    return body;
-}
-
-QWidget *SayfaSiparisKontrolInfo::buildForPageTitle(QWidget *context,
-                                                    CubitForLojistikFisiEdit *holder)
-{
-    return SayfaSiparisInfo::buildTitle(context, holder, false);
+    auto *rows = new QVBoxLayout(section);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(SiparisBelgeParts::gap(6));
+    rows->addWidget(WidgetUtilForText::text(context,
+                                            QStringLiteral("TAŞIYICI FİRMA SEÇİMİ"),
+                                            {.textTemplate = TextTemplate::bold}));
+    rows->addWidget(SiparisBelgeParts::gap(6));
+    rows->addWidget(SiparisBelgeParts::carrierCard(
+            context, holder, CubitForSiparisKontrol::kTasiyiciSecim));
+    column->addWidget(section);
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForSiparisKontrol;
 
 // The summary of the opened picking's order: the server's information view with its reload
 // button, and the carrier card that opens the carrier choice.
-class SayfaSiparisKontrolInfo : public PageForStdLojistikFisEdit
+class SayfaSiparisKontrolInfo : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
 public:
     explicit SayfaSiparisKontrolInfo(CubitForSiparisKontrol *holder);
 
-    // "TAŞIYICI FİRMA SEÇİMİ" and the document carrier's card, or the button to choose one.
-    static QWidget *carrierSection(QWidget *context,
-                                   CubitForLojistikFisiEdit *holder,
-                                   const QString &choicePage);
+    // "SİPARİŞ KONTROL" and the server's view `list` or summary.
+    static Options controlOptions(bool list);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void reload() override;
+    void addBelowView(QWidget *context,
+                      CubitForLojistikFisiEdit *holder,
+                      QVBoxLayout *column) override;
 };

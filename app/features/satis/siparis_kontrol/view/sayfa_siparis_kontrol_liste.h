@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-
-#include <QString>
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForSiparisKontrol;
 
 // The order's line list as the server draws it, with its sort and line links.
-class SayfaSiparisKontrolListe : public PageForStdLojistikFisEdit
+class SayfaSiparisKontrolListe : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
@@ -19,6 +17,6 @@ public:
                                 const QString &link);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void reload() override;
+    void onHtmlLink(QWidget *context, const QString &url) override;
 };

@@ -1,14 +1,15 @@
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk.h"
 
+#include "app/features/common/view/order_flow_route.h"
 #include "app/features/satis/siparis_sevk/state/cubit_for_siparis_sevk.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_arama.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_info.h"
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_kontrol_and_save.h"
-#include "app/lupradin_application.h"
 
 namespace {
 
 using H = CubitForSiparisSevk;
+using Route = OrderFlowRoute<H>;
 
 FlowPageSpec road(H *holder, bool aktarim)
 {
@@ -29,43 +30,25 @@ FlowPageSpec road(H *holder, bool aktarim)
     }
     // The two-entry bar of the checked picking marks its last entry for 3 as well.
     r.kayitMenuIndex = 3;
-    const QString identity = SayfaSiparisSevkKontrolAndSave::identityFor(r);
-    return {&SayfaSiparisSevkKontrolAndSave::staticMetaObject,
-            [holder, r] { return new SayfaSiparisSevkKontrolAndSave(holder, r); },
-            identity};
+    FlowPageSpec spec = Route::pageOf<SayfaSiparisSevkKontrolAndSave>(holder, r);
+    spec.identity = SayfaSiparisSevkKontrolAndSave::identityFor(r);
+    return spec;
 }
 
 FlowRootScreen::Options options()
 {
-    FlowRootScreen::Options o;
-    o.firstPage = H::kSiparisArama;
-    o.createHolder = [] {
-        auto holder = std::make_unique<H>();
-        // A checked picking's readings are replayed as fulfilments of the order's lines.
-        holder->setAsFisKarsilama();
-        return holder;
-    };
+    // A checked picking's readings are replayed as fulfilments of the order's lines.
+    FlowRootScreen::Options o = Route::options();
     o.onInit = [](FlowRootScreen *screen, CubitForLojistikFisiEdit *holder) {
-        const auto report = [] {
-            LupradinApplication::setCurrentStatus(QStringLiteral("Sevk İşlemleri"));
-        };
-        // Every build of the route reports it.
-        QObject::connect(holder, &CubitBase::changed, screen, report);
-        report();
+        Route::reportStatus(screen, holder, QStringLiteral("Sevk İşlemleri"));
     };
     o.pageFor = [](CubitForLojistikFisiEdit *base,
                    const QString &name) -> std::optional<FlowPageSpec> {
         auto *holder = static_cast<H *>(base);
         if (name == H::kSiparisArama)
-            return FlowPageSpec{&SayfaSiparisSevkArama::staticMetaObject, [holder] {
-                                    return new SayfaSiparisSevkArama(holder);
-                                }};
-        if (name == H::kSiparisInfo || name == H::kSiparisListe) {
-            const bool list = name == H::kSiparisListe;
-            return FlowPageSpec{&SayfaSiparisSevkInfo::staticMetaObject, [holder, list] {
-                                    return new SayfaSiparisSevkInfo(holder, list);
-                                }};
-        }
+            return Route::pageOf<SayfaSiparisSevkArama>(holder);
+        if (name == H::kSiparisInfo || name == H::kSiparisListe)
+            return Route::pageOf<SayfaSiparisSevkInfo>(holder, name == H::kSiparisListe);
         if (name == H::kKontrol || name == H::kKayit)
             return road(holder, false);
         if (name == H::kToplamaAktar || name == H::kToplamaAktarKayit)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForSiparisSevk;
 
 // The summary ("siparis_info") or the line list ("siparis_liste") of the order to ship, as the
 // server draws them, each with its reload button; the list's links sort it and select a line.
-class SayfaSiparisSevkInfo : public PageForStdLojistikFisEdit
+class SayfaSiparisSevkInfo : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
@@ -14,9 +14,5 @@ public:
     SayfaSiparisSevkInfo(CubitForSiparisSevk *holder, bool list);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-
-private:
-    bool m_list;
+    void onHtmlLink(QWidget *context, const QString &url) override;
 };

@@ -4,19 +4,12 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/my_html_renderer.h"
 #include "shared/ui/widget_util_for_buttons.h"
 #include "shared/ui/widget_util_for_text.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *text(QWidget *context, const QString &value, TextTemplate style)
-{
-    return WidgetUtilForText::text(context, value, {.textTemplate = style});
-}
 
 QCoro::Task<> reloadInfo(QPointer<CubitForToplamaFisi> holder)
 {
@@ -32,36 +25,27 @@ QCoro::Task<> reloadInfo(QPointer<CubitForToplamaFisi> holder)
 } // namespace
 
 SayfaToplamaFisiInfo::SayfaToplamaFisiInfo(CubitForToplamaFisi *holder)
-    : PageForStdLojistikFisEdit(holder)
+    : SiparisHtmlSayfasi(holder,
+                         {.name = QStringLiteral("sayfaToplamaFisiInfo"),
+                          .heading = QStringLiteral("SİPARİŞ TOPLA"),
+                          .caption = QStringLiteral("Toplama Özeti : "),
+                          .title = {.numberLabel = QStringLiteral("FİŞ NO : ")}})
     , m_flow(holder)
+{}
+
+void SayfaToplamaFisiInfo::reload()
 {
-    setObjectName(QStringLiteral("sayfaToplamaFisiInfo"));
+    AppErrorHandler::detach(reloadInfo(m_flow), QStringLiteral("slip info html"));
+    if (m_flow)
+        m_flow->refreshScreen();
 }
 
-QWidget *SayfaToplamaFisiInfo::buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder)
+void SayfaToplamaFisiInfo::addAboveView(QWidget *context,
+                                        CubitForLojistikFisiEdit *holder,
+                                        QVBoxLayout *column)
 {
-    auto *title = new QWidget;
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(text(
-            context, QStringLiteral("FİŞ NO : ") + holder->getFisNo(), TextTemplate::topTitle));
-    column->addWidget(
-            text(context,
-                 QStringLiteral("Satır Sayısı : ") + QString::number(holder->getSatirSayisi()),
-                 TextTemplate::topTitleDesc));
-    column->addWidget(text(context, holder->getCariCodeDesc(), TextTemplate::topTitleDesc));
-    return title;
-}
-
-QWidget *SayfaToplamaFisiInfo::buildForPageContent(QWidget *context,
-                                                   CubitForLojistikFisiEdit *holder)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(text(context, QStringLiteral("SİPARİŞ TOPLA"), TextTemplate::boldPrimary));
-    column->addWidget(text(context, QStringLiteral("En Yakın Rafı Okutun"), TextTemplate::bold));
+    column->addWidget(WidgetUtilForText::text(
+            context, QStringLiteral("En Yakın Rafı Okutun"), {.textTemplate = TextTemplate::bold}));
     const TemelLojistikFisi &fis = holder->fis();
     const QString caption = fis.getDefaultStokyeriRef() < 1
                                     ? QStringLiteral("RAF SEÇİMİ YAPINIZ")
@@ -77,22 +61,6 @@ QWidget *SayfaToplamaFisiInfo::buildForPageContent(QWidget *context,
             {.icon = QStringLiteral("warehouse"), .buttonTemplate = ButtonTemplates::big});
     shelf->setProperty("rafButonu", true);
     column->addWidget(shelf);
-
-    auto *row = new QHBoxLayout;
-    QPointer<CubitForToplamaFisi> flow(m_flow);
-    row->addWidget(WidgetUtilForButtons::reloadButton([flow] {
-        AppErrorHandler::detach(reloadInfo(flow), QStringLiteral("slip info html"));
-        if (flow)
-            flow->refreshScreen();
-    }));
-    row->addWidget(text(context, QStringLiteral("Toplama Özeti : "), TextTemplate::bold), 1);
-    column->addLayout(row);
-    const QString html = holder->getCachedHtmlForInfo();
-    if (!html.isEmpty())
-        column->addWidget(MyHtmlRenderer::smart(html), 1);
-    else
-        column->addStretch(1);
-    return body;
 }
 
 void SayfaToplamaFisiInfo::onRafButton()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForToplamaFisi;
 
 // The summary of the opened slip: the default-shelf button and the server's information view.
-class SayfaToplamaFisiInfo : public PageForStdLojistikFisEdit
+class SayfaToplamaFisiInfo : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
@@ -16,8 +16,10 @@ public:
     void onRafButton();
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void reload() override;
+    void addAboveView(QWidget *context,
+                      CubitForLojistikFisiEdit *holder,
+                      QVBoxLayout *column) override;
     void callonOkey() override;
 
 private:

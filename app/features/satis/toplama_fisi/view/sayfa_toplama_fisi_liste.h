@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/siparis_html_sayfasi.h"
 
 class CubitForToplamaFisi;
 
 // The server's line list of the opened slip, with its sort and line links.
-class SayfaToplamaFisiListe : public PageForStdLojistikFisEdit
+class SayfaToplamaFisiListe : public SiparisHtmlSayfasi
 {
     Q_OBJECT
 
@@ -17,7 +17,6 @@ public:
     static void onHtmlLinkClick(CubitForToplamaFisi *holder, QWidget *context, const QString &link);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void onHtmlLink(QWidget *context, const QString &url) override;
     void callonOkey() override;
 };
