@@ -2,6 +2,7 @@
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/features/common/view/custom_page_util.h"
+#include "app/features/common/view/flow_page_title.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_string.h"
@@ -34,25 +35,25 @@ QWidget *title(QWidget *context,
                const CubitForLojistikFisiEdit &holder,
                const TitleOptions &options)
 {
-    auto *title = new QWidget;
+    QWidget *title
+            = FlowPageTitle::lines(context,
+                                   options.numberLabel + holder.getFisNo(),
+                                   options.countLabel + QString::number(holder.getSatirSayisi()));
     title->setObjectName(options.objectName);
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    const auto line = [&](const QString &text, TextTemplate style) {
-        column->addWidget(WidgetUtilForText::text(context, text, {.textTemplate = style}));
-    };
-    if (options.fullHeight)
-        column->addStretch(1);
-    line(options.numberLabel + holder.getFisNo(), TextTemplate::topTitle);
-    line(options.countLabel + QString::number(holder.getSatirSayisi()), TextTemplate::topTitleDesc);
+    auto *column = static_cast<QVBoxLayout *>(title->layout());
+    QString detail;
     if (options.detail == TitleOptions::Detail::cari)
-        line(holder.getCariCodeDesc(), TextTemplate::topTitleDesc);
-    else if (options.detail == TitleOptions::Detail::description
-             && !holder.fis().description.isEmpty())
-        line(holder.fis().description, TextTemplate::topTitleDesc);
-    if (options.fullHeight)
+        detail = holder.getCariCodeDesc();
+    else if (options.detail == TitleOptions::Detail::description)
+        detail = holder.fis().description;
+    // The customer's line stands even when it is empty.
+    if (options.detail == TitleOptions::Detail::cari || !detail.isEmpty())
+        column->addWidget(WidgetUtilForText::text(
+                context, detail, {.textTemplate = TextTemplate::topTitleDesc}));
+    if (options.fullHeight) {
+        column->insertStretch(0, 1);
         column->addStretch(1);
+    }
     return title;
 }
 
@@ -62,13 +63,6 @@ void fetchView(CubitForLojistikFisiEdit *holder,
                const QString &logName)
 {
     AppErrorHandler::detach(fetch(holder, list, std::move(path)), logName);
-}
-
-QWidget *gap(int height)
-{
-    auto *space = new QWidget;
-    space->setFixedHeight(height);
-    return space;
 }
 
 void handleListLink(CubitForLojistikFisiEdit *holder,

@@ -35,8 +35,6 @@ void fetchView(CubitForLojistikFisiEdit *holder,
                bool list,
                std::optional<QString> path,
                const QString &logName);
-// A fixed gap of `height` in a column.
-QWidget *gap(int height);
 // The links of an order's line list as the server draws it: "sort" sets the document's sort
 // column and type and runs `onSort`; "satir_select" (with "pref.tiklama_ile_secim" and a whole
 // number) gives that line to `onSatirSelect`.

@@ -1,5 +1,6 @@
 #include "app/features/satis/siparis_kontrol/view/sayfa_siparis_kontrol_info.h"
 
+#include "app/features/common/view/kontrol_and_save_buttons.h"
 #include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/ui/widget_util_for_text.h"
@@ -35,11 +36,11 @@ void SayfaSiparisKontrolInfo::addBelowView(QWidget *context,
     section->setObjectName(QStringLiteral("tasiyiciSecimi"));
     auto *rows = new QVBoxLayout(section);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->addWidget(SiparisBelgeParts::gap(6));
+    rows->addWidget(KontrolAndSaveButtons::gap(6));
     rows->addWidget(WidgetUtilForText::text(context,
                                             QStringLiteral("TAŞIYICI FİRMA SEÇİMİ"),
                                             {.textTemplate = TextTemplate::bold}));
-    rows->addWidget(SiparisBelgeParts::gap(6));
+    rows->addWidget(KontrolAndSaveButtons::gap(6));
     rows->addWidget(SiparisBelgeParts::carrierCard(
             context, holder, CubitForSiparisKontrol::kTasiyiciSecim));
     column->addWidget(section);
