@@ -2,7 +2,6 @@
 
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
@@ -14,6 +13,26 @@
 namespace {
 
 const QString kRafYeriBos = QStringLiteral("Miktar Dolu İken Raf Yeri Boş Olamaz");
+
+// The shelf page for the reading under edit: the chosen place becomes its picking shelf.
+void openShelfPage(CubitForLojistikFisiEdit *flow, bool ofSource)
+{
+    QPointer<CubitForLojistikFisiEdit> h(flow);
+    auto *shelf = new RafBilgisiEklemeSayfasi(
+            flow,
+            [h](std::shared_ptr<StokYeri> place) {
+                if (!h || !place)
+                    return;
+                if (const auto edited = h->getSatirForEdit()) {
+                    if (const auto reading = edited->getKarsilamaSatiriForEdit(true))
+                        reading->setRafYeriForKarsilama(place->reference, place->code);
+                }
+                h->refreshScreen();
+            },
+            ofSource ? flow->getAmbar(true) : nullptr);
+    if (MyNavigator *navigator = KavrentoApplication::getApp().navigator())
+        navigator->pushPage(shelf);
+}
 
 } // namespace
 
@@ -27,49 +46,41 @@ QWidget *SiparisSatiriGorunumu::build(QWidget *context,
     UtilForApp::log(QStringLiteral("order line under edit ") + QString::number(line->reference));
     QPointer<CubitForLojistikFisiEdit> flow(holder);
     QPointer<QWidget> page(context);
+    const bool shelves = options.shelfPlaces;
     // The flag lives in the flow: it is touched only while the flow lives.
-    const auto toLine = [flow, page, openedFromList](std::shared_ptr<FisSatiri> next) {
+    const auto toLine = [flow, page, shelves, openLine = std::move(options.openLine)](
+                                std::shared_ptr<FisSatiri> next) {
         if (!flow || !next)
             return;
-        auto &app = KavrentoApplication::getApp();
-        const auto ambar
-                = app.loginData.warehouse ? app.loginData.warehouse : std::make_shared<Ambar>();
-        if (flow->isRafYeriSelectionRequired(page, *ambar)) {
-            flow->showMessage(page, kRafYeriBos, MessageTypes::error);
-            return;
+        if (shelves) {
+            // The arrows ask the shelf rule of the signed-in warehouse, as the login data has it.
+            auto &app = KavrentoApplication::getApp();
+            const auto ambar
+                    = app.loginData.warehouse ? app.loginData.warehouse : std::make_shared<Ambar>();
+            if (flow->isRafYeriSelectionRequired(page, *ambar)) {
+                flow->showMessage(page, kRafYeriBos, MessageTypes::error);
+                return;
+            }
         }
-        const std::function<void(qint64)> none;
-        const QString srcType;
-        QCoro::Task<> open = SiparisBelgeSayfalari::openLine(
-                flow, page, next->reference, none, srcType, openedFromList);
-        AppErrorHandler::detach(std::move(open), QStringLiteral("next line"));
+        AppErrorHandler::detach(openLine(page, next->reference), QStringLiteral("next line"));
     };
     SiparisIcerigiOptions view;
-    view.onTapRafAdresi = [flow] {
-        if (!flow)
-            return;
-        QPointer<CubitForLojistikFisiEdit> h(flow);
-        auto *shelf = new RafBilgisiEklemeSayfasi(flow, [h](std::shared_ptr<StokYeri> place) {
-            if (!h || !place)
-                return;
-            if (const auto edited = h->getSatirForEdit()) {
-                if (const auto reading = edited->getKarsilamaSatiriForEdit(true))
-                    reading->setRafYeriForKarsilama(place->reference, place->code);
-            }
-            h->refreshScreen();
-        });
-        if (MyNavigator *navigator = KavrentoApplication::getApp().navigator())
-            navigator->pushPage(shelf);
-    };
+    if (shelves) {
+        view.onTapRafAdresi = [flow, ofSource = options.shelvesOfSource] {
+            if (flow)
+                openShelfPage(flow, ofSource);
+        };
+    }
     view.onSaveBtnClick = std::move(options.onSaveBtnClick);
-    view.editor = *openedFromList ? nullptr : editor;
+    const bool listOnly = openedFromList && *openedFromList;
+    view.editor = listOnly ? nullptr : editor;
     const QString first = options.firstLineText;
     const QString last = options.lastLineText;
     QWidget *shown = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
             context,
             line,
             holder->state().fis,
-            *openedFromList,
+            listOnly,
             toLine,
             toLine,
             LupradinApplication::getLupradinApp().autoNavigateForProducts,
@@ -84,24 +95,29 @@ QWidget *SiparisSatiriGorunumu::build(QWidget *context,
             [flow, openedFromList](std::shared_ptr<FisSatiri>) {
                 if (!flow)
                     return;
-                *openedFromList = false;
+                if (openedFromList)
+                    *openedFromList = false;
                 flow->refreshScreen();
             },
-            [flow, page] {
+            [flow, page, shelves] {
                 if (!flow)
                     return;
-                const auto edited = flow->getSatirForEdit();
-                const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
-                if (reading && reading->miktar > 0 && reading->karsilananStokYeri->reference == 0
-                    && flow->isRafYeriSelectionRequired(page, *flow->getAmbar(true))) {
-                    flow->showMessage(page, kRafYeriBos, MessageTypes::error);
-                    return;
+                if (shelves) {
+                    const auto edited = flow->getSatirForEdit();
+                    const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
+                    if (reading && reading->miktar > 0
+                        && reading->karsilananStokYeri->reference == 0
+                        && flow->isRafYeriSelectionRequired(page, *flow->getAmbar(true))) {
+                        flow->showMessage(page, kRafYeriBos, MessageTypes::error);
+                        return;
+                    }
                 }
                 flow->fis().clearSatirDuzenleme();
-                flow->clearAllSatirKarsilamaSatirGuid();
+                if (shelves)
+                    flow->clearAllSatirKarsilamaSatirGuid();
                 flow->refreshScreen();
             },
-            true,
+            shelves,
             std::move(view));
     if (auto *made = qobject_cast<FisSatiriGuncellemeEkrani *>(shown))
         editor = made;

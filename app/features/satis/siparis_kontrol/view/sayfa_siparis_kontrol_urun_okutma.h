@@ -1,43 +1,23 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-
-#include "app/features/common/controls/fis_satir_listesi.h"
-#include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
-#include "shared/ui/my_barcode_reader.h"
-
-#include <QPointer>
-
-#include <memory>
+#include "app/features/common/view/sayfa_urun_okutma.h"
 
 class CubitForSiparisKontrol;
-class FisSatiri;
 
-// The scanning page of order control: the barcode field over the order's lines, the found
-// products of a search, or the line under edit. No shelf place is asked anywhere.
-class SayfaSiparisKontrolUrunOkutma : public PageForStdLojistikFisEdit
+// The scanning page of order control. No shelf place is asked anywhere, and a product picked
+// from the found list leaves the field's text as it is.
+class SayfaSiparisKontrolUrunOkutma : public SayfaUrunOkutma
 {
     Q_OBJECT
 
 public:
     explicit SayfaSiparisKontrolUrunOkutma(CubitForSiparisKontrol *holder);
 
-    MyBarcodeReader *myBarcodeReader() const { return m_reader; }
-    FisSatirListesi *lineList() const { return m_lineList; }
-    FisSatiriGuncellemeEkrani *editor() const { return m_editor; }
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QCoro::Task<> submitScan(QString text) override;
+    void pickFound(QPointer<QWidget> context, const SimpleListableItem &item) override;
+    QCoro::Task<> openLine(QWidget *context, qint64 satirReference, QString srcType) override;
 
 private:
-    QWidget *buildLines();
-    QWidget *buildLineView(QWidget *context, const std::shared_ptr<FisSatiri> &line);
-    QWidget *buildProducts(QWidget *context);
-
     QPointer<CubitForSiparisKontrol> m_flow;
-    // Kept for the page's life: the frame is drawn anew, these move into each new frame.
-    QPointer<MyBarcodeReader> m_reader;
-    QPointer<FisSatirListesi> m_lineList;
-    QPointer<FisSatiriGuncellemeEkrani> m_editor;
 };

@@ -1,44 +1,25 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-
-#include "app/features/common/controls/fis_satir_listesi.h"
-#include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
-#include "shared/ui/my_barcode_reader.h"
-
-#include <QPointer>
-
-#include <memory>
+#include "app/features/common/view/sayfa_urun_okutma.h"
 
 class CubitForSiparisToplama;
-class FisSatiri;
 
-// The scanning page of order picking: the barcode field over the order's lines, the found
-// products of a search, or the line under edit.
-class SayfaSiparisUrunOkutma : public PageForStdLojistikFisEdit
+// The scanning page of order picking. A product picked from the found list while the line
+// under edit has a quantity in a warehouse that requires shelf places must be the product of
+// its reading.
+class SayfaSiparisUrunOkutma : public SayfaUrunOkutma
 {
     Q_OBJECT
 
 public:
     explicit SayfaSiparisUrunOkutma(CubitForSiparisToplama *holder);
 
-    MyBarcodeReader *myBarcodeReader() const { return m_reader; }
-    FisSatirListesi *lineList() const { return m_lineList; }
-    FisSatiriGuncellemeEkrani *editor() const { return m_editor; }
-
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QCoro::Task<> submitScan(QString text) override;
+    void pickFound(QPointer<QWidget> context, const SimpleListableItem &item) override;
+    QCoro::Task<> openLine(QWidget *context, qint64 satirReference, QString srcType) override;
     void callonOkey() override;
 
 private:
-    QWidget *buildLines(QWidget *context);
-    QWidget *buildLineView(QWidget *context, const std::shared_ptr<FisSatiri> &line);
-    QWidget *buildProducts(QWidget *context);
-
     QPointer<CubitForSiparisToplama> m_flow;
-    // Kept for the page's life: the frame is drawn anew, these move into each new frame.
-    QPointer<MyBarcodeReader> m_reader;
-    QPointer<FisSatirListesi> m_lineList;
-    QPointer<FisSatiriGuncellemeEkrani> m_editor;
 };
