@@ -355,6 +355,35 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     EXPECT_EQ(flow.erp.countOf("Listele/Urun"), count);
 }
 
+// Closing the editor asks no shelf place and leaves the other lines' remembered readings.
+TEST_F(OrderControlTest, TheEditorsDoneAsksNoShelfAndKeepsTheRememberedReadings)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openPicking();
+    h->fis().nereden->ambar->requiredRafYeriSelection = true;
+    const auto line12 = h->fis().getSatirFromReference(FakeErpDocuments::satir12);
+    const auto line13 = h->fis().getSatirFromReference(FakeErpDocuments::satir13);
+    const QString remembered = line13->addKarsilamaSatiri({.miktar = 3})->getGuid();
+    line13->duzenlenenKarsilamaGuid = remembered;
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    auto *scan = page<SayfaSiparisKontrolUrunOkutma>();
+    ASSERT_NE(scan, nullptr);
+    ASSERT_NE(scan->lineList(), nullptr);
+    scan->lineList()->params().onSatirDoubleTap(line12);
+    settleWidgets();
+    ASSERT_EQ(h->getSatirForEdit(), line12);
+    // Counted, without a shelf place.
+    line12->getKarsilamaSatiriForEdit(true)->miktar = 2;
+    ASSERT_NE(scan->editor(), nullptr);
+    sink->clear();
+    scan->editor()->params().onEditDone();
+    settleWidgets();
+    EXPECT_FALSE(h->isSatirDuzenleniyor());
+    EXPECT_TRUE(said().isEmpty()) << said().join(" | ").toStdString();
+    EXPECT_EQ(line13->duzenlenenKarsilamaGuid, remembered);
+}
+
 TEST_F(OrderControlTest, LinksDoubleTapsAndSlideActionsOpenOrEmptyTheirLines)
 {
     flow.grant({"pref.tiklama_ile_secim"});

@@ -465,6 +465,21 @@ TEST_F(PickingSlipTest, ClearingALinePostsItsClearAndReloadsAndDisabledLinesRefu
         EXPECT_TRUE(r.endpoint.startsWith("BilgiHtml/")) << r.endpoint.toStdString();
 }
 
+// Unlike the order lists, the slip's line list offers no order toggle.
+TEST_F(PickingSlipTest, TheLineListOffersNoOrderToggle)
+{
+    H *h = open();
+    ASSERT_NE(h, nullptr);
+    openSlip();
+    ASSERT_TRUE(flow.tapBottomEntry(2));
+    auto *scan = page<SayfaToplamaFisiUrunOkutma>();
+    ASSERT_NE(scan, nullptr);
+    FisSatirListesi *lines = scan->lineList();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(lines->params().siparisModu);
+    EXPECT_FALSE(lines->reverseToggle()->isVisibleTo(lines));
+}
+
 TEST_F(PickingSlipTest, UnwrittenReadingsAndTheShelfRuleSurviveEveryReload)
 {
     H *h = open();
