@@ -15,16 +15,15 @@ SayfaAmbarTransferiKontrolAndSave::SayfaAmbarTransferiKontrolAndSave(CubitForAmb
                           .heading = QStringLiteral("AMBAR TRANSFERI"),
                           .headingStyle = TextTemplate::bold,
                           .stepLine = false,
-                          .title = Body::Title::step},
+                          .title = Body::Title::step,
+                          .fisTuruAdi = std::move(fisTuruAdi)},
                          parent)
-    , m_fisTuruAdi(std::move(fisTuruAdi))
 {
     setObjectName(QStringLiteral("sayfaAmbarTransferiKontrolAndSave"));
 }
 
 void SayfaAmbarTransferiKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    options.fisTuruAdi = m_fisTuruAdi;
     options.onKontrolButtons
             = [open = openPage(QStringLiteral("kayit"), 3)](
                       QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {

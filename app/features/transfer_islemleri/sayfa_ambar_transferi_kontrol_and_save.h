@@ -18,7 +18,4 @@ public:
 
 protected:
     void addOptions(TemelFisSaveContainer::Options &options) override;
-
-private:
-    QString m_fisTuruAdi;
 };

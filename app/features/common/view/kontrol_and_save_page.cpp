@@ -71,6 +71,9 @@ TemelFisSaveContainer *KontrolAndSavePage::containerForBuild()
     options.fis = holder()->fis();
     options.dosave = dosave;
     options.saveState = holder()->documentSaveState();
+    options.fisTuruAdi = m_body.fisTuruAdi;
+    if (m_body.target)
+        options.extraData["hedef_belge"] = toJsonValue(m_body.target->hedefBelge());
     addOptions(options);
     m_container = new TemelFisSaveContainer(std::move(options));
     m_container->setObjectName(dosave ? QStringLiteral("kayitContainer")
@@ -92,5 +95,5 @@ QWidget *KontrolAndSavePage::buildForPageTitle(QWidget *context, CubitForLojisti
 
 int KontrolAndSavePage::saveRound() const
 {
-    return m_body.saveRound ? m_body.saveRound() : 0;
+    return m_body.target ? m_body.target->round() : 0;
 }

@@ -9,8 +9,32 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
+
+// The document an order flow's save makes ("fis", "irsaliye" or "fatura", posted as
+// "hedef_belge"), the round of the save page (a kept save container is made anew for a new one)
+// and the road to the save as a chosen document.
+struct SaveTarget
+{
+    std::function<QString()> hedefBelge;
+    std::function<int()> round;
+    std::function<void(const QString &)> open;
+
+    // A holder that keeps `hedefBelge`, counts `kayitSayaci` and opens the save by `openKayit`.
+    template<class Holder>
+    static SaveTarget of(Holder *holder)
+    {
+        const QPointer<Holder> flow(holder);
+        return {[flow] { return flow ? flow->hedefBelge : QString(); },
+                [flow] { return flow ? flow->kayitSayaci : 0; },
+                [flow](const QString &document) {
+                    if (flow)
+                        flow->openKayit(document);
+                }};
+    }
+};
 
 // A flow's check step ("kontrol") or save step ("kayit") over the save container. The check is
 // asked again on every build; the save keeps its container, and with it its one post, until the
@@ -39,13 +63,14 @@ public:
             step,
             // The voucher number after `orderLabel` over the line count after `satirLabel`.
             order,
-        } title
-                = Title::none;
+        };
+        Title title = Title::none;
         QString orderLabel = QStringLiteral("SİPARİŞ NO : ");
         QString satirLabel = QStringLiteral("Satır Sayısı : ");
-        // A kept save container is made anew when this changes; the flows that count their
-        // save rounds give it.
-        std::function<int()> saveRound;
+        // The post goes to "FisKayit/" + it; none: the document's own type.
+        QString fisTuruAdi;
+        // Given: the flow chooses the document its save makes.
+        std::optional<SaveTarget> target;
     };
 
     TemelFisSaveContainer *container() const { return m_container; }
@@ -68,6 +93,8 @@ protected:
     virtual void addHeadings(QWidget *context, QVBoxLayout *column);
 
     QString stepName() const;
+    // The flow's save target; only for a page given one.
+    const SaveTarget &target() const { return *m_body.target; }
     // Sets the holder's page, while there is one.
     std::function<void()> openPage(const QString &page, int menuIndex) const;
 

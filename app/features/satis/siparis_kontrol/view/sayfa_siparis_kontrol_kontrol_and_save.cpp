@@ -12,27 +12,18 @@ SayfaSiparisKontrolKontrolAndSave::SayfaSiparisKontrolKontrolAndSave(CubitForSip
                          dosave,
                          {.heading = QStringLiteral("SİPARİŞ KONTROL"),
                           .title = Body::Title::order,
-                          .saveRound =
-                                  [flow = QPointer(holder)] {
-                                      return flow ? flow->kayitSayaci : 0;
-                                  }})
-    , m_flow(holder)
-    , m_fisTuruAdi(std::move(fisTuruAdi))
+                          .fisTuruAdi = std::move(fisTuruAdi),
+                          .target = SaveTarget::of(holder)})
 {
     setObjectName(QStringLiteral("sayfaSiparisKontrolKontrolAndSave"));
 }
 
 void SayfaSiparisKontrolKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    options.fisTuruAdi = m_fisTuruAdi;
-    options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
-    const auto open = [flow = m_flow](const QString &target) {
-        if (flow)
-            flow->openKayit(target);
-    };
     // The documents the control may become are offered after the check; a save offers none.
     options.onKontrolButtons
-            = [open](QWidget *c, QList<QWidget *> &elements, const MyApiResult &answer) {
+            = [open
+               = target().open](QWidget *c, QList<QWidget *> &elements, const MyApiResult &answer) {
                   KontrolAndSaveButtons::appendSaveAs(c,
                                                       elements,
                                                       answer,

@@ -2,8 +2,6 @@
 
 #include "app/features/common/view/kontrol_and_save_page.h"
 
-#include <QPointer>
-
 class CubitForSiparisKontrol;
 
 // The server's check of the control ("kontrol") with the buttons of the documents it may become,
@@ -23,7 +21,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPointer<CubitForSiparisKontrol> m_flow;
-    QString m_fisTuruAdi;
     bool m_rebuildQueued = false;
 };

@@ -5,10 +5,12 @@
 
 SayfaSiparisSevkKontrolAndSave::SayfaSiparisSevkKontrolAndSave(CubitForLojistikFisiEdit *holder,
                                                                Road road)
-    : KontrolAndSavePage(
-            holder,
-            false,
-            {.heading = road.heading, .title = Body::Title::order, .satirLabel = road.satirLabel})
+    : KontrolAndSavePage(holder,
+                         false,
+                         {.heading = road.heading,
+                          .title = Body::Title::order,
+                          .satirLabel = road.satirLabel,
+                          .fisTuruAdi = road.process})
     , m_road(std::move(road))
 {
     setObjectName(QStringLiteral("sayfaSiparisSevkKontrolAndSave"));
@@ -33,7 +35,6 @@ void SayfaSiparisSevkKontrolAndSave::openKayit(const QString &target)
 
 void SayfaSiparisSevkKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    options.fisTuruAdi = m_road.process;
     options.extraData["hedef_belge"] = toJsonValue(m_hedefBelge);
     if (m_road.toplamaReference)
         options.extraData["toplama_reference"] = m_road.toplamaReference();

@@ -10,30 +10,23 @@ SayfaSiparisKontrolAndSave::SayfaSiparisKontrolAndSave(CubitForSiparisToplama *h
                          dosave,
                          {.heading = QStringLiteral("SİPARİŞ TOPLA"),
                           .title = Body::Title::order,
-                          .saveRound =
-                                  [flow = QPointer(holder)] {
-                                      return flow ? flow->kayitSayaci : 0;
-                                  }})
+                          .fisTuruAdi = std::move(fisTuruAdi),
+                          .target = SaveTarget::of(holder)})
     , m_flow(holder)
-    , m_fisTuruAdi(std::move(fisTuruAdi))
 {
     setObjectName(QStringLiteral("sayfaSiparisKontrolAndSave"));
 }
 
 void SayfaSiparisKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    options.fisTuruAdi = m_fisTuruAdi;
-    options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
-    const auto open = [flow = m_flow](const QString &target) {
-        if (flow)
-            flow->openKayit(target);
-    };
-    options.onKontrolButtons = [open](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
-        KontrolAndSaveButtons::appendFisKaydet(
-                c, elements, [open] { open(QStringLiteral("fis")); }, {.gapBefore = 10});
-    };
+    options.onKontrolButtons
+            = [open = target().open](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
+                  KontrolAndSaveButtons::appendFisKaydet(
+                          c, elements, [open] { open(QStringLiteral("fis")); }, {.gapBefore = 10});
+              };
     options.onKayitButtons
-            = [open](QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
+            = [open = target().open](
+                      QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
                   elements << KontrolAndSaveButtons::gap(10);
                   KontrolAndSaveButtons::appendSaveAs(c,
                                                       elements,

@@ -21,5 +21,4 @@ protected:
 
 private:
     QPointer<CubitForSiparisToplama> m_flow;
-    QString m_fisTuruAdi;
 };

@@ -11,10 +11,8 @@ SayfaToplamaFisiKontrolAndSave::SayfaToplamaFisiKontrolAndSave(CubitForToplamaFi
                          {.heading = QStringLiteral("TOPLAMA FİŞİ KONTROL"),
                           .title = Body::Title::order,
                           .orderLabel = QStringLiteral("TOPLAMA FİŞİ : "),
-                          .saveRound =
-                                  [flow = QPointer(holder)] {
-                                      return flow ? flow->kayitSayaci : 0;
-                                  }})
+                          .fisTuruAdi = QStringLiteral("siparis_toplama"),
+                          .target = SaveTarget::of(holder)})
     , m_flow(holder)
 {
     setObjectName(QStringLiteral("sayfaToplamaFisiKontrolAndSave"));
@@ -22,26 +20,18 @@ SayfaToplamaFisiKontrolAndSave::SayfaToplamaFisiKontrolAndSave(CubitForToplamaFi
 
 void SayfaToplamaFisiKontrolAndSave::addOptions(TemelFisSaveContainer::Options &options)
 {
-    options.fisTuruAdi = QStringLiteral("siparis_toplama");
     options.postPath = QStringLiteral("ToplamaFisi/FisKayit");
-    options.extraData["hedef_belge"] = toJsonValue(m_flow->hedefBelge);
-    const auto open = [flow = m_flow](const QString &target) {
-        if (flow)
-            flow->openKayit(target);
-    };
     options.onKontrolButtons
-            = [open, flow = m_flow](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
+            = [target = target()](QWidget *c, QList<QWidget *> &elements, const MyApiResult &) {
                   KontrolAndSaveButtons::appendFisKaydet(
                           c,
                           elements,
-                          [open, flow] {
-                              if (flow)
-                                  open(flow->hedefBelge);
-                          },
+                          [target] { target.open(target.hedefBelge()); },
                           {.caption = QStringLiteral("Kontrol Ettim  / Kaydet"), .gapBefore = 10});
               };
     options.onKayitButtons
-            = [open](QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
+            = [open = target().open](
+                      QWidget *c, qint64, QList<QWidget *> &elements, const MyApiResult &answer) {
                   KontrolAndSaveButtons::appendSaveAs(
                           c,
                           elements,
