@@ -6,7 +6,7 @@
 #include "shared/api/my_http_client.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/extlib/desktop_app_util.h"
-#include "shared/ui/temel_fis_save_container.h"
+#include "shared/ui/save/temel_fis_save_container.h"
 
 #include "engine/engine.h"
 #include "engine/view_controller.h"

@@ -1,8 +1,8 @@
 // A server fragment with a 500-row table: parsed and built into widgets by MyHtmlRenderWidget,
 // beside QTextBrowser::setHtml of the same text. Both are laid out at 450 px.
-#include "shared/ui/html_tree.h"
-#include "shared/ui/kavrento_html_extension.h"
-#include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/html/html_tree.h"
+#include "shared/ui/html/kavrento_html_extension.h"
+#include "shared/ui/html/my_html_render_widget.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>

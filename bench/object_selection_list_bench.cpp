@@ -1,7 +1,7 @@
 // The object selection page opening a 10 000-row answer: the rows read from the server's maps,
 // handed to the page and the first screen painted at 450 x 700.
-#include "shared/ui/listable_item_search_result.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 #include <QPixmap>
 

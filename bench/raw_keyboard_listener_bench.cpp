@@ -1,5 +1,5 @@
 // The scanner listener sees every key press of the application.
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QKeyEvent>
 

@@ -8,7 +8,7 @@
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
 #include "shared/login/bussiness_logic_for_login.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 #include <QPointer>
 

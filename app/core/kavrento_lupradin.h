@@ -2,7 +2,7 @@
 
 #include "shared/api/my_api_result.h"
 #include "shared/base/my_json.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The web view module: Qt WebEngine, loaded with the first web view.
 #include "modules/web_view/late_web_engine_view.h"
 
-#include "shared/ui/late_web_view_entry.h"
+#include "shared/ui/web_view/late_web_view_entry.h"
 
 #include <QMetaEnum>
 

@@ -5,7 +5,7 @@
 #include "shared/application/my_navigator_observer.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/my_navigator.h"
+#include "shared/ui/page/my_navigator.h"
 
 #include <QLocale>
 #include <QVBoxLayout>

@@ -6,8 +6,8 @@
 #include "shared/application/my_app_theme.h"
 #include "shared/base/my_web_socket_client.h"
 #include "shared/base/simple_colors.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QLoggingCategory>
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
 #include "shared/extlib/my_http_overrides.h"
-#include "shared/ui/widget_util_for_images.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
 
 #include <QApplication>
 #include <QJsonObject>

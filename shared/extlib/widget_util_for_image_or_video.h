@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/my_image_file.h"
+#include "shared/ui/pictures/my_image_file.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "shared/extensions/context_util.h"
 #include "shared/extensions/empty_widget.h"
-#include "shared/ui/widget_util_for_progress.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

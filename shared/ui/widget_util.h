@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/base/message_types.h"
-#include "shared/ui/text_template.h"
+#include "shared/ui/controls/text_template.h"
 
 #include <QPointer>
 #include <QString>

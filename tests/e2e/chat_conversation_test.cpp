@@ -2,7 +2,7 @@
 // messages with the place kept, the message kinds, and the empty conversation.
 #include "app/features/chat/full_screen_image.h"
 #include "app/features/chat/image_message_tile.h"
-#include "shared/ui/build_cached_network_image.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/run_task.h"

@@ -1,6 +1,6 @@
 // The chat user list against the fake ERP server: what it posts, how it reads the people, its
 // cancel and its reloads (pull to refresh, F5), and the tap that opens a conversation.
-#include "shared/ui/build_cached_network_image.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 #include "tests/e2e/chat_test_base.h"
 #include "tests/support/screenshot.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/lupradin_application.h"
 #include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/page/my_navigator.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_documents.h"

@@ -1,8 +1,8 @@
 // The line attribute page against the fake document world: what each template asks, what a
 // choice writes into the line, and that every way out gives the scanner back once.
 #include "app/features/common/pages/satir_ozellik_secim_sayfasi.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/e2e/document_screen_fixture.h"
 
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "app/features/common/view/raf_bilgisi_guncelle_page.h"
 #include "shared/base/util_for_math.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/e2e/document_screen_fixture.h"
 #include "tests/support/request_settle.h"
 

@@ -8,7 +8,7 @@
 #include "shared/base/util_for_string.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/lists/slidable_row.h"
 #include "tests/e2e/document_screen_fixture.h"
 
 #include <QToolButton>

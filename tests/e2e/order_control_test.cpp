@@ -14,9 +14,9 @@
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/listable_item_list_model.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/listable_item_list_model.h"
+#include "shared/ui/lists/object_selection_list_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 

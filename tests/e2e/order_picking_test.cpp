@@ -13,8 +13,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_math.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/page/custom_page.h"
 #include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 

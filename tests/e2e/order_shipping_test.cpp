@@ -8,9 +8,9 @@
 #include "app/features/satis/siparis_sevk/view/sayfa_siparis_sevk_kontrol_and_save.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 

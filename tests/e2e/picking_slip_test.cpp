@@ -13,9 +13,9 @@
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/support/order_flow_test.h"
 #include "tests/support/screenshot.h"
 

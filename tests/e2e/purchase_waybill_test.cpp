@@ -8,7 +8,7 @@
 #include "app/features/satin_alma/sayfa_satin_alma_irsaliyesi_cari.h"
 #include "app/features/satin_alma/sayfa_satin_alma_irsaliyesi_urun_arama.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/page/custom_page.h"
 #include "tests/e2e/purchasing_test_base.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/tap.h"

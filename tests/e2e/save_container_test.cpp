@@ -2,10 +2,10 @@
 // the print posts, unreadable and refused answers, cancel, reload and the guards against a
 // second save.
 #include "shared/api/my_api_client.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/temel_fis_save_container.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/save/temel_fis_save_container.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/request_settle.h"

@@ -6,7 +6,7 @@
 #include "engine/plugins/native_plugins.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/login/bussiness_logic_for_login.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"

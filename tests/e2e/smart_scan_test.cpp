@@ -1,7 +1,7 @@
 // The scanner's main handler: smart barcodes go to "SmartSearch" and open their flow with the
 // answer left pending; everything else reaches the screen's own handler.
 #include "app/lupradin_application.h"
-#include "shared/ui/kit_dialog.h"
+#include "shared/ui/feedback/kit_dialog.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/request_settle.h"

@@ -2,9 +2,9 @@
 // removal, the server's refusals and back.
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/stok_islemleri/sayfa_raf_yerlestirme.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/screenshot.h"

@@ -1,9 +1,9 @@
 // The shelf information page of the stock menu against the fake ERP server.
 #include "app/features/stok_islemleri/sayfa_raf_bilgisi.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"

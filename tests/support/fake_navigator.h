@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QList>
 #include <QPointer>

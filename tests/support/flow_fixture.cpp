@@ -1,7 +1,7 @@
 #include "tests/support/flow_fixture.h"
 
 #include "app/features/common/view/flow_bottom_bar.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"
 

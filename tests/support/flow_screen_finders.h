@@ -2,7 +2,7 @@
 
 // Finders of what a flow's screen shows, for the screen tests that run in the test program.
 #include "app/features/common/view/flow_bottom_bar.h"
-#include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/html/my_html_render_widget.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

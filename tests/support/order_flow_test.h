@@ -5,9 +5,9 @@
 // finders the order flows' tests share. `Screen` is the flow's route page, `Holder` the state
 // holder it builds.
 #include "app/features/common/view/flow_bottom_bar.h"
-#include "shared/ui/custom_alert_dialog.h"
-#include "shared/ui/date_range_picker.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/controls/date_range_picker.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
+#include "shared/ui/lists/slidable_row.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/flow_fixture.h"
 #include "tests/support/flow_screen_finders.h"

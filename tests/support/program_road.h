@@ -6,7 +6,7 @@
 // are found by object name and by the Qt classes they are made of.
 #include "engine/engine.h"
 #include "engine/view_controller.h"
-#include "shared/ui/snack_bar_card.h"
+#include "shared/ui/feedback/snack_bar_card.h"
 #include "tests/support/fake_erp_session.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"

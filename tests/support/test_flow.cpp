@@ -4,9 +4,9 @@
 #include "app/features/common/view/flow_root_screen.h"
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
 #include "app/features/common/view/search_and_select.h"
-#include "shared/ui/object_selection_list_page.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

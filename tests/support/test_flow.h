@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "shared/ui/my_navigator.h"
+#include "shared/ui/page/my_navigator.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/html/my_html_render_widget.h"
 
 #include <QLabel>
 #include <QString>

@@ -9,12 +9,12 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_progress.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/features/chat/message.h"
 #include "shared/api/my_api_result.h"
 #include "shared/base/message_types.h"
-#include "shared/ui/my_image_file.h"
+#include "shared/ui/pictures/my_image_file.h"
 
 #include <QDateTime>
 #include <QList>

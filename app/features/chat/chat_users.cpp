@@ -3,11 +3,11 @@
 #include "app/features/chat/chat_users_mixin.h"
 #include "app/features/sys/session_widgets.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 #include "shared/ui/tap_filter.h"
-#include "shared/ui/widget_util_for_progress.h"
 
 #include <QKeyEvent>
 #include <QLabel>

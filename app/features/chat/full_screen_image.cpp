@@ -1,7 +1,7 @@
 #include "app/features/chat/full_screen_image.h"
 
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 
 #include <QGestureEvent>
 #include <QGraphicsPixmapItem>

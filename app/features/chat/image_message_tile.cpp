@@ -1,8 +1,8 @@
 #include "app/features/chat/image_message_tile.h"
 
 #include "app/features/chat/full_screen_image.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/my_navigator.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 #include "shared/ui/tap_filter.h"
 
 #include <QHBoxLayout>

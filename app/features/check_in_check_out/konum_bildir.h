@@ -3,7 +3,7 @@
 #include "shared/api/my_api_result.h"
 #include "shared/extlib/my_location.h"
 #include "shared/objects/erp/cari_hesap.h"
-#include "shared/ui/my_image_file.h"
+#include "shared/ui/pictures/my_image_file.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/object_selection_list_page.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/lists/object_selection_list_page.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "app/features/common/saved_document_rule.h"
 
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 bool SavedDocumentRule::closeIfSaved(QWidget *context) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/document_save_state.h"
+#include "shared/ui/save/document_save_state.h"
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/kit_dialog.h"
-#include "shared/ui/my_text_controller.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/feedback/kit_dialog.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QStringList>
 

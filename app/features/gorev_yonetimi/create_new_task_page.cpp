@@ -6,7 +6,7 @@
 #include "shared/base/util_for_app.h"
 #include "shared/extensions/context_extension.h"
 #include "shared/extensions/date_time_formatter.h"
-#include "shared/ui/my_text_controller.h"
+#include "shared/ui/controls/my_text_controller.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

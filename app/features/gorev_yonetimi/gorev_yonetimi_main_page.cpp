@@ -10,13 +10,13 @@
 #include "app/features/gorev_yonetimi/task_row_delegate.h"
 #include "app/features/gorev_yonetimi/tasks_in_progress.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/page_navigator.h"
 #include "shared/ui/responsive_builder.h"
-#include "shared/ui/widget_util_for_progress.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QAction>
 #include <QFrame>

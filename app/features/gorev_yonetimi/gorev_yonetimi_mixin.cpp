@@ -7,8 +7,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QLocale>
 #include <QWidget>

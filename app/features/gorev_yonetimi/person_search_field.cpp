@@ -2,7 +2,7 @@
 
 #include "app/features/gorev_yonetimi/common_services.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -5,7 +5,7 @@
 #include "app/features/gorev_yonetimi/task_conditions.h"
 #include "app/features/gorev_yonetimi/task_list_model.h"
 #include "app/features/gorev_yonetimi/task_states.h"
-#include "shared/ui/custom_colored_container.h"
+#include "shared/ui/controls/custom_colored_container.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/kit_painting.h"
 

@@ -13,10 +13,10 @@
 #include "shared/base/util_for_app.h"
 #include "shared/extensions/context_extension.h"
 #include "shared/extensions/number_extension.h"
-#include "shared/ui/kit_dialog.h"
-#include "shared/ui/my_text_controller.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/feedback/kit_dialog.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

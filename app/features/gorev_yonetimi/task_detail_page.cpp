@@ -8,11 +8,11 @@
 #include "shared/base/util_for_app.h"
 #include "shared/extensions/date_time_formatter.h"
 #include "shared/extensions/theme_data.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/flow_layout.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
-#include "shared/ui/my_text_controller.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/page/page_navigator.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QFrame>
 #include <QLabel>

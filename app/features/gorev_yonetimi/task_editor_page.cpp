@@ -9,8 +9,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_date.h"
 #include "shared/extensions/theme_data.h"
+#include "shared/ui/controls/my_text_controller.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/my_text_controller.h"
 
 #include <QComboBox>
 #include <QEvent>

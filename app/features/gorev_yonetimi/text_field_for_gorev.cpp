@@ -1,8 +1,8 @@
 #include "app/features/gorev_yonetimi/text_field_for_gorev.h"
 
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
-#include "shared/ui/my_text_controller.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,9 +12,9 @@
 #include "shared/base/util_for_string.h"
 #include "shared/extensions/context_extension.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/my_text_controller.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

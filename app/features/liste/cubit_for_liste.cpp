@@ -2,7 +2,7 @@
 
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/circular_progress.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/circular_progress.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -10,11 +10,11 @@
 #include "shared/base/my_message.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/page/widget_util_for_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
 
 #include <QDateTime>
 #include <QFrame>

@@ -5,11 +5,11 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_message.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_progress.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QFrame>
 #include <QLabel>

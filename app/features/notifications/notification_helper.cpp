@@ -6,7 +6,7 @@
 #include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/html_picture_loader.h"
+#include "shared/ui/html/html_picture_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>

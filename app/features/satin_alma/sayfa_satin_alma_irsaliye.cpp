@@ -7,7 +7,7 @@
 #include "app/features/satin_alma/sayfa_satin_alma_irsaliyesi_cari.h"
 #include "app/features/satin_alma/sayfa_satin_alma_irsaliyesi_urun_arama.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 SayfaSatinAlmaIrsaliye::SayfaSatinAlmaIrsaliye(const MyRouteSettings &settings, QWidget *parent)
     : SayfaSatinAlmaIrsaliye(

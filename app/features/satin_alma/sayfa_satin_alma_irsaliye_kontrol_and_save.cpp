@@ -4,7 +4,7 @@
 #include "app/features/satin_alma/cubit_for_satin_alma_irsaliyesi.h"
 #include "app/features/satin_alma/satin_alma_flow_table.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 SayfaSatinAlmaIrsaliyeKontrolAndSave::SayfaSatinAlmaIrsaliyeKontrolAndSave(
         CubitForSatinAlmaIrsaliyesi *flow,

@@ -6,9 +6,9 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_json.h"
-#include "shared/ui/my_text_field.h"
-#include "shared/ui/widget_util_for_form.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/my_text_field.h"
+#include "shared/ui/controls/widget_util_for_form.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

@@ -6,7 +6,7 @@
 #include "app/features/satis/sayfa_satis_irsaliye_urun_arama.h"
 #include "app/features/satis/sayfa_siparis_irsaliye_kontrol_and_save.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 CreateIrsaliyeScreen::CreateIrsaliyeScreen(const MyRouteSettings &settings, QWidget *parent)
     : FlowRootScreen(settings,

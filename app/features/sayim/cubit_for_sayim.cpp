@@ -6,9 +6,9 @@
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QPointer>
 

@@ -6,11 +6,11 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/animation_for_list_view.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/lists/animation_for_list_view.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QDate>
 #include <QLabel>

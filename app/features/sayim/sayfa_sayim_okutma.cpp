@@ -8,12 +8,12 @@
 #include "app/features/stok_islemleri/stok_page_parts.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_math.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "shared/ui/widget_util.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_images.h"
-#include "shared/ui/widget_util_for_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

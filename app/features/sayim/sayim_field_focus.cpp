@@ -1,6 +1,6 @@
 #include "app/features/sayim/sayim_field_focus.h"
 
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QLineEdit>
 #include <QPointer>

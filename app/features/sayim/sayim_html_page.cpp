@@ -6,9 +6,9 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/html/my_html_renderer.h"
 
 #include <QVBoxLayout>
 

@@ -2,8 +2,8 @@
 
 #include "app/features/stok_islemleri/stok_page_parts.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QVBoxLayout>
 

@@ -6,14 +6,14 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/listable_item_search_result_list_widget.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/lists/listable_item_search_result_list_widget.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 #include "shared/ui/widget_util.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QLabel>
 #include <QPointer>

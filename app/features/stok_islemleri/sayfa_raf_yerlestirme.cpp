@@ -8,15 +8,15 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_message_list.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/my_text_controller.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/page_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 #include "shared/ui/widget_util.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
-#include "shared/ui/widget_util_for_text.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -9,11 +9,11 @@
 #include "app/features/sys/session_widgets.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/page_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

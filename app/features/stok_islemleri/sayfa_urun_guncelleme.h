@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/objects/erp/urun.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QWidget>

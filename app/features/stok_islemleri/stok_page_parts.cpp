@@ -3,11 +3,11 @@
 #include "app/core/kavrento_lupradin.h"
 #include "app/lupradin_application.h"
 #include "shared/api/my_api_result.h"
-#include "shared/ui/custom_page.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/widget_util_for_images.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QString>
 

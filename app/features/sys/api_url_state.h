@@ -2,7 +2,7 @@
 
 #include "shared/api/login_sunucu_listesi.h"
 #include "shared/base/my_function_result.h"
-#include "shared/ui/page_status.h"
+#include "shared/ui/page/page_status.h"
 
 #include <memory>
 

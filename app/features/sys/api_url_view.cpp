@@ -4,13 +4,13 @@
 #include "app/features/sys/session_widgets.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/circular_progress.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/feedback/circular_progress.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QCheckBox>
 #include <QLabel>

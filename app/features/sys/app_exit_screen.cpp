@@ -6,12 +6,12 @@
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/login/bussiness_logic_for_login.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/widget_util_for_animation.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_images.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/lists/widget_util_for_animation.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -10,12 +10,12 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/custom_check_box.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_progress.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/custom_check_box.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

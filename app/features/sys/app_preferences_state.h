@@ -2,7 +2,7 @@
 
 #include "app/features/sys/period.h"
 #include "shared/objects/erp/ambar.h"
-#include "shared/ui/page_status.h"
+#include "shared/ui/page/page_status.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/api/my_http_result.h"
-#include "shared/ui/page_status.h"
+#include "shared/ui/page/page_status.h"
 
 #include <memory>
 

@@ -9,11 +9,11 @@
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/extlib/my_image_util.h"
-#include "shared/ui/custom_button.h"
-#include "shared/ui/custom_check_box.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/controls/custom_button.h"
+#include "shared/ui/controls/custom_check_box.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/widget_util_for_alert.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QKeyEvent>
 #include <QLabel>

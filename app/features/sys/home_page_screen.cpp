@@ -10,10 +10,10 @@
 #include "shared/base/util_for_colors.h"
 #include "shared/extensions/color_scheme.h"
 #include "shared/extensions/context_extension.h"
-#include "shared/ui/animation_for_list_view.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/custom_button_colored.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/controls/custom_button_colored.h"
+#include "shared/ui/lists/animation_for_list_view.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 
 #include <QLabel>
 #include <QPainter>

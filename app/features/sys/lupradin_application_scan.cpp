@@ -3,8 +3,8 @@
 #include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/custom_alert_dialog.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 void LupradinApplication::initDefaultRawKeyboardListener()
 {

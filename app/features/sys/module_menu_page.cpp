@@ -8,12 +8,12 @@
 #include "shared/base/util_for_colors.h"
 #include "shared/extensions/color_scheme.h"
 #include "shared/extensions/context_extension.h"
-#include "shared/ui/animation_for_list_view.h"
-#include "shared/ui/custom_button_colored.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/controls/custom_button_colored.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/lists/animation_for_list_view.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QLabel>
 #include <QPointer>

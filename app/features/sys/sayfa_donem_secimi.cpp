@@ -6,8 +6,8 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/login/bussiness_logic_for_login.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_page.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/features/sys/sayfa_route_error.h"
 
-#include "shared/ui/widget_util_for_page.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "app/features/sys/sayfa_yetki_hatasi.h"
 
 #include "app/features/sys/session_widgets.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/widget_util_for_animation.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/lists/widget_util_for_animation.h"
+#include "shared/ui/page/custom_page.h"
 
 namespace {
 

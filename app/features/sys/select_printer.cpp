@@ -6,8 +6,8 @@
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/custom_check_box.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/controls/custom_check_box.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

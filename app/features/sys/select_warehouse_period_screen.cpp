@@ -4,11 +4,11 @@
 #include "app/features/sys/session_widgets.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/page/custom_page.h"
 #include "shared/ui/tap_filter.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
 
 #include <QCheckBox>
 #include <QLabel>

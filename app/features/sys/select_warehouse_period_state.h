@@ -3,7 +3,7 @@
 #include "app/features/sys/period.h"
 #include "app/features/sys/ware_house.h"
 #include "shared/base/my_function_result.h"
-#include "shared/ui/page_status.h"
+#include "shared/ui/page/page_status.h"
 
 #include <QList>
 

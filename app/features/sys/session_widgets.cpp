@@ -1,6 +1,6 @@
 #include "app/features/sys/session_widgets.h"
 
-#include "shared/ui/custom_page.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

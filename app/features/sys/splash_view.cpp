@@ -7,7 +7,7 @@
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_assets.h"
 #include "shared/login/bussiness_logic_for_login.h"
-#include "shared/ui/circular_progress.h"
+#include "shared/ui/feedback/circular_progress.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "app/features/sys/try_barcode_reader.h"
 
 #include "app/features/sys/session_widgets.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

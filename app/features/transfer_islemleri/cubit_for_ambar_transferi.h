@@ -2,8 +2,8 @@
 
 #include "app/features/common/saved_document_rule.h"
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "shared/ui/listable_item_search_result.h"
-#include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QPointer>
 #include <QString>

@@ -11,9 +11,9 @@
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/isyeri_ambar.h"
-#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 namespace {
 

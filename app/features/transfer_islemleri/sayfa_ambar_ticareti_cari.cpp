@@ -3,8 +3,8 @@
 #include "app/features/common/view/custom_page_util.h"
 #include "app/features/common/view/flow_page_title.h"
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -8,7 +8,7 @@
 #include "app/features/transfer_islemleri/sayfa_ambar_transferi_urun_arama.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 #include <QPointer>
 

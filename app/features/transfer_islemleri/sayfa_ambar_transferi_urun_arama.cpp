@@ -7,11 +7,11 @@
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/widget_util_for_images.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/page/widget_util_for_page.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

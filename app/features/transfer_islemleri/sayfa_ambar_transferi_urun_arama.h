@@ -4,7 +4,7 @@
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
 
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QPointer>
 

@@ -5,10 +5,10 @@
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_animation.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/lists/widget_util_for_animation.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/features/transfer_islemleri/sayfa_talep_info.h"
 
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QVBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_json.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "app/features/common/view/custom_page_util.h"
-#include "shared/ui/build_custom_colored_container.h"
-#include "shared/ui/custom_button.h"
+#include "shared/ui/controls/build_custom_colored_container.h"
+#include "shared/ui/controls/custom_button.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"

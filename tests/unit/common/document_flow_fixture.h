@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/api/memory_cache.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "tests/unit/common/flow_engine_fixture.h"
 
 #include <memory>

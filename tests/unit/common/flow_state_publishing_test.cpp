@@ -1,7 +1,7 @@
 // The document flow state holder's page model: what each operation publishes, with which
 // counter, and what it leaves alone.
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
 #include "tests/support/fake_navigator.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/probe_flow_holder.h"

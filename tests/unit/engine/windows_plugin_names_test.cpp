@@ -1,7 +1,7 @@
 // The Windows host registers its plug-ins under the channel names the application calls.
 #include "engine/plugins/native_plugins.h"
 #include "host/windows/native_plugin_names.h"
-#include "shared/ui/ask_permission.h"
+#include "shared/ui/feedback/ask_permission.h"
 
 #include <QString>
 

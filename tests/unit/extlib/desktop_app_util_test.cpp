@@ -2,7 +2,7 @@
 #include "shared/extlib/desktop_app_util.h"
 #include "shared/extlib/my_barcode_util.h"
 #include "shared/extlib/my_http_overrides.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_navigator.h"
 

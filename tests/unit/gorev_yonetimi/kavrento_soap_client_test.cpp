@@ -5,7 +5,7 @@
 #include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "app/lupradin_application.h"
 #include "shared/base/util_for_json.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_task_service.h"

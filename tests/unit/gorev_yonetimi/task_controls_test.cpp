@@ -6,7 +6,7 @@
 #include "app/features/gorev_yonetimi/text_field_for_gorev.h"
 #include "app/features/gorev_yonetimi/viewers_chips.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/my_text_controller.h"
+#include "shared/ui/controls/my_text_controller.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/screenshot.h"
 

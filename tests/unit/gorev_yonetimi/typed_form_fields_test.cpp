@@ -5,7 +5,7 @@
 #include "app/features/gorev_yonetimi/form_fields/number_editing_controller.h"
 #include "app/features/gorev_yonetimi/form_fields/number_text_form_field.h"
 #include "app/features/gorev_yonetimi/form_fields/time_text_form_field.h"
-#include "shared/ui/kit_dialog.h"
+#include "shared/ui/feedback/kit_dialog.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/tap.h"

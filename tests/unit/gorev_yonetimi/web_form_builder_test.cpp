@@ -12,9 +12,9 @@
 #include "engine/messenger.h"
 #include "engine/plugins/native_plugins.h"
 #include "shared/base/util_for_json.h"
-#include "shared/ui/html_rich_text_block.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/my_text_controller.h"
+#include "shared/ui/controls/my_text_controller.h"
+#include "shared/ui/html/html_rich_text_block.h"
+#include "shared/ui/html/my_html_render_widget.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>

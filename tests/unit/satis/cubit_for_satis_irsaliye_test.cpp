@@ -1,7 +1,7 @@
 // The sales waybill's state holder against the fake document world: start, the bottom menu's
 // rules, back steps, scans of products and shelf places, the shelf rule and the saved document.
 #include "app/features/satis/cubit_for_satis_irsaliye.h"
-#include "shared/ui/kit_dialog.h"
+#include "shared/ui/feedback/kit_dialog.h"
 #include "tests/support/request_settle.h"
 #include "tests/unit/common/document_flow_fixture.h"
 

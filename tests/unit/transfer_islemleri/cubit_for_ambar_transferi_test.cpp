@@ -3,7 +3,7 @@
 // the saved document.
 #include "app/features/transfer_islemleri/cubit_for_ambar_transferi.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/kit_dialog.h"
+#include "shared/ui/feedback/kit_dialog.h"
 #include "tests/support/request_settle.h"
 #include "tests/unit/common/document_flow_fixture.h"
 

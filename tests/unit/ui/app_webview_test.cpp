@@ -1,4 +1,4 @@
-#include "shared/ui/app_webview.h"
+#include "shared/ui/web_view/app_webview.h"
 
 #include "shared/base/late_module.h"
 

@@ -1,5 +1,5 @@
 #include "shared/base/util_for_json.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "shared/base/util_for_assets.h"
-#include "shared/ui/message_container.h"
+#include "shared/ui/feedback/message_container.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Its own program: the application's scanner listener is never activated here.
 #include "shared/application/kavrento_application.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 #include "tests/support/fake_clock.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 #include "tests/support/fake_clock.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shared/ui/my_image_file.h"
+#include "shared/ui/pictures/my_image_file.h"
 #include "shared/ui/responsive_builder.h"
 #include "shared/ui/responsive_design_offer.h"
 

@@ -1,8 +1,8 @@
-#include "shared/ui/custom_page.h"
-#include "shared/ui/snack_bar_card.h"
-#include "shared/ui/snack_bar_scheduler.h"
-#include "shared/ui/top_card.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/snack_bar_card.h"
+#include "shared/ui/feedback/snack_bar_scheduler.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/top_card.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/screenshot.h"
 

@@ -2,10 +2,10 @@
 
 #include "shared/application/kavrento_application.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/widget_util_for_images.h"
-#include "shared/ui/widget_util_for_progress.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "shared/extensions/context_extension.h"
 #include "shared/extensions/double_formatting.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/build_cached_network_image.h"
-#include "shared/ui/slidable_row.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/pictures/build_cached_network_image.h"
 #include "shared/ui/widget_util_for_icons.h"
-#include "shared/ui/widget_util_for_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/common/controls/fis_satir_listesi.h"
-#include "shared/ui/text_template.h"
+#include "shared/ui/controls/text_template.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,9 +4,9 @@
 #include "app/features/common/view/raf_bilgisi_info_page.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_math.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/page/my_navigator.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -3,8 +3,8 @@
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
 #include "shared/objects/erp/urun.h"
-#include "shared/ui/listable_item_search_result.h"
-#include "shared/ui/my_html_render_widget.h"
+#include "shared/ui/html/my_html_render_widget.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QString>

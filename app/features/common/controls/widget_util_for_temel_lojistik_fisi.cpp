@@ -4,9 +4,9 @@
 #include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QColor>
 #include <QList>

@@ -3,12 +3,12 @@
 #include "app/core/kavrento_lupradin.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QScrollArea>
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/fisler/temel_lojistik_fisi.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QString>

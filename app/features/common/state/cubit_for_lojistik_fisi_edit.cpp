@@ -8,8 +8,8 @@
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/custom_alert_dialog.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "shared/base/my_function_result.h"
 #include "shared/objects/base/simple_menu_item.h"
 #include "shared/objects/erp/ambar.h"
-#include "shared/ui/document_save_state.h"
+#include "shared/ui/save/document_save_state.h"
 
 #include <QList>
 #include <QLoggingCategory>

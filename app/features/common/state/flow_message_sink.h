@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/base/message_types.h"
-#include "shared/ui/widget_util_for_snack_bar.h"
+#include "shared/ui/feedback/widget_util_for_snack_bar.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QPointer>
 

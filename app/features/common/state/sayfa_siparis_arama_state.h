@@ -2,8 +2,8 @@
 
 #include "app/features/common/view/filter_widget.h"
 #include "shared/base/my_json.h"
-#include "shared/ui/date_range_picker.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/controls/date_range_picker.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QString>

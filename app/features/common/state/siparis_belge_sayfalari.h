@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shared/objects/base/simple_menu_item.h"
-#include "shared/ui/listable_item_search_result.h"
-#include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "shared/base/util_for_map.h"
 #include "shared/objects/base/simple_listable_item.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/rezise_widget_measurement.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/build_custom_colored_container.h"
-#include "shared/ui/circular_progress.h"
-#include "shared/ui/custom_button.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/custom_page_with_state.h"
+#include "shared/ui/controls/build_custom_colored_container.h"
+#include "shared/ui/controls/custom_button.h"
+#include "shared/ui/feedback/circular_progress.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/custom_page_with_state.h"
 #include "shared/ui/tap_filter.h"
 
 #include <QLabel>

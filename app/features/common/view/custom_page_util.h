@@ -2,7 +2,7 @@
 
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "shared/objects/base/gradient_flow.h"
-#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
 
 #include <QColor>
 #include <QList>

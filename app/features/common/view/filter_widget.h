@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/date_range_picker.h"
+#include "shared/ui/controls/date_range_picker.h"
 
 #include <QPointer>
 #include <QWidget>

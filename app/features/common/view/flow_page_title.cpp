@@ -1,6 +1,6 @@
 #include "app/features/common/view/flow_page_title.h"
 
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -5,10 +5,10 @@
 #include "app/features/common/view/flow_page.h"
 #include "app/lupradin_application.h"
 #include "shared/base/my_clock.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/custom_page_with_state.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/custom_page_with_state.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QLabel>
 #include <QStackedLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ui/my_navigator.h"
+#include "shared/ui/page/my_navigator.h"
 
 #include <QPointer>
 #include <QString>

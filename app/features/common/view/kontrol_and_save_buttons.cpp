@@ -1,7 +1,7 @@
 #include "app/features/common/view/kontrol_and_save_buttons.h"
 
 #include "shared/api/my_api_result.h"
-#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
 
 #include <QWidget>
 

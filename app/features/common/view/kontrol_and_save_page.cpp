@@ -2,7 +2,7 @@
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/features/common/view/flow_page_title.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/temel_fis_save_container.h"
-#include "shared/ui/text_template.h"
+#include "shared/ui/controls/text_template.h"
+#include "shared/ui/save/temel_fis_save_container.h"
 
 #include <QMargins>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "app/features/common/view/search_and_select.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 #include <QPointer>
 

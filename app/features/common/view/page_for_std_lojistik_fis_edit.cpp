@@ -2,7 +2,7 @@
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/features/common/view/std_lojistik_fis_edit_util.h"
-#include "shared/ui/custom_page.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QVBoxLayout>
 

@@ -4,9 +4,9 @@
 #include "app/features/common/view/raf_bilgisi_parts.h"
 #include "app/features/sys/session_widgets.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/page/page_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -2,7 +2,7 @@
 
 #include "shared/objects/erp/ambar.h"
 #include "shared/objects/erp/stok_yeri.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QWidget>

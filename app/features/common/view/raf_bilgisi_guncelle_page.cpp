@@ -4,12 +4,12 @@
 #include "app/features/sys/session_widgets.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/slidable_row.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_progress.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>

@@ -2,7 +2,7 @@
 
 #include "app/features/common/view/raf_bilgisi_parts.h"
 #include "shared/objects/erp/urun.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QPointer>
 #include <QWidget>

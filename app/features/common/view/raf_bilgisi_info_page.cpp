@@ -4,8 +4,8 @@
 #include "app/features/common/view/urun_editor_parts.h"
 #include "app/features/sys/session_widgets.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QPointer>
 #include <QScrollArea>

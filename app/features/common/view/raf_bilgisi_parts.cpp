@@ -2,8 +2,8 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -7,12 +7,12 @@
 #include "app/features/common/state/cubit_for_fis_olusturma.h"
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
-#include "shared/ui/widget_util_for_images.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/widget_util_for_page.h"
+#include "shared/ui/pictures/widget_util_for_images.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QScrollArea>
 #include <QTimer>

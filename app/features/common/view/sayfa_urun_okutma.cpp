@@ -6,9 +6,9 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/listable_item_search_result.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -5,8 +5,8 @@
 #include "app/features/common/controls/fis_satir_listesi.h"
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
 #include "app/features/common/view/siparis_satiri_gorunumu.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_barcode_reader_util.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_app.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 #include <QPointer>
 

@@ -7,8 +7,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_string.h"
 #include "shared/objects/erp/cari_hesap.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/html/my_html_renderer.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "app/features/common/view/siparis_html_sayfasi.h"
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/html/my_html_renderer.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

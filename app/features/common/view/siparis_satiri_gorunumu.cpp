@@ -8,7 +8,7 @@
 #include "shared/base/util_for_app.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/stok_yeri.h"
-#include "shared/ui/my_navigator.h"
+#include "shared/ui/page/my_navigator.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "app/features/common/view/custom_page_util.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/rezise_widget_measurement.h"
-#include "shared/ui/custom_page.h"
 #include "shared/ui/kit_icons.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QPointer>
 #include <QToolButton>

@@ -8,12 +8,12 @@
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/base/my_select_option.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
-#include "shared/ui/my_html_renderer.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_progress.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/page/custom_page.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QComboBox>
 #include <QLabel>

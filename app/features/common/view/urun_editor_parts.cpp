@@ -2,10 +2,10 @@
 
 #include "shared/api/my_api_result.h"
 #include "shared/objects/erp/urun.h"
-#include "shared/ui/my_html_render_widget.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/html/my_html_render_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "app/features/common/view/urun_editor_parts.h"
 #include "app/features/common/view/urun_resmi_guncelle_page.h"
 #include "shared/application/kavrento_application.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/raw_keyboard_listener_for_app.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/raw_keyboard_listener_for_app.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

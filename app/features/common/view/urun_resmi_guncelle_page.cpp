@@ -6,8 +6,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/extlib/widget_util_for_image_or_video.h"
-#include "shared/ui/custom_page.h"
-#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/html/my_html_renderer.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QLabel>
 #include <QScrollArea>

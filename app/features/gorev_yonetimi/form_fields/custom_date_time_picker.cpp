@@ -2,8 +2,8 @@
 
 #include "app/features/gorev_yonetimi/form_fields/time_chooser.h"
 #include "shared/base/my_date.h"
-#include "shared/ui/kit_dialog.h"
-#include "shared/ui/widget_util_for_form.h"
+#include "shared/ui/controls/widget_util_for_form.h"
+#include "shared/ui/feedback/kit_dialog.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_date.h"
 #include "shared/extensions/theme_data.h"
+#include "shared/ui/controls/widget_util_for_form.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/widget_util_for_form.h"
 
 #include <QMenu>
 #include <QRegularExpression>

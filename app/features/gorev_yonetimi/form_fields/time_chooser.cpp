@@ -1,7 +1,7 @@
 #include "app/features/gorev_yonetimi/form_fields/time_chooser.h"
 
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/kit_dialog.h"
+#include "shared/ui/feedback/kit_dialog.h"
 #include "shared/ui/kit_icons.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/features/gorev_yonetimi/form_fields/typed_text_form_field.h"
 
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/focus_node_for_raw_keyboard_listener.h"
+#include "shared/ui/scanner/focus_node_for_raw_keyboard_listener.h"
 
 #include <QGridLayout>
 #include <QLabel>

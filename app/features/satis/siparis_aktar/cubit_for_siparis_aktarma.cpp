@@ -4,9 +4,9 @@
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/custom_alert_dialog.h"
+#include "shared/ui/feedback/custom_alert_dialog.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 #include "app/features/satis/siparis_aktar/sayfa_siparis_arama.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_info.h"
 #include "app/features/satis/siparis_aktar/sayfa_siparis_liste.h"
-#include "shared/ui/object_selection_list_page.h"
+#include "shared/ui/lists/object_selection_list_page.h"
 
 namespace siparis_aktar {
 

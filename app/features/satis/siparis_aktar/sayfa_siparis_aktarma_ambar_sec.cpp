@@ -5,11 +5,11 @@
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
 #include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/page_navigator.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_progress.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/feedback/widget_util_for_progress.h"
+#include "shared/ui/page/page_navigator.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -9,10 +9,10 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/widget_util_for_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 #include "shared/ui/tap_filter.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

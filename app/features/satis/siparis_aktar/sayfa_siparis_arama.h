@@ -2,7 +2,7 @@
 
 #include "app/features/common/state/sayfa_siparis_arama_state.h"
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -3,7 +3,7 @@
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
 #include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/my_html_renderer.h"
+#include "shared/ui/html/my_html_renderer.h"
 
 #include <QPointer>
 

@@ -2,9 +2,9 @@
 
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/features/common/view/arama_sayfasi_parts.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_page.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/page/widget_util_for_page.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "app/features/satis/siparis_olustur/cubit_for_siparis_olustur.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/widget_util_for_page.h"
+#include "shared/ui/page/widget_util_for_page.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

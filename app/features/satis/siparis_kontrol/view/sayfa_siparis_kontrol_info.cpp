@@ -3,7 +3,7 @@
 #include "app/features/common/view/kontrol_and_save_buttons.h"
 #include "app/features/satis/siparis_kontrol/state/cubit_for_siparis_kontrol.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QVBoxLayout>
 

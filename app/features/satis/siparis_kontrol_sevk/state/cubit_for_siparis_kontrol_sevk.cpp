@@ -3,7 +3,7 @@
 #include "app/lupradin_application.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/page_navigator.h"
+#include "shared/ui/page/page_navigator.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/circular_progress.h"
-#include "shared/ui/my_barcode_reader.h"
-#include "shared/ui/my_navigator.h"
-#include "shared/ui/slidable_row.h"
-#include "shared/ui/widget_util_for_alert.h"
-#include "shared/ui/widget_util_for_animation.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/circular_progress.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/lists/widget_util_for_animation.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

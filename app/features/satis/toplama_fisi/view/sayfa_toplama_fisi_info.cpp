@@ -4,8 +4,8 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "app/lupradin_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/widget_util_for_buttons.h"
-#include "shared/ui/widget_util_for_text.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_text.h"
 
 #include <QVBoxLayout>
 

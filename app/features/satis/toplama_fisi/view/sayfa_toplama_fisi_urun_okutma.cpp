@@ -4,7 +4,7 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/widget_util_for_buttons.h"
+#include "shared/ui/controls/widget_util_for_buttons.h"
 
 SayfaToplamaFisiUrunOkutma::SayfaToplamaFisiUrunOkutma(CubitForToplamaFisi *holder)
     : SayfaUrunOkutma(holder,

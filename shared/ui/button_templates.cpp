@@ -1,7 +1,0 @@
-#include "shared/ui/button_templates.h"
-
-QString toString(ButtonTemplates value)
-{
-    static const char *const names[] = {"big", "bigError", "bigPrimary", "normal"};
-    return QStringLiteral("ButtonTemplates.") + QLatin1String(names[int(value)]);
-}

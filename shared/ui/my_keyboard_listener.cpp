@@ -1,7 +1,0 @@
-#include "shared/ui/my_keyboard_listener.h"
-
-MyKeyboardListener &MyKeyboardListener::getDefaultKeyboardListener()
-{
-    static MyKeyboardListener instance;
-    return instance;
-}
