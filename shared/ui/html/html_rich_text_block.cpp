@@ -55,6 +55,10 @@ void HtmlRichTextBlock::setFragment(const QString &html, const QString &styleShe
     m_document->setDefaultFont(font());
     m_document->setDefaultStyleSheet(styleSheet);
     m_document->setHtml(html);
+    // A short text keeps Qt's table layout: its natural width is measured on a copy.
+    m_tables.clear();
+    if (isLong())
+        m_tables.adopt(m_document);
     m_naturalWidth = -1;
     m_heights.clear();
     m_estimates.clear();
@@ -168,6 +172,7 @@ void HtmlRichTextBlock::paintEvent(QPaintEvent *event)
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
     m_document->documentLayout()->draw(&painter, context);
+    m_tables.draw(&painter, context.clip, m_document);
 }
 
 void HtmlRichTextBlock::resizeEvent(QResizeEvent *event)

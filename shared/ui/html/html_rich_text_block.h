@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ui/html/html_collapsed_table_borders.h"
+
 #include <QHash>
 #include <QTextDocument>
 #include <QUrl>
@@ -55,6 +57,8 @@ private:
     int estimatedHeight(int width) const;
 
     QTextDocument *m_document = nullptr;
+    // The long text's tables whose collapsed borders are drawn here.
+    HtmlCollapsedTableBorders m_tables;
     QString m_pressedAnchor;
     // The width of the text laid out without wrapping; computed when first asked.
     mutable int m_naturalWidth = -1;
