@@ -61,12 +61,6 @@ protected:
         ASSERT_TRUE(waitForPage(H::kSiparisInfo));
         ASSERT_TRUE(waitFor(kHtml, views + 2));
     }
-    // Opens the scanning page of the opened picking.
-    SayfaSiparisKontrolUrunOkutma *scanningPage()
-    {
-        EXPECT_TRUE(flow.tapBottomEntry(2));
-        return page<SayfaSiparisKontrolUrunOkutma>();
-    }
 };
 
 TEST_F(OrderControlTest, TheSavedPickingsAreListedOnceWithTheirLineCounts)
@@ -306,7 +300,7 @@ TEST_F(OrderControlTest, ScansReadAgainstTheOrderWithoutTheFulfilledCheckOrAShel
     // A counted reading without a shelf place does not hold the page.
     ASSERT_TRUE(flow.tapBottomEntry(0));
     EXPECT_TRUE(h->isPageNamed(H::kSiparisInfo));
-    scan = scanningPage();
+    scan = scanningPage<SayfaSiparisKontrolUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     endTheEdit();
 
@@ -366,8 +360,7 @@ TEST_F(OrderControlTest, TheEditorsDoneAsksNoShelfAndKeepsTheRememberedReadings)
     const auto line13 = h->fis().getSatirFromReference(FakeErpDocuments::satir13);
     const QString remembered = line13->addKarsilamaSatiri({.miktar = 3})->getGuid();
     line13->duzenlenenKarsilamaGuid = remembered;
-    ASSERT_TRUE(flow.tapBottomEntry(2));
-    auto *scan = page<SayfaSiparisKontrolUrunOkutma>();
+    auto *scan = scanningPage<SayfaSiparisKontrolUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     ASSERT_NE(scan->lineList(), nullptr);
     scan->lineList()->params().onSatirDoubleTap(line12);

@@ -320,8 +320,7 @@ TEST_F(OrderPickingTest, LinesOpenByDoubleTapReadingsListLinkAndSort)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openOrder();
-    ASSERT_TRUE(flow.tapBottomEntry(2));
-    auto *scan = page<SayfaSiparisUrunOkutma>();
+    auto *scan = scanningPage<SayfaSiparisUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     const FisSatirListesi::Params &lines = scan->lineList()->params();
     const auto line12 = h->fis().getSatirFromReference(FakeErpDocuments::satir12);

@@ -412,8 +412,7 @@ TEST_F(PickingSlipTest, ClearingALinePostsItsClearAndReloadsAndDisabledLinesRefu
     H *h = open();
     ASSERT_NE(h, nullptr);
     openSlip();
-    ASSERT_TRUE(flow.tapBottomEntry(2));
-    auto *scan = page<SayfaToplamaFisiUrunOkutma>();
+    auto *scan = scanningPage<SayfaToplamaFisiUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     ASSERT_NE(scan->lineList(), nullptr);
     const FisSatirListesi::Params &ops = scan->lineList()->params();
@@ -471,8 +470,7 @@ TEST_F(PickingSlipTest, TheLineListOffersNoOrderToggle)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openSlip();
-    ASSERT_TRUE(flow.tapBottomEntry(2));
-    auto *scan = page<SayfaToplamaFisiUrunOkutma>();
+    auto *scan = scanningPage<SayfaToplamaFisiUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     FisSatirListesi *lines = scan->lineList();
     ASSERT_NE(lines, nullptr);

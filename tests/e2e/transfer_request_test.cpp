@@ -829,8 +829,7 @@ TEST_F(TransferRequestTest, TheLineListEmptiesOpensAndTurnsItsLines)
     H *h = open();
     ASSERT_NE(h, nullptr);
     openRequest();
-    ASSERT_TRUE(flow.tapBottomEntry(2));
-    auto *scan = page<SayfaTalepUrunOkutma>();
+    auto *scan = scanningPage<SayfaTalepUrunOkutma>();
     ASSERT_NE(scan, nullptr);
     ASSERT_NE(scan->lineList(), nullptr);
     const auto line = h->fis().getSatirFromReference(D::talepSatir21);
@@ -867,8 +866,7 @@ TEST_F(TransferRequestTest, ATapOnALineCardOpensTheLineWithTheRight)
         SCOPED_TRACE(right ? "with the right" : "without the right");
         flow.grant(right ? QStringList{"pref.tiklama_ile_secim"} : QStringList{});
         h->clearSatirDuzenleme();
-        ASSERT_TRUE(flow.tapBottomEntry(2));
-        auto *scan = page<SayfaTalepUrunOkutma>();
+        auto *scan = scanningPage<SayfaTalepUrunOkutma>();
         ASSERT_NE(scan, nullptr);
         ASSERT_NE(scan->lineList(), nullptr);
         ASSERT_FALSE(scan->lineList()->cards().isEmpty());

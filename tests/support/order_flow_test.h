@@ -134,6 +134,17 @@ protected:
         settleWidgets();
     }
 
+    // The scanning page, bottom-bar entry 2, of the document the flow holds; none when the
+    // entry cannot be tapped.
+    template<typename Page>
+    Page *scanningPage()
+    {
+        if (!flow.tapBottomEntry(2)) {
+            ADD_FAILURE() << "no scanning entry";
+            return nullptr;
+        }
+        return page<Page>();
+    }
     // A product scan moves to the scanning page at once and is searched a second later; it is
     // the `searches`-th product search.
     void scanIsSearchedASecondLater(const QString &code, int searches = 1)
