@@ -1,5 +1,7 @@
 #include "app/features/common/state/sayfa_siparis_arama_state.h"
 
+#include "shared/base/util_for_map.h"
+
 #include <QLineEdit>
 
 QString SayfaSiparisAramaState::dayText(const QDateTime &moment)
@@ -12,6 +14,14 @@ JsonMap SayfaSiparisAramaState::detailedFilterFields(bool datesWithoutRange) con
     JsonMap fields;
     fields["fisno"] = toJsonValue(fisnoFilter);
     fields["cari"] = toJsonValue(cariFilter);
+    for (const auto &field : dateFields(datesWithoutRange))
+        fields[field.key()] = field.value();
+    return fields;
+}
+
+JsonMap SayfaSiparisAramaState::dateFields(bool datesWithoutRange) const
+{
+    JsonMap fields;
     if (dateRangeFilter) {
         fields["date_start"] = toJsonValue(dayText(dateRangeFilter->start));
         fields["date_end"] = toJsonValue(dayText(dateRangeFilter->end));
@@ -20,6 +30,16 @@ JsonMap SayfaSiparisAramaState::detailedFilterFields(bool datesWithoutRange) con
         fields["date_end"] = nullptr;
     }
     return fields;
+}
+
+JsonMap SayfaSiparisAramaState::openOrdersBody(bool detailed, bool datesWithoutRange) const
+{
+    JsonMap body;
+    body["filter_template"] = "acik_siparisler";
+    if (detailed)
+        body = UtilForMap::merge(body, detailedFilterFields(datesWithoutRange));
+    body["template"] = "lupradin";
+    return body;
 }
 
 void SayfaSiparisAramaState::resetFilter()
@@ -31,12 +51,12 @@ void SayfaSiparisAramaState::resetFilter()
         filterKey->reset();
 }
 
-FilterMaterialState *SayfaSiparisAramaState::filterWidget(std::function<void()> onRangeChosen)
+FilterMaterialState *SayfaSiparisAramaState::filterWidget(std::function<void()> onRangeChosen,
+                                                          bool withTexts)
 {
     if (filterKey)
         return filterKey;
-    // The filter goes with the page that holds this state.
-    filterKey = new FilterWidget({
+    FilterWidget::Options options{
             .dateRange = dateRangeFilter,
             .onDateRange
             = [this, onRangeChosen](const DateTimeRange &range) -> std::optional<DateTimeRange> {
@@ -45,11 +65,21 @@ FilterMaterialState *SayfaSiparisAramaState::filterWidget(std::function<void()> 
                     onRangeChosen();
                 return range;
             },
-            .onSiparisNo = [this](const QString &text) { fisnoFilter = text; },
-            .onCari = [this](const QString &text) { cariFilter = text; },
-    });
+    };
+    if (withTexts) {
+        options.onSiparisNo = [this](const QString &text) {
+            fisnoFilter = text;
+        };
+        options.onCari = [this](const QString &text) {
+            cariFilter = text;
+        };
+    }
+    // The filter goes with the page that holds this state.
+    filterKey = new FilterWidget(std::move(options));
     filterKey->setObjectName(QStringLiteral("siparisFilter"));
-    filterKey->siparisNoController()->setText(fisnoFilter);
-    filterKey->cariController()->setText(cariFilter);
+    if (withTexts) {
+        filterKey->siparisNoController()->setText(fisnoFilter);
+        filterKey->cariController()->setText(cariFilter);
+    }
     return filterKey;
 }

@@ -36,9 +36,15 @@ public:
     // "date_end" as year-month-day texts; without a range the dates are left out, or sent
     // without a value when `datesWithoutRange`.
     JsonMap detailedFilterFields(bool datesWithoutRange = false) const;
+    // The range's fields alone, as the detailed fields hold them.
+    JsonMap dateFields(bool datesWithoutRange = false) const;
+    // The body of a search of the open orders: on the detailed tab with the detailed fields.
+    JsonMap openOrdersBody(bool detailed, bool datesWithoutRange = false) const;
     // The detailed filter over these fields: made on first use (showing what they hold) and
-    // kept in `filterKey` while it lives. `onRangeChosen` runs after a new range is kept.
-    FilterMaterialState *filterWidget(std::function<void()> onRangeChosen = {});
+    // kept in `filterKey` while it lives. `onRangeChosen` runs after a new range is kept;
+    // without `withTexts` it shows the range alone.
+    FilterMaterialState *filterWidget(std::function<void()> onRangeChosen = {},
+                                      bool withTexts = true);
     // Forgets the filter texts and range, and empties the filter while it is shown.
     void resetFilter();
 

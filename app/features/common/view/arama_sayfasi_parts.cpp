@@ -24,14 +24,16 @@ QWidget *heading(QWidget *context, const QString &text)
 
 MyBarcodeReader *orderSearchReader(const QString &name,
                                    std::function<void(const QString &)> onSubmit,
-                                   std::function<void()> onClear)
+                                   std::function<void()> onClear,
+                                   const ReaderLook &look)
 {
     auto *reader = new MyBarcodeReader({
-            .hintText = QStringLiteral("Sipariş No / Cari"),
+            .hintText = look.hint,
             .showCameraButton = false,
             .autoFocus = false,
             .clearOnSubmit = true,
-            .autoSubmitDelay = 0,
+            .autoSubmitDelay = look.autoSubmitDelay,
+            .refreshOnCallback = look.refreshOnCallback,
             .submitOnFirstFrame = true,
             .useRawKeyboard = false,
             .onSubmit = [onSubmit = std::move(onSubmit)](const QString &value,

@@ -5,38 +5,18 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/base/util_for_string.h"
-#include "shared/ui/controls/widget_util_for_text.h"
-
-namespace {
-
-QString attr(const JsonMap &map, const char *key)
-{
-    return UtilForMap::getAsString(map, key, QString());
-}
-
-QWidget *line(QWidget *context, const QString &text, TextTemplate style)
-{
-    return WidgetUtilForText::text(context, text, {.textTemplate = style});
-}
-
-} // namespace
 
 SayfaSiparisKontrolSevkArama::SayfaSiparisKontrolSevkArama(CubitForSiparisKontrolSevk *holder)
-    : SayfaSiparisSevkArama(holder)
-{
-    setObjectName(QStringLiteral("sayfaSiparisKontrolSevkArama"));
-}
+    : SayfaSiparisSevkArama(holder,
+                            QStringLiteral("sayfaSiparisKontrolSevkArama"),
+                            QStringLiteral("SİPARİŞ KONTROL SEVK"))
+{}
 
 bool SayfaSiparisKontrolSevkArama::hasPicker(const QString &reference)
 {
     bool ok = false;
     const double value = reference.trimmed().toDouble(&ok);
     return ok && qint64(value) != 0;
-}
-
-QString SayfaSiparisKontrolSevkArama::titleText() const
-{
-    return QStringLiteral("SİPARİŞ KONTROL SEVK");
 }
 
 QString SayfaSiparisKontrolSevkArama::listName() const
@@ -57,10 +37,6 @@ QWidget *SayfaSiparisKontrolSevkArama::orderCard(QWidget *context,
 {
     const JsonMap a = UtilForMap::getAsDynamicMap(row.attributes.value_or(JsonMap()), "attributes");
     QList<QWidget *> lines{
-            line(context,
-                 QString::number(position + 1) + QStringLiteral(". Sipariş No : ")
-                         + row.code.value_or(QString()),
-                 TextTemplate::bold),
             line(context, attr(a, "cari_kod"), TextTemplate::standart),
             line(context, attr(a, "cari_unvan"), TextTemplate::standart),
     };
@@ -77,7 +53,7 @@ QWidget *SayfaSiparisKontrolSevkArama::orderCard(QWidget *context,
                                                  QStringLiteral("dd-MM-yyyy hh:mm")));
     QPointer<CubitForSiparisKontrolSevk> flow(static_cast<CubitForSiparisKontrolSevk *>(holder()));
     QPointer<QWidget> page(this);
-    QWidget *button = card(context, lines, position, [flow, page, row] {
+    QWidget *button = card(context, row, position, lines, [flow, page, row] {
         if (flow)
             AppErrorHandler::detach(flow->toplamaSec(page, row), QStringLiteral("checked card"));
     });

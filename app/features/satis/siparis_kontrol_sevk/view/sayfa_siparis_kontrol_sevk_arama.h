@@ -17,7 +17,6 @@ public:
     static bool hasPicker(const QString &reference);
 
 protected:
-    QString titleText() const override;
     QString listName() const override;
     JsonMap searchBody(bool detailed) const override;
     QWidget *orderCard(QWidget *context, const SimpleListableItem &row, int position) override;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/features/common/state/sayfa_siparis_arama_state.h"
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
+#include "app/features/common/view/sayfa_siparis_arama_temel.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,7 +11,7 @@
 // The order search of shipping: open orders ("Sipariş Seç"), the detailed search, and the
 // pickings a second person has checked ("Kontrol Edilenler"), one tab each by the menu index.
 // The search of control-dispatch is this page without the third tab, over its own list.
-class SayfaSiparisSevkArama : public PageForStdLojistikFisEdit
+class SayfaSiparisSevkArama : public SayfaSiparisAramaTemel
 {
     Q_OBJECT
 
@@ -20,9 +19,8 @@ public:
     explicit SayfaSiparisSevkArama(CubitForLojistikFisiEdit *holder);
 
     SayfaSiparisAramaState &pageState() { return m_state; }
-    MyBarcodeReader *searchField() const { return m_field; }
 
-    QCoro::Task<> search(QString text);
+    QCoro::Task<> search(QString text) override;
     // The checked pickings; with `deleteRef` the server drops that picking first.
     QCoro::Task<> toplamaListemiYukle(qint64 deleteRef = 0);
 
@@ -30,29 +28,30 @@ public:
     static QString satirSayisiText(const QString &read, const QString &total);
 
 protected:
+    SayfaSiparisAramaState &searchState() override { return m_state; }
+    // For the control-dispatch search: its page name and title.
+    SayfaSiparisSevkArama(CubitForLojistikFisiEdit *holder,
+                          const QString &objectName,
+                          const QString &title);
+
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
 
     // What the control-dispatch search changes.
-    virtual QString titleText() const;
     virtual QString listName() const;
     // The body of a search on the simple (0) or the detailed (1) tab.
     virtual JsonMap searchBody(bool detailed) const;
     virtual QWidget *orderCard(QWidget *context, const SimpleListableItem &row, int position);
 
-    // A card of the search: its lines in a coloured button.
-    QWidget *card(QWidget *context,
-                  const QList<QWidget *> &lines,
-                  int position,
-                  std::function<void()> onTap);
+    // A card of the search: the numbered row, then `lines`, in a coloured button.
+    static QWidget *card(QWidget *context,
+                         const SimpleListableItem &row,
+                         int position,
+                         const QList<QWidget *> &lines,
+                         std::function<void()> onTap);
     static QWidget *pickerLine(QWidget *context, const QString &name, const QString &time);
 
 private:
-    QWidget *buildSearchTab(QWidget *context, int tab);
     QWidget *buildCheckedPicks(QWidget *context);
 
     SayfaSiparisAramaState m_state;
-    // Kept across the two search tabs: changing between them starts no search.
-    QPointer<MyBarcodeReader> m_field;
-    QPointer<FilterMaterialState> m_filter;
 };

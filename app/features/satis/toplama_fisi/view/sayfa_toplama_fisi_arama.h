@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/common/state/sayfa_siparis_arama_state.h"
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/sayfa_siparis_arama_temel.h"
 
 #include <QPointer>
 
@@ -11,7 +11,6 @@
 #include <optional>
 
 class CubitForToplamaFisi;
-class MyBarcodeReader;
 
 // What the slip search keeps while it is shown: the order search's state (filters and the orders
 // of tab 3) and the slips of the last slip search or active-slip load, which tabs 0 to 2 share.
@@ -24,7 +23,7 @@ public:
 
 // The slip search of picking slips: slips ("Fiş Seç"), the detailed search, the active slips
 // and the orders from which a slip is made, one tab each by the flow's menu index.
-class SayfaToplamaFisiArama : public PageForStdLojistikFisEdit
+class SayfaToplamaFisiArama : public SayfaSiparisAramaTemel
 {
     Q_OBJECT
 
@@ -32,16 +31,15 @@ public:
     explicit SayfaToplamaFisiArama(CubitForToplamaFisi *holder);
 
     SayfaToplamaFisiAramaState &pageState() { return m_state; }
-    MyBarcodeReader *searchField() const { return m_field; }
 
-    QCoro::Task<> search(QString text);
+    QCoro::Task<> search(QString text) override;
     QCoro::Task<> searchOrders(QString text);
     // The active slips; with `deleteRef` above 0 that slip is cancelled first.
     QCoro::Task<> toplamaListemiYukle(std::optional<qint64> deleteRef = std::nullopt);
 
 protected:
+    SayfaSiparisAramaState &searchState() override { return m_state; }
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
 
 private:
     QWidget *buildSearchTab(QWidget *context, int tab);
@@ -49,11 +47,9 @@ private:
     QWidget *buildOrdersTab(QWidget *context);
     QWidget *slipCard(QWidget *context, const SimpleListableItem &row, int position);
     QWidget *orderCard(QWidget *context, const SimpleListableItem &row, int position);
-    void ensureField(int tab);
+    // The field of a tab: the slips' on tabs 0 and 1, the orders' on tab 3.
+    MyBarcodeReader *ensureField(int tab);
 
     QPointer<CubitForToplamaFisi> m_flow;
     SayfaToplamaFisiAramaState m_state;
-    // Made anew when the tab changes: each opening of a search tab lists its rows.
-    QPointer<MyBarcodeReader> m_field;
-    int m_fieldTab = -1;
 };
