@@ -2,19 +2,20 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
+#include "app/features/common/view/flow_page_title.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
-#include "shared/ui/feedback/circular_progress.h"
-#include "shared/ui/lists/listable_item_search_result.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
-#include "shared/ui/page/my_navigator.h"
-#include "shared/ui/feedback/widget_util_for_alert.h"
-#include "shared/ui/lists/widget_util_for_animation.h"
 #include "shared/ui/controls/widget_util_for_buttons.h"
 #include "shared/ui/controls/widget_util_for_text.h"
+#include "shared/ui/feedback/circular_progress.h"
+#include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/lists/widget_util_for_animation.h"
+#include "shared/ui/page/my_navigator.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -46,13 +47,7 @@ bool SayfaSiparisAramaTemel::hasRight(const QString &code)
 
 QWidget *SayfaSiparisAramaTemel::buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *)
 {
-    auto *title = new QWidget;
-    auto *column = new QVBoxLayout(title);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(line(context, m_title.title, TextTemplate::topTitle));
-    column->addWidget(line(context, m_title.description, TextTemplate::topTitleDesc));
-    return title;
+    return FlowPageTitle::lines(context, m_title.title, m_title.description);
 }
 
 // The field ---------------------------------------------------------------------------------

@@ -5,10 +5,10 @@
 #include "app/features/common/view/arama_sayfasi_parts.h"
 #include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
 #include "shared/base/my_json.h"
-#include "shared/ui/lists/listable_item_search_result.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
-#include "shared/ui/lists/slidable_row.h"
 #include "shared/ui/controls/text_template.h"
+#include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/lists/slidable_row.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QList>
 #include <QMargins>

@@ -5,8 +5,8 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/feedback/custom_alert_dialog.h"
-#include "shared/ui/html/my_html_renderer.h"
 #include "shared/ui/feedback/widget_util_for_alert.h"
+#include "shared/ui/html/my_html_renderer.h"
 
 #include <QVBoxLayout>
 
