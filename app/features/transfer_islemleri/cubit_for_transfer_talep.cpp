@@ -1,29 +1,19 @@
 #include "app/features/transfer_islemleri/cubit_for_transfer_talep.h"
 
 #include "app/core/kavrento_lupradin.h"
-#include "app/features/common/state/claim_answer.h"
 #include "app/features/common/state/flow_product_search.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/base/my_clock.h"
 #include "shared/base/util_for_app.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/isyeri_ambar.h"
 #include "shared/ui/feedback/custom_alert_dialog.h"
-#include "shared/ui/kit_icons.h"
-#include "shared/ui/page/page_navigator.h"
 
 namespace {
 
-constexpr int kMaxResubmitDepth = 11;
-constexpr qint64 kResubmitDelayMs = 1000;
-
-QIcon menuIcon(const char *name)
-{
-    return KitIcons::icon(QString::fromLatin1(name), QColor(0xFF4A5A75), 24);
-}
+const QColor kInk(0xFF4A5A75);
 
 JsonMap mapAt(const JsonMap &map, const char *key)
 {
@@ -60,15 +50,17 @@ QCoro::Task<> releaseAndClose(QPointer<CubitForTransferTalep> holder,
 } // namespace
 
 CubitForTransferTalep::CubitForTransferTalep(QObject *parent)
-    : CubitForLojistikFisiEdit(parent)
+    : CubitForSiparisBelgesi(
+            {.geriSorusu = QStringLiteral("Talep listesine dönmek istiyor musunuz?"),
+             .menuInk = kInk},
+            parent)
 {
     setFisTuru(TemelFisTurleri::talepFisi);
 }
 
 void CubitForTransferTalep::onInit()
 {
-    if (LupradinApplication::getLupradinApp().isRawKeyboardEnabled())
-        KavrentoApplication::getApp().keyboardListener.resumeListener();
+    CubitForSiparisBelgesi::onInit();
     setAsFisKarsilama();
 }
 
@@ -81,16 +73,10 @@ void CubitForTransferTalep::resetFis()
 
 // Menu and back ----------------------------------------------------------------------------
 
-QList<SimpleMenuItem> CubitForTransferTalep::getBottomMenuList()
+QList<SimpleMenuItem> CubitForTransferTalep::searchMenu()
 {
-    if (isPageNamed(kSiparisArama))
-        return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
-                {QStringLiteral("Detaylı Arama"), menuIcon("search")}};
-    return {{QStringLiteral("Bilgi"), menuIcon("info")},
-            {QStringLiteral("Liste"), menuIcon("menu")},
-            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
-            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
-            {QStringLiteral("Kayıt"), menuIcon("save")}};
+    return {{QStringLiteral("Sipariş Seç"), SiparisBelgeSayfalari::menuIcon("menu", kInk)},
+            {QStringLiteral("Detaylı Arama"), SiparisBelgeSayfalari::menuIcon("search", kInk)}};
 }
 
 bool CubitForTransferTalep::refusesForShelf(QWidget *context, const Ambar &ambar)
@@ -103,81 +89,15 @@ bool CubitForTransferTalep::refusesForShelf(QWidget *context, const Ambar &ambar
 
 bool CubitForTransferTalep::endsStep(QWidget *context)
 {
-    if (savedRule.closeIfSaved(context))
-        return true;
-    const std::shared_ptr<Ambar> source = getAmbar(true);
-    if (refusesForShelf(context, *source))
-        return true;
-    if (isSatirDuzenleniyor() && source->requiredRafYeriSelection == true)
-        clearAllSatirKarsilamaSatirGuid();
-    return false;
+    return savedRule.closeIfSaved(context) || CubitForSiparisBelgesi::endsStep(context);
 }
 
-QCoro::Task<> CubitForTransferTalep::onMenuSelectForIndex(QWidget *context, int index)
+void CubitForTransferTalep::leaveInfo(CustomAlertDialog *question)
 {
-    if (endsStep(context))
-        co_return;
-    if (isPageNamed(kSiparisArama)) {
-        pageState().forcedMenuIndex = index;
-        refreshScreen();
-        co_return;
-    }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kSiparisInfo, 0);
-        break;
-    case 1:
-        setPage(kSiparisListe, 1);
-        break;
-    case 2:
-        setPage(kUrunOkutma, 2);
-        break;
-    case 3:
-        setPage(kKontrol, 3);
-        break;
-    case 4:
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
-        break;
-    default:
-        break;
-    }
-}
-
-QCoro::Task<> CubitForTransferTalep::onGoBack(QWidget *context)
-{
-    if (endsStep(context))
-        co_return;
-    if (getMenuIndex() == 2 && isSatirDuzenleniyor()) {
-        clearSatirDuzenleme();
-        refreshScreen();
-        co_return;
-    }
-    if (isPageNamed(kSiparisInfo)) {
-        QPointer<CubitForTransferTalep> self(this);
-        CustomAlertDialog::show(
-                context,
-                {.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!"),
-                 .message = QStringLiteral("Talep listesine dönmek istiyor musunuz?"),
-                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
-                 .onOk =
-                         [self](CustomAlertDialog *dialog) {
-                             AppErrorHandler::detach(releaseAndClose(self, dialog),
-                                                     QStringLiteral("TalepAmbar/Islem/"
-                                                                    "ToplaniyorIptal"));
-                         }});
-        co_return;
-    }
-    if (isPageNamed(kSiparisArama) && getMenuIndex() == 0) {
-        PageNavigator::instance().pop(context);
-        co_return;
-    }
-    co_await CubitForLojistikFisiEdit::onGoBack(context);
+    QPointer<CubitForTransferTalep> self(this);
+    QPointer<CustomAlertDialog> dialog(question);
+    AppErrorHandler::detach(releaseAndClose(self, dialog),
+                            QStringLiteral("TalepAmbar/Islem/ToplaniyorIptal"));
 }
 
 // Opening, claim and release ---------------------------------------------------------------
@@ -188,16 +108,12 @@ QCoro::Task<> CubitForTransferTalep::talepSec(QWidget *context, SimpleListableIt
     if (isPageLoading())
         co_return;
     const JsonMap attributes = row.attributes.value_or(JsonMap());
-    const qint64 collector = UtilForMap::getAsInt(attributes, "toplayan", 0);
-    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
-    if (collector >= 1 && collector != user) {
-        showMessage(context,
-                    QStringLiteral("Bu Sipariş ")
-                            + UtilForMap::getAsString(attributes, "toplayan_kisi", QString())
-                            + QStringLiteral(" tarafından toplanıyor!! "),
-                    MessageTypes::error);
+    if (SiparisBelgeSayfalari::refusesOthersOrder(
+                *this,
+                context,
+                UtilForMap::getAsInt(attributes, "toplayan", 0),
+                UtilForMap::getAsString(attributes, "toplayan_kisi", QString())))
         co_return;
-    }
     const qint64 reference = row.reference.value_or(0);
     const qint64 facility = UtilForMap::getAsInt(attributes, "facility_reference", 0);
     QPointer<CubitForTransferTalep> self(this);
@@ -216,19 +132,12 @@ QCoro::Task<bool> CubitForTransferTalep::claimTalep(QPointer<QWidget> context,
                                                     qint64 facilityRef)
 {
     QPointer<CubitForTransferTalep> self(this);
-    JsonMap body;
-    body["reference"] = reference;
-    const QString claimPath = QStringLiteral("TalepAmbar/Islem/Toplaniyor");
-    const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResultOnce(claimPath, std::move(body));
+    const QString path = QStringLiteral("TalepAmbar/Islem/Toplaniyor");
+    const QString refused = QStringLiteral("Talep toplamaya alınamadı.");
+    const bool granted = co_await requestClaim(context, path, reference, refused);
     if (!self)
         co_return false;
-    // Only the server's own refusal keeps the document closed: another user has it.
-    if (ClaimAnswer::isRefused(answer, claimPath)) {
-        if (answer.hasEnvelope && answer.hasMessages())
-            showMessages(context, answer.httpResult->messages);
-        else
-            showMessage(context, QStringLiteral("Talep toplamaya alınamadı."), MessageTypes::error);
+    if (!granted) {
         resetFis();
         refreshScreen();
         co_return false;
@@ -321,45 +230,9 @@ QCoro::Task<> CubitForTransferTalep::loadTalepFisFromRef(QWidget *context,
 
 // Scanning ---------------------------------------------------------------------------------
 
-QCoro::Task<> CubitForTransferTalep::onBarcodeReaderSubmit(QWidget *context,
-                                                           QString text,
-                                                           int depth)
+QCoro::Task<> CubitForTransferTalep::searchScan(QPointer<QWidget> field, QString text)
 {
-    Q_UNUSED(context);
-    // A saved request takes no more readings.
-    if (depth >= kMaxResubmitDepth || savedRule.isSaved())
-        co_return;
-    if (isPageNamed(kSiparisArama)) {
-        UtilForApp::log(QStringLiteral("onBarcodeReaderSubmit exit since page is siparis_arama"),
-                        {.category = &lcFlow()});
-        co_return;
-    }
-    QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeReaderKey));
-    MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
-
     QPointer<CubitForTransferTalep> self(this);
-    if (getMenuIndex() != 2) {
-        setMenuIndex(2);
-        setPage(kUrunOkutma);
-        MyClock::after(kResubmitDelayMs, this, [self, text, depth] {
-            if (self)
-                AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, text, depth + 1),
-                                        QStringLiteral("scan re-submission"));
-        });
-        co_return;
-    }
-
-    if (isSatirDuzenleniyor()) {
-        if (const std::shared_ptr<FisSatiri> line = getSatirForEdit()) {
-            const std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
-            if (reading && !reading->code.isEmpty() && reading->code == text) {
-                reading->setMiktar(reading->miktar + 1);
-                refreshScreen();
-                co_return;
-            }
-        }
-    }
-
     productSearchResult->setAsLoading();
     refreshScreen();
     ListableItemSearchResult answer
@@ -433,29 +306,4 @@ void CubitForTransferTalep::onUrunSecildi(QWidget *context, const SimpleListable
                     holder->refreshScreen();
             }(self, page, reference),
             QStringLiteral("found product"));
-}
-
-QCoro::Task<> CubitForTransferTalep::callSatirGuncelleme(QWidget *context,
-                                                         qint64 satirReference,
-                                                         std::function<void(qint64)> onSuccess,
-                                                         QString srcType)
-{
-    QPointer<CubitForTransferTalep> self(this);
-    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
-    if (!line) {
-        showMessage(context, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
-        refreshScreen();
-        co_return;
-    }
-    co_await onMenuSelectForIndex(context, 2);
-    if (!self)
-        co_return;
-    fis().duzenlenenSatirGuid = line->getGuid();
-    if (srcType == QLatin1String("list"))
-        line->duzenlenenKarsilamaGuid.clear();
-    else if (line->getDoluKarsilamaSatirSayisi() == 0)
-        line->duzenlenenKarsilamaGuid = line->addKarsilamaSatiri({.miktar = 0})->getGuid();
-    if (onSuccess)
-        onSuccess(satirReference);
-    refreshScreen();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/features/common/saved_document_rule.h"
-#include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
-#include "shared/ui/lists/listable_item_search_result.h"
-#include "shared/ui/scanner/my_barcode_reader_util.h"
+#include "app/features/common/state/cubit_for_siparis_belgesi.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,33 +22,22 @@ struct TalepLoadOptions
 // Fulfilment of a transfer request: another workplace's request is found, claimed on the server
 // so that nobody else collects it, read against its lines with the shelf each product was taken
 // from, checked and saved by the server, or released on the way back to the list.
-class CubitForTransferTalep : public CubitForLojistikFisiEdit
+class CubitForTransferTalep : public CubitForSiparisBelgesi
 {
     Q_OBJECT
 
 public:
     explicit CubitForTransferTalep(QObject *parent = nullptr);
 
-    std::shared_ptr<ListableItemSearchResult> productSearchResult
-            = std::make_shared<ListableItemSearchResult>();
-    MyBarcodeReaderUtil::Key barcodeReaderKey;
     SavedDocumentRule savedRule{documentSaveState()};
 
+    // Resumes the wedge listener; the request is read in fulfilment mode.
     void onInit();
 
-    QList<SimpleMenuItem> getBottomMenuList() override;
-    QCoro::Task<> onMenuSelectForIndex(QWidget *context, int index) override;
-    QCoro::Task<> onGoBack(QWidget *context) override;
-
-    QCoro::Task<> onBarcodeReaderSubmit(QWidget *context, QString text, int depth = 0);
     QCoro::Task<> loadTalepFisFromRef(QWidget *context,
                                       qint64 reference,
                                       bool fisToplanacak,
                                       TalepLoadOptions options = {});
-    QCoro::Task<> callSatirGuncelleme(QWidget *context,
-                                      qint64 satirReference,
-                                      std::function<void(qint64)> onSuccess = {},
-                                      QString srcType = QString());
 
     // A tap on a request card: refused when someone else collects it, else read and claimed.
     QCoro::Task<> talepSec(QWidget *context, SimpleListableItem row);
@@ -63,21 +50,20 @@ public:
     // The source warehouse requires a shelf place the reading under edit lacks; says so.
     bool refusesForShelf(QWidget *context, const Ambar &ambar);
 
-    static inline const QString kSiparisArama = QStringLiteral("siparis_arama");
-    static inline const QString kSiparisInfo = QStringLiteral("siparis_info");
     static inline const QString kTasiyiciSecim = QStringLiteral("tasiyici_secim");
-    static inline const QString kSiparisListe = QStringLiteral("siparis_liste");
-    static inline const QString kUrunOkutma = QStringLiteral("siparis_urun_okutma");
-    static inline const QString kKontrol = QStringLiteral("kontrol");
-    static inline const QString kKayit = QStringLiteral("kayit");
     static inline const QString kStatusToplama = QStringLiteral("Talep Toplama");
     static inline const QString kStatusKarsilama = QStringLiteral("Talep Karşılama");
-    static inline const QString kRafYeriBos
-            = QStringLiteral("Miktar Dolu İken Raf Yeri Boş Olamaz");
+
+protected:
+    QList<SimpleMenuItem> searchMenu() override;
+    // A saved request only leaves; an unplaced reading keeps the page.
+    bool endsStep(QWidget *context) override;
+    void leaveInfo(CustomAlertDialog *question) override;
+    // A saved request takes no more readings.
+    bool dropsScans() const override { return savedRule.isSaved(); }
+    QCoro::Task<> searchScan(QPointer<QWidget> field, QString text) override;
 
 private:
-    // A saved request only leaves; an unplaced reading keeps the page. True: the step ends.
-    bool endsStep(QWidget *context);
     // An empty request of this flow's kind, in fulfilment mode.
     void resetFis();
 };

@@ -2,6 +2,9 @@
 
 #include "app/core/kavrento_lupradin.h"
 #include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
+#include "app/lupradin_application.h"
+#include "shared/application/kavrento_application.h"
+#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
@@ -9,53 +12,84 @@
 
 #include <QPointer>
 
-namespace {
-
-QIcon menuIcon(const char *name)
+QIcon SiparisBelgeSayfalari::menuIcon(const char *name, const QColor &ink, int size)
 {
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
+    return KitIcons::icon(QString::fromLatin1(name), ink, size);
 }
 
-} // namespace
-
-QList<SimpleMenuItem> SiparisBelgeSayfalari::menu()
+QList<SimpleMenuItem> SiparisBelgeSayfalari::menu(const QColor &ink)
 {
-    return {{QStringLiteral("Bilgi"), menuIcon("info")},
-            {QStringLiteral("Liste"), menuIcon("menu")},
-            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code")},
-            {QStringLiteral("Kontrol"), menuIcon("check_box_outline")},
-            {QStringLiteral("Kayıt"), menuIcon("save")}};
+    return {{QStringLiteral("Bilgi"), menuIcon("info", ink)},
+            {QStringLiteral("Liste"), menuIcon("menu", ink)},
+            {QStringLiteral("Ürün Okuma"), menuIcon("qr_code", ink)},
+            {QStringLiteral("Kontrol"), menuIcon("check_box_outline", ink)},
+            {QStringLiteral("Kayıt"), menuIcon("save", ink)}};
 }
 
 bool SiparisBelgeSayfalari::open(CubitForLojistikFisiEdit &holder, QWidget *context, int index)
+{
+    return open(holder, context, index, {kInfo, kListe, kUrunOkutma, kKontrol, kKayit}, 4);
+}
+
+bool SiparisBelgeSayfalari::open(CubitForLojistikFisiEdit &holder,
+                                 QWidget *context,
+                                 int index,
+                                 const QStringList &pages,
+                                 int onlyFromCheck)
 {
     if (holder.getFisReference() < 1) {
         holder.showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
         return true;
     }
-    switch (index) {
-    case 0:
-        holder.setPage(kInfo, 0);
-        break;
-    case 1:
-        holder.setPage(kListe, 1);
-        break;
-    case 2:
-        holder.setPage(kUrunOkutma, 2);
-        break;
-    case 3:
-        holder.setPage(kKontrol, 3);
-        break;
-    case 4:
+    if (index < 0 || index >= pages.size())
+        return false;
+    if (index == onlyFromCheck)
         holder.showMessage(
                 context,
                 QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
                 MessageTypes::warning);
-        break;
-    default:
-        return false;
-    }
+    else
+        holder.setPage(pages.at(index), index);
     return true;
+}
+
+bool SiparisBelgeSayfalari::refusesOthersOrder(CubitForLojistikFisiEdit &holder,
+                                               QWidget *context,
+                                               qint64 picker,
+                                               const QString &pickerName)
+{
+    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
+    if (picker <= 0 || picker == user)
+        return false;
+    holder.showMessage(context,
+                       QStringLiteral("Bu Sipariş ") + pickerName
+                               + QStringLiteral(" tarafından toplanıyor!! "),
+                       MessageTypes::error);
+    return true;
+}
+
+QCoro::Task<bool> SiparisBelgeSayfalari::release(QString list, JsonMap params)
+{
+    if (!KavrentoApplication::getApp().permissionManager.hasPermission(
+                QStringLiteral("pref.siparisi_birak")))
+        co_return false;
+    KavrentoSearchOptions options;
+    options.params = std::move(params);
+    options.sendOnce = true;
+    co_await KavrentoLupradin::getListAsSearchResult(list, std::move(options));
+    co_return true;
+}
+
+void SiparisBelgeSayfalari::releaseOnLeave(QString list, JsonMap params, QString label)
+{
+    AppErrorHandler::detach(
+            [](QString name, JsonMap body) -> QCoro::Task<> {
+                QCoro::Task<bool> release = SiparisBelgeSayfalari::release(name, std::move(body));
+                const bool sent = co_await std::move(release);
+                if (sent)
+                    LupradinApplication::setCurrentStatus(QStringLiteral("Satış Menüsü"));
+            }(std::move(list), std::move(params)),
+            label);
 }
 
 bool SiparisBelgeSayfalari::deferToScanningPage(
@@ -164,7 +198,9 @@ QCoro::Task<> SiparisBelgeSayfalari::openLine(QPointer<CubitForLojistikFisiEdit>
                                               qint64 satirReference,
                                               std::function<void(qint64)> onSuccess,
                                               QString srcType,
-                                              bool *openedFromList)
+                                              bool *openedFromList,
+                                              double newReading,
+                                              bool listKeepsReading)
 {
     if (!holder)
         co_return;
@@ -175,16 +211,19 @@ QCoro::Task<> SiparisBelgeSayfalari::openLine(QPointer<CubitForLojistikFisiEdit>
         co_return;
     }
     const bool fromList = srcType == QLatin1String("list");
-    *openedFromList = fromList;
+    if (openedFromList)
+        *openedFromList = fromList;
     co_await holder->onMenuSelectForIndex(context, 2);
     if (!holder)
         co_return;
     // Set also when the shelf rule kept the page.
     holder->fis().duzenlenenSatirGuid = line->getGuid();
-    if (fromList)
-        line->duzenlenenKarsilamaGuid.clear();
-    else if (line->getDoluKarsilamaSatirSayisi() == 0)
-        line->addKarsilamaSatiri({.miktar = 0});
+    if (fromList) {
+        if (!listKeepsReading)
+            line->duzenlenenKarsilamaGuid.clear();
+    } else if (line->getDoluKarsilamaSatirSayisi() == 0) {
+        line->addKarsilamaSatiri({.miktar = newReading});
+    }
     if (onSuccess)
         onSuccess(satirReference);
     holder->refreshScreen();

@@ -1,11 +1,11 @@
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
 
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/features/common/view/custom_page_util.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/feedback/custom_alert_dialog.h"
-#include "shared/ui/kit_icons.h"
 #include "shared/ui/page/page_navigator.h"
 
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace {
 
 QIcon menuIcon(const char *name)
 {
-    return KitIcons::icon(QString::fromLatin1(name), ThemeData::current().colorScheme.onSurface);
+    return SiparisBelgeSayfalari::menuIcon(name, ThemeData::current().colorScheme.onSurface, 48);
 }
 
 } // namespace
@@ -44,23 +44,7 @@ QCoro::Task<> CubitForSiparisAktarma::onMenuSelectForIndex(QWidget *context, int
         setMenuIndex(index);
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kInfoPage, 0);
-        break;
-    case 1:
-        setPage(kListePage, 1);
-        break;
-    case 2:
-        setPage(kAmbarSecPage, 2);
-        break;
-    default:
-        break;
-    }
+    SiparisBelgeSayfalari::open(*this, context, index, {kInfoPage, kListePage, kAmbarSecPage});
 }
 
 QCoro::Task<> CubitForSiparisAktarma::onGoBack(QWidget *context)

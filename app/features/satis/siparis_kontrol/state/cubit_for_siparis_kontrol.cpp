@@ -17,15 +17,10 @@ namespace {
 
 const QString kSiparisHtml = QStringLiteral("BilgiHtml/siparis");
 
-QIcon menuIcon(const char *name)
-{
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
-}
-
 } // namespace
 
 CubitForSiparisKontrol::CubitForSiparisKontrol(QObject *parent)
-    : CubitForLojistikFisiEdit(parent)
+    : CubitForSiparisBelgesi({.hedefBelge = QStringLiteral("irsaliye")}, parent)
 {
     setFisTuru(TemelFisTurleri::bilinmiyor);
     LupradinApplication &app = LupradinApplication::getLupradinApp();
@@ -38,8 +33,7 @@ CubitForSiparisKontrol::CubitForSiparisKontrol(QObject *parent)
 
 void CubitForSiparisKontrol::onInit(QWidget *buildContext)
 {
-    if (LupradinApplication::getLupradinApp().isRawKeyboardEnabled())
-        KavrentoApplication::getApp().keyboardListener.resumeListener();
+    CubitForSiparisBelgesi::onInit();
     if (getFisReference() == 0)
         return;
     const qint64 toplamaRef = UtilForMap::getAsInt(fis().attributes, "toplama_ref", 0);
@@ -62,55 +56,17 @@ void CubitForSiparisKontrol::onInit(QWidget *buildContext)
 
 // Menu and back ----------------------------------------------------------------------------
 
-QList<SimpleMenuItem> CubitForSiparisKontrol::getBottomMenuList()
+QList<SimpleMenuItem> CubitForSiparisKontrol::searchMenu()
 {
-    if (isPageNamed(kSiparisArama))
-        return {{QStringLiteral("Sipariş Seç"), menuIcon("menu")},
-                {QStringLiteral("Detaylı Arama"), menuIcon("search")}};
-    return SiparisBelgeSayfalari::menu();
+    return {{QStringLiteral("Sipariş Seç"), SiparisBelgeSayfalari::menuIcon("menu")},
+            {QStringLiteral("Detaylı Arama"), SiparisBelgeSayfalari::menuIcon("search")}};
 }
 
-QCoro::Task<> CubitForSiparisKontrol::onMenuSelectForIndex(QWidget *context, int index)
+void CubitForSiparisKontrol::leaveInfo(CustomAlertDialog *question)
 {
-    if (isPageNamed(kSiparisArama)) {
-        setMenuIndex(index);
-        co_return;
-    }
-    // The target lives while the check or the save is shown.
-    if (index == 3 && !isPageNamed(kKontrol) && !isPageNamed(kKayit))
-        hedefBelge = QStringLiteral("irsaliye");
-    if (!SiparisBelgeSayfalari::open(*this, context, index))
-        setMenuIndex(index);
-}
-
-QCoro::Task<> CubitForSiparisKontrol::onGoBack(QWidget *context)
-{
-    if (getMenuIndex() == 2 && isSatirDuzenleniyor()) {
-        clearSatirDuzenleme();
-        refreshScreen();
-        co_return;
-    }
-    if (isPageNamed(kSiparisInfo)) {
-        QPointer<CubitForSiparisKontrol> self(this);
-        CustomAlertDialog::show(context,
-                                {.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!"),
-                                 .message = QStringLiteral("Geriye gitmek istiyor musunuz?"),
-                                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
-                                 .onOk =
-                                         [self](CustomAlertDialog *dialog) {
-                                             dialog->closeWith();
-                                             if (!self)
-                                                 return;
-                                             self->setPage(kSiparisArama, 0);
-                                             LupradinApplication::setCurrentStatus(kStatus);
-                                         }});
-        co_return;
-    }
-    if (isPageNamed(kSiparisArama) && getMenuIndex() == 0) {
-        PageNavigator::instance().pop(context);
-        co_return;
-    }
-    co_await CubitForLojistikFisiEdit::onGoBack(context);
+    question->closeWith();
+    setPage(kSiparisArama, 0);
+    LupradinApplication::setCurrentStatus(kStatus);
 }
 
 // Loading ----------------------------------------------------------------------------------
@@ -225,27 +181,10 @@ QCoro::Task<> CubitForSiparisKontrol::reloadHtmlForList()
 
 // Scanning ---------------------------------------------------------------------------------
 
-QCoro::Task<> CubitForSiparisKontrol::onBarcodeReaderSubmit(QString text, int depth)
+QCoro::Task<> CubitForSiparisKontrol::searchScan(QPointer<QWidget> field, QString text)
 {
-    if (depth > 10)
-        co_return;
-    if (isPageNamed(kSiparisArama)) {
-        UtilForApp::log(QStringLiteral("onBarcodeReaderSubmit exit since page is siparis_arama"),
-                        {.category = &lcFlow()});
-        co_return;
-    }
-    MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
-
+    Q_UNUSED(field);
     QPointer<CubitForSiparisKontrol> self(this);
-    const auto resubmit = [self](const QString &again, int deeper) {
-        if (self)
-            AppErrorHandler::detach(self->onBarcodeReaderSubmit(again, deeper),
-                                    QStringLiteral("scan re-submission"));
-    };
-    if (SiparisBelgeSayfalari::deferToScanningPage(*this, text, depth, resubmit)
-        || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
-        co_return;
-
     // Read as scanned: no quantity of its own, and a full order line takes it too.
     UrunOkutmaOptions read;
     read.searchText = text;
@@ -262,6 +201,7 @@ QCoro::Task<> CubitForSiparisKontrol::onBarcodeReaderSubmit(QString text, int de
     };
     FlowProductSearch::run(
             *this, productSearchResult, &barcodeReaderKey, text, {}, onNone, std::move(read));
+    co_return;
 }
 
 QCoro::Task<> CubitForSiparisKontrol::callSatirGuncelleme(QWidget *context,
@@ -270,30 +210,14 @@ QCoro::Task<> CubitForSiparisKontrol::callSatirGuncelleme(QWidget *context,
                                                           std::function<void(qint64)> onSuccess,
                                                           QString srcType)
 {
-    QPointer<CubitForSiparisKontrol> self(this);
+    QPointer<CubitForLojistikFisiEdit> holder(this);
     QPointer<QWidget> screen(context);
-    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
-    if (!line) {
-        showMessage(screen, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
-        refreshScreen();
-        co_return;
-    }
-    const bool fromList = srcType == QLatin1String("list");
-    openedFromList = fromList;
-    co_await onMenuSelectForIndex(screen, 2);
-    if (!self)
-        co_return;
-    fis().duzenlenenSatirGuid = line->getGuid();
-    if (!fromList && line->getDoluKarsilamaSatirSayisi() == 0)
-        line->addKarsilamaSatiri({.miktar = miktar});
-    if (onSuccess)
-        onSuccess(satirReference);
-    refreshScreen();
-}
-
-void CubitForSiparisKontrol::openKayit(const QString &target)
-{
-    hedefBelge = target;
-    ++kayitSayaci;
-    setPage(kKayit, 4);
+    co_await SiparisBelgeSayfalari::openLine(holder,
+                                             screen,
+                                             satirReference,
+                                             std::move(onSuccess),
+                                             srcType,
+                                             &openedFromList,
+                                             miktar,
+                                             true);
 }

@@ -1,15 +1,15 @@
 #include "app/features/satis/siparis_kontrol_sevk/state/cubit_for_siparis_kontrol_sevk.h"
 
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/base/util_for_map.h"
-#include "shared/ui/kit_icons.h"
 #include "shared/ui/page/page_navigator.h"
 
 namespace {
 
 QIcon menuIcon(const char *name)
 {
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
+    return SiparisBelgeSayfalari::menuIcon(name);
 }
 
 } // namespace
@@ -62,16 +62,8 @@ QCoro::Task<> CubitForSiparisKontrolSevk::onMenuSelectForIndex(QWidget *context,
         setMenuIndex(index);
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    if (index == 0)
-        setPage(kDogrulamaAktarim, 0);
-    else if (index == 1)
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
+    SiparisBelgeSayfalari::open(
+            *this, context, index, {kDogrulamaAktarim, kDogrulamaAktarimKayit}, 1);
 }
 
 QCoro::Task<> CubitForSiparisKontrolSevk::onGoBack(QWidget *context)

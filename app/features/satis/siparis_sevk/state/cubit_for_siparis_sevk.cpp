@@ -1,25 +1,18 @@
 #include "app/features/satis/siparis_sevk/state/cubit_for_siparis_sevk.h"
 
-#include "app/core/kavrento_lupradin.h"
+#include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/features/satis/siparis_topla/state/cubit_for_siparis_toplama.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/util_for_map.h"
-#include "shared/objects/erp/fis_satiri.h"
-#include "shared/ui/kit_icons.h"
 #include "shared/ui/page/page_navigator.h"
 
 namespace {
 
 QIcon menuIcon(const char *name)
 {
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
-}
-
-bool hasRight(const char *code)
-{
-    return KavrentoApplication::getApp().permissionManager.hasPermission(QString::fromLatin1(code));
+    return SiparisBelgeSayfalari::menuIcon(name);
 }
 
 } // namespace
@@ -64,28 +57,8 @@ QCoro::Task<> CubitForSiparisSevk::onMenuSelectForIndex(QWidget *context, int in
             setPage(kToplamaAktar, 0);
         co_return;
     }
-    if (getFisReference() < 1) {
-        showMessage(context, QStringLiteral("Sipariş bulunamadı."), MessageTypes::error);
-        co_return;
-    }
-    switch (index) {
-    case 0:
-        setPage(kSiparisInfo, 0);
-        break;
-    case 1:
-        setPage(kSiparisListe, 1);
-        break;
-    case 2:
-        setPage(kKontrol, 2);
-        break;
-    case 3:
-        showMessage(context,
-                    QStringLiteral("Bu sayfaya sadece kontrol sayfasından geçiş yapılabilir"),
-                    MessageTypes::warning);
-        break;
-    default:
-        break;
-    }
+    SiparisBelgeSayfalari::open(
+            *this, context, index, {kSiparisInfo, kSiparisListe, kKontrol, kKayit}, 3);
 }
 
 QCoro::Task<> CubitForSiparisSevk::onGoBack(QWidget *context)
@@ -117,18 +90,13 @@ QCoro::Task<> CubitForSiparisSevk::onGoBack(QWidget *context)
 QCoro::Task<> CubitForSiparisSevk::releaseAndSearch()
 {
     // Releasing an order is the right's to grant, on every road that gives one back.
-    if (hasRight("pref.siparisi_birak")) {
-        QPointer<CubitForSiparisSevk> self(this);
-        JsonMap body;
-        body["delete_siparis"] = getFisReference();
-        KavrentoSearchOptions options;
-        options.params = std::move(body);
-        options.sendOnce = true;
-        co_await KavrentoLupradin::getListAsSearchResult(QStringLiteral("siparis_toplama"),
-                                                         std::move(options));
-        if (!self)
-            co_return;
-    }
+    QPointer<CubitForSiparisSevk> self(this);
+    JsonMap body;
+    body["delete_siparis"] = getFisReference();
+    const QString list = QStringLiteral("siparis_toplama");
+    co_await SiparisBelgeSayfalari::release(list, std::move(body));
+    if (!self)
+        co_return;
     setPage(kSiparisArama, 0);
     LupradinApplication::setCurrentStatus(kStatus);
 }
@@ -160,19 +128,16 @@ QCoro::Task<> CubitForSiparisSevk::loadSiparisFromRef(QWidget *context,
 QCoro::Task<> CubitForSiparisSevk::siparisSec(QWidget *context, SimpleListableItem row)
 {
     const JsonMap attributes = row.attributes.value_or(JsonMap());
-    const qint64 picker = UtilForMap::getAsInt(attributes, "siparis_toplayan_reference", 0);
-    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
-    if (picker > 0 && picker != user) {
-        // Named as the card names the picker: a blank full name gives the user name.
-        const QString name = CubitForSiparisToplama::displayName(
-                UtilForMap::getAsString(attributes, "siparis_toplayan_adsoyad", {}),
-                UtilForMap::getAsString(attributes, "siparis_toplayan_username", {}));
-        showMessage(context,
-                    QStringLiteral("Bu Sipariş ") + name
-                            + QStringLiteral(" tarafından toplanıyor!! "),
-                    MessageTypes::error);
+    // Named as the card names the picker: a blank full name gives the user name.
+    const QString name = CubitForSiparisToplama::displayName(
+            UtilForMap::getAsString(attributes, "siparis_toplayan_adsoyad", {}),
+            UtilForMap::getAsString(attributes, "siparis_toplayan_username", {}));
+    if (SiparisBelgeSayfalari::refusesOthersOrder(
+                *this,
+                context,
+                UtilForMap::getAsInt(attributes, "siparis_toplayan_reference", 0),
+                name))
         co_return;
-    }
     SiparisSevkLoadOptions options;
     options.nextPage = kSiparisInfo;
     options.nextMenuIndex = 0;
@@ -199,19 +164,11 @@ QCoro::Task<> CubitForSiparisSevk::toplamaAktar(QWidget *context, SimpleListable
 
 QCoro::Task<> CubitForSiparisSevk::callSatirGuncelleme(QWidget *context, qint64 satirReference)
 {
-    QPointer<CubitForSiparisSevk> self(this);
+    // Menu index 2 is the check page here.
+    QPointer<CubitForLojistikFisiEdit> holder(this);
     QPointer<QWidget> screen(context);
-    const std::shared_ptr<FisSatiri> line = fis().getSatirFromReference(satirReference);
-    if (!line) {
-        showMessage(screen, QStringLiteral("Satır bulunamadı."), MessageTypes::error);
-        refreshScreen();
-        co_return;
-    }
-    co_await onMenuSelectForIndex(screen, 2);
-    if (!self)
-        co_return;
-    fis().duzenlenenSatirGuid = line->getGuid();
-    if (line->getDoluKarsilamaSatirSayisi() == 0)
-        line->addKarsilamaSatiri({.miktar = 1});
-    refreshScreen();
+    const std::function<void(qint64)> noFollowUp;
+    const QString fromLink;
+    co_await SiparisBelgeSayfalari::openLine(
+            holder, screen, satirReference, noFollowUp, fromLink, nullptr, 1.0);
 }

@@ -1,7 +1,6 @@
 #include "app/features/satis/toplama_fisi/state/cubit_for_toplama_fisi.h"
 
 #include "app/core/kavrento_lupradin.h"
-#include "app/features/common/state/claim_answer.h"
 #include "app/features/common/state/siparis_belge_sayfalari.h"
 #include "app/lupradin_application.h"
 #include "shared/application/kavrento_application.h"
@@ -13,20 +12,8 @@
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
 #include "shared/ui/feedback/custom_alert_dialog.h"
-#include "shared/ui/kit_icons.h"
-#include "shared/ui/page/page_navigator.h"
 
 namespace {
-
-QIcon menuIcon(const char *name)
-{
-    return KitIcons::icon(QString::fromLatin1(name), Qt::white, 24);
-}
-
-bool hasRight(const QString &code)
-{
-    return KavrentoApplication::getApp().permissionManager.hasPermission(code);
-}
 
 QCoro::Task<bool> ready(bool value)
 {
@@ -62,135 +49,33 @@ struct KeptOverReload
 } // namespace
 
 CubitForToplamaFisi::CubitForToplamaFisi(QObject *parent)
-    : CubitForLojistikFisiEdit(parent)
+    : CubitForSiparisBelgesi({.hedefBelge = QStringLiteral("fis"),
+                              .tireRafiTemizler = true,
+                              .tireYeniler = true,
+                              .scanLabel = QStringLiteral("slip scan re-submission")},
+                             parent)
     , rafTutucuSatir(std::make_shared<FisSatiri>())
 {
     setFisTuru(TemelFisTurleri::toplamaFisi);
 }
 
-void CubitForToplamaFisi::onInit()
-{
-    if (LupradinApplication::getLupradinApp().isRawKeyboardEnabled())
-        KavrentoApplication::getApp().keyboardListener.resumeListener();
-}
-
 // Menu and back ----------------------------------------------------------------------------
 
-QList<SimpleMenuItem> CubitForToplamaFisi::getBottomMenuList()
+QList<SimpleMenuItem> CubitForToplamaFisi::searchMenu()
 {
-    if (isPageNamed(kSiparisArama))
-        return {{QStringLiteral("Fiş Seç"), menuIcon("menu")},
-                {QStringLiteral("Arama"), menuIcon("search")},
-                {QStringLiteral("Aktif"), menuIcon("edit_note")},
-                {QStringLiteral("Siparişler"), menuIcon("table")}};
-    return SiparisBelgeSayfalari::menu();
+    return {{QStringLiteral("Fiş Seç"), SiparisBelgeSayfalari::menuIcon("menu")},
+            {QStringLiteral("Arama"), SiparisBelgeSayfalari::menuIcon("search")},
+            {QStringLiteral("Aktif"), SiparisBelgeSayfalari::menuIcon("edit_note")},
+            {QStringLiteral("Siparişler"), SiparisBelgeSayfalari::menuIcon("table")}};
 }
 
-bool CubitForToplamaFisi::shelfGuard(QWidget *context)
+void CubitForToplamaFisi::leaveInfo(CustomAlertDialog *question)
 {
-    const std::shared_ptr<Ambar> ambar = kaynakAmbar();
-    if (isRafYeriSelectionRequired(context, *ambar)) {
-        showMessage(context, kRafYeriBos, MessageTypes::error);
-        return false;
-    }
-    if (isSatirDuzenleniyor() && ambar->requiredRafYeriSelection == true)
-        clearAllSatirKarsilamaSatirGuid();
-    return true;
-}
-
-QCoro::Task<> CubitForToplamaFisi::onMenuSelectForIndex(QWidget *context, int index)
-{
-    if (!shelfGuard(context))
-        co_return;
-    if (isPageNamed(kSiparisArama)) {
-        setMenuIndex(index);
-        co_return;
-    }
-    if (index == 3 && !isPageNamed(kKontrol) && !isPageNamed(kKayit))
-        hedefBelge = QStringLiteral("fis");
-    SiparisBelgeSayfalari::open(*this, context, index);
-}
-
-QCoro::Task<> CubitForToplamaFisi::onGoBack(QWidget *context)
-{
-    if (!shelfGuard(context))
-        co_return;
-    if (getMenuIndex() == 2 && isSatirDuzenleniyor()) {
-        clearSatirDuzenleme();
-        refreshScreen();
-        co_return;
-    }
-    if (isPageNamed(kSiparisInfo)) {
-        QPointer<CubitForToplamaFisi> self(this);
-        CustomAlertDialog::show(context,
-                                {.title = QStringLiteral("Yapılan Değişiklikler Kaybolacak!"),
-                                 .message = QStringLiteral("Geriye gitmek istiyor musunuz?"),
-                                 .onCancel = [](CustomAlertDialog *dialog) { dialog->closeWith(); },
-                                 .onOk =
-                                         [self](CustomAlertDialog *dialog) {
-                                             dialog->closeWith();
-                                             if (!self)
-                                                 return;
-                                             LupradinApplication::setCurrentStatus(kStatus);
-                                             // The slip stays until another one is loaded.
-                                             self->setPage(kSiparisArama, 0);
-                                             self->refreshScreen();
-                                         }});
-        co_return;
-    }
-    if (isPageNamed(kSiparisArama) && getMenuIndex() == 0) {
-        PageNavigator::instance().pop(context);
-        co_return;
-    }
-    co_await CubitForLojistikFisiEdit::onGoBack(context);
-}
-
-// Scanning ---------------------------------------------------------------------------------
-
-QCoro::Task<> CubitForToplamaFisi::onBarcodeReaderSubmit(QWidget *context, QString text, int depth)
-{
-    Q_UNUSED(context);
-    if (depth > 10)
-        co_return;
-    if (text == QLatin1String("-")) {
-        fis().setDefaultStokyeri(0, QString());
-        MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
-        refreshScreen();
-        co_return;
-    }
-    if (isPageNamed(kSiparisArama)) {
-        UtilForApp::log(QStringLiteral("onBarcodeReaderSubmit exit since page is siparis_arama"),
-                        {.category = &lcFlow()});
-        co_return;
-    }
-    QPointer<QWidget> field(MyBarcodeReaderUtil::getCurrentContext(barcodeReaderKey));
-    MyBarcodeReaderUtil::setTokenValue(barcodeReaderKey, text);
-
-    QPointer<CubitForToplamaFisi> self(this);
-    const auto resubmit = [self](const QString &again, int deeper) {
-        if (self)
-            AppErrorHandler::detach(self->onBarcodeReaderSubmit(nullptr, again, deeper),
-                                    QStringLiteral("slip scan re-submission"));
-    };
-    // The same code again counts up; the reading goes out with its "Kaydet".
-    if (SiparisBelgeSayfalari::deferToScanningPage(*this, text, depth, resubmit)
-        || SiparisBelgeSayfalari::countRepeatedScan(*this, text))
-        co_return;
-
-    QPointer<CubitForLojistikFisiEdit> holder(this);
-    co_await SiparisBelgeSayfalari::searchScannedProduct(
-            holder, productSearchResult, &barcodeReaderKey, field, text);
-}
-
-QCoro::Task<> CubitForToplamaFisi::callSatirGuncelleme(QWidget *context,
-                                                       qint64 satirReference,
-                                                       std::function<void(qint64)> onSuccess,
-                                                       QString srcType)
-{
-    QPointer<CubitForLojistikFisiEdit> holder(this);
-    QPointer<QWidget> screen(context);
-    co_await SiparisBelgeSayfalari::openLine(
-            holder, screen, satirReference, std::move(onSuccess), srcType, &openedFromList);
+    question->closeWith();
+    LupradinApplication::setCurrentStatus(kStatus);
+    // The slip stays until another one is loaded.
+    setPage(kSiparisArama, 0);
+    refreshScreen();
 }
 
 // Loading and claim ------------------------------------------------------------------------
@@ -217,23 +102,11 @@ QCoro::Task<bool> CubitForToplamaFisi::claim(QPointer<QWidget> context, qint64 r
 {
     QPointer<CubitForToplamaFisi> self(this);
     rememberServerReadings();
-    JsonMap body;
-    body["reference"] = reference;
-    const QString claimPath = QStringLiteral("ToplamaFisi/Toplaniyor");
-    const MyApiResult answer
-            = co_await KavrentoApplication::getDefApiResultOnce(claimPath, std::move(body));
-    if (!self)
+    const QString path = QStringLiteral("ToplamaFisi/Toplaniyor");
+    const QString refused = QStringLiteral("Toplama fişi toplamaya alınamadı.");
+    const bool granted = co_await requestClaim(context, path, reference, refused);
+    if (!granted || !self)
         co_return false;
-    // Only the server's own refusal keeps the document closed: another user has it.
-    if (ClaimAnswer::isRefused(answer, claimPath)) {
-        if (answer.hasEnvelope && answer.hasMessages())
-            showMessages(context, answer.httpResult->messages);
-        else
-            showMessage(context,
-                        QStringLiteral("Toplama fişi toplamaya alınamadı."),
-                        MessageTypes::error);
-        co_return false;
-    }
     if (!getFisNo().isEmpty()) {
         LupradinApplication::setCurrentStatus(kStatus, int(getFisReference()), getFisNo());
         co_await setAmbarFromRef(KavrentoApplication::getApp().loginData.warehouseRef);
@@ -270,15 +143,8 @@ QCoro::Task<bool> CubitForToplamaFisi::siparistenToplamaFisiOlustur(QWidget *con
 
 QCoro::Task<> CubitForToplamaFisi::geriYukle(QWidget *context, SimpleListableItem row)
 {
-    const JsonMap attributes = row.attributes.value_or(JsonMap());
-    const qint64 picker = UtilForMap::getAsInt(attributes, "toplayan_kullanici_reference", 0);
-    const qint64 user = KavrentoApplication::getApp().loginData.userRef.value_or(0);
-    if (picker != user) {
-        showMessage(context,
-                    QStringLiteral("Sadece toplayan kullanıcı geri yükleme yapabilir."),
-                    MessageTypes::info);
+    if (refusesOthersRecord(context, row.attributes.value_or(JsonMap())))
         co_return;
-    }
     co_await toplamaFisiniAc(context, row.reference.value_or(0));
 }
 
@@ -404,33 +270,16 @@ void CubitForToplamaFisi::varsayilanRafiUygula(QWidget *context)
 
 // Save and leaving -------------------------------------------------------------------------
 
-void CubitForToplamaFisi::openKayit(const QString &target)
-{
-    hedefBelge = target;
-    ++kayitSayaci;
-    setPage(kKayit, 4);
-}
-
 void CubitForToplamaFisi::releaseOnLeave(bool fromScanning)
 {
-    if (!hasRight(QStringLiteral("pref.siparisi_birak")))
-        return;
     JsonMap body;
-    QString list;
     if (fromScanning) {
         body["cikis_toplama_fisi"] = getFisReference();
-        list = fis().getFisTuruAsString();
+        SiparisBelgeSayfalari::releaseOnLeave(
+                fis().getFisTuruAsString(), std::move(body), QStringLiteral("slip release"));
     } else {
         body["delete_siparis"] = getFisReference();
-        list = QStringLiteral("siparis_toplama");
+        SiparisBelgeSayfalari::releaseOnLeave(
+                QStringLiteral("siparis_toplama"), std::move(body), QStringLiteral("slip release"));
     }
-    AppErrorHandler::detach(
-            [](QString name, JsonMap params) -> QCoro::Task<> {
-                KavrentoSearchOptions options;
-                options.params = std::move(params);
-                options.sendOnce = true;
-                co_await KavrentoLupradin::getListAsSearchResult(name, std::move(options));
-                LupradinApplication::setCurrentStatus(QStringLiteral("Satış Menüsü"));
-            }(list, std::move(body)),
-            QStringLiteral("slip release"));
 }

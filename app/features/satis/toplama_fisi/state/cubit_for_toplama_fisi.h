@@ -1,15 +1,12 @@
 #pragma once
 
-#include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
+#include "app/features/common/state/cubit_for_siparis_belgesi.h"
 #include "shared/api/my_api_result.h"
-#include "shared/ui/lists/listable_item_search_result.h"
-#include "shared/ui/scanner/my_barcode_reader_util.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class FisSatiri;
@@ -17,35 +14,15 @@ class FisSatiri;
 // The picking-slip flow: a slip the server made from sales orders is found (or made from an
 // order), claimed, and read line by line; each reading is written to the server when the worker
 // saves it, and the finished slip is checked and saved by the server.
-class CubitForToplamaFisi : public CubitForLojistikFisiEdit
+class CubitForToplamaFisi : public CubitForSiparisBelgesi
 {
     Q_OBJECT
 
 public:
     explicit CubitForToplamaFisi(QObject *parent = nullptr);
 
-    // The scanning page shows the reading list of the line under edit, not the editor.
-    bool openedFromList = false;
-    std::shared_ptr<ListableItemSearchResult> productSearchResult
-            = std::make_shared<ListableItemSearchResult>();
-    MyBarcodeReaderUtil::Key barcodeReaderKey;
     // Receives the summary page's default-shelf choice.
     std::shared_ptr<FisSatiri> rafTutucuSatir;
-    // The target document of the check and save page: "fis", "irsaliye" or "fatura".
-    QString hedefBelge = QStringLiteral("fis");
-    // Counts the settings of the page "kayit": the save page posts once for each.
-    int kayitSayaci = 0;
-
-    QList<SimpleMenuItem> getBottomMenuList() override;
-    QCoro::Task<> onMenuSelectForIndex(QWidget *context, int index) override;
-    QCoro::Task<> onGoBack(QWidget *context) override;
-    void onInit();
-
-    QCoro::Task<> onBarcodeReaderSubmit(QWidget *context, QString text, int depth = 0);
-    QCoro::Task<> callSatirGuncelleme(QWidget *context,
-                                      qint64 satirReference,
-                                      std::function<void(qint64)> onSuccess = {},
-                                      QString srcType = QString());
 
     // Reads the slip for picking and claims it; only a granted claim opens its summary.
     QCoro::Task<> toplamaFisiniAc(QWidget *context, qint64 reference);
@@ -69,8 +46,6 @@ public:
     // again; nothing when no place was ever chosen.
     void varsayilanRafiUygula(QWidget *context);
 
-    // Opens the page "kayit" (menu index 4) with the target document.
-    void openKayit(const QString &target);
     // Leaving the route from a slip page, with the right to release: the summary and the line
     // list release the slip's order, the scanning page leaves the slip.
     void releaseOnLeave(bool fromScanning);
@@ -78,18 +53,13 @@ public:
     // The source warehouse, which decides whether readings need a shelf place.
     std::shared_ptr<Ambar> kaynakAmbar() const { return getAmbar(true); }
 
-    static inline const QString kSiparisArama = QStringLiteral("siparis_arama");
-    static inline const QString kSiparisInfo = QStringLiteral("siparis_info");
-    static inline const QString kSiparisListe = QStringLiteral("siparis_liste");
-    static inline const QString kUrunOkutma = QStringLiteral("siparis_urun_okutma");
-    static inline const QString kKontrol = QStringLiteral("kontrol");
-    static inline const QString kKayit = QStringLiteral("kayit");
     static inline const QString kStatus = QStringLiteral("Toplama Fişi");
-    static inline const QString kRafYeriBos
-            = QStringLiteral("Miktar Dolu İken Raf Yeri Boş Olamaz");
+
+protected:
+    QList<SimpleMenuItem> searchMenu() override;
+    void leaveInfo(CustomAlertDialog *question) override;
 
 private:
-    bool shelfGuard(QWidget *context);
     QCoro::Task<bool> claim(QPointer<QWidget> context, qint64 reference);
     void showMessagesFor5s(QWidget *context, const MyApiResult &answer);
     void rememberServerReadings();
