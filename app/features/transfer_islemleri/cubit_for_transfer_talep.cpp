@@ -190,14 +190,8 @@ QCoro::Task<> CubitForTransferTalep::loadTalepFisFromRef(QWidget *context,
     if (!self)
         co_return;
     const JsonMap value = answer.getValueAsMap();
-    if (UtilForMap::getAsInt(value, "reference", 0) < 1) {
-        if (answer.hasMessages())
-            showMessages(screen, answer.httpResult->messages);
-        else
-            showMessage(screen, QStringLiteral("Fiş okunamadı.\n"), MessageTypes::error);
-        setAsReady();
+    if (failsRead(screen, answer, value))
         co_return;
-    }
     TemelLojistikFisi &document = fis();
     document.loadFromMap(value);
     document.nereden = IsyeriAmbar::fromMap(mapAt(value, "from"));
@@ -205,16 +199,9 @@ QCoro::Task<> CubitForTransferTalep::loadTalepFisFromRef(QWidget *context,
     document.description = UtilForMap::getAsString(value, "description", QString());
     document.attributes["toplamaRef"] = 0;
 
-    if (options.onLoadSuccess) {
-        QCoro::Task<bool> hook = options.onLoadSuccess();
-        const bool goOn = co_await std::move(hook);
-        if (!self)
-            co_return;
-        if (!goOn) {
-            setAsReady();
-            co_return;
-        }
-    }
+    const bool goOn = co_await goesOnAfter(std::move(options.onLoadSuccess));
+    if (!goOn)
+        co_return;
     co_await getHtmlForBilgi(true, QStringLiteral("TalepAmbar/Html/Baslik"));
     if (!self)
         co_return;
@@ -233,57 +220,31 @@ QCoro::Task<> CubitForTransferTalep::loadTalepFisFromRef(QWidget *context,
 QCoro::Task<> CubitForTransferTalep::searchScan(QPointer<QWidget> field, QString text)
 {
     QPointer<CubitForTransferTalep> self(this);
-    productSearchResult->setAsLoading();
-    refreshScreen();
-    ListableItemSearchResult answer
-            = co_await KavrentoLupradin::getUrunSearchResult(text, {}, {}, {}, {}, true);
-    if (!self)
-        co_return;
-    const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
-    if (answer.itemList.size() == 1 && singleSelect) {
-        productSearchResult->setAsDisabled();
-        if (field) {
-            const SimpleListableItem row = answer.itemList.first();
-            UrunOkutmaOptions options;
-            options.searchText = text;
-            options.checkKarsilananMiktar = true;
-            co_await callUrunOkutma(field,
-                                    row.reference.value_or(0),
-                                    UtilForMap::getAsInt(row.getAttributes(), "birim", 0),
-                                    std::move(options));
-            if (!self)
-                co_return;
-            MyBarcodeReaderUtil::clearTextField(barcodeReaderKey);
-        }
-    } else if (!answer.itemList.isEmpty()) {
-        *productSearchResult = answer;
-    } else if (answer.hasCustomValueOf()) {
-        const std::shared_ptr<FisSatiri> line = isSatirDuzenleniyor() ? getSatirForEdit() : nullptr;
+    // Read as counted, and a shelf place always goes on a reading: a new one when the line has
+    // none.
+    SiparisBelgeSayfalari::ScanRules rules;
+    rules.readsListedQuantity = false;
+    rules.clearsUnreadField = false;
+    rules.onPlace = [self](qint64 reference, const QString &code, QWidget *context) {
+        if (!self)
+            return;
+        const std::shared_ptr<FisSatiri> line
+                = self->isSatirDuzenleniyor() ? self->getSatirForEdit() : nullptr;
         if (!line) {
-            showMessage(field,
-                        QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
-                        MessageTypes::error);
-        } else {
-            std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
-            if (!reading) {
-                reading = line->addKarsilamaSatiri({.miktar = 0});
-                line->duzenlenenKarsilamaGuid = reading->getGuid();
-            }
-            reading->setRafYeriForKarsilama(answer.getCustomValueAsRef(),
-                                            answer.getCustomValueAsString());
-            refreshScreen();
+            self->showMessage(context,
+                              QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
+                              MessageTypes::error);
+            return;
         }
-    } else {
-        showMessage(field,
-                    QStringLiteral("Ürün Bulunamadı !."),
-                    MessageTypes::error,
-                    {.playSound = true, .topMargin = 100});
-    }
-    if (productSearchResult->hasItems())
-        productSearchResult->setAsReady();
-    else
-        productSearchResult->setAsDisabled();
-    refreshScreen();
+        std::shared_ptr<FisSatiri> reading = line->getKarsilamaSatiriForEdit(true);
+        if (!reading)
+            reading = line->addKarsilamaSatiri({.miktar = 0});
+        reading->setRafYeriForKarsilama(reference, code);
+        self->refreshScreen();
+    };
+    QPointer<CubitForLojistikFisiEdit> holder(this);
+    co_await SiparisBelgeSayfalari::searchScannedProduct(
+            holder, productSearchResult, &barcodeReaderKey, field, text, std::move(rules));
 }
 
 void CubitForTransferTalep::onUrunSecildi(QWidget *context, const SimpleListableItem &item)

@@ -16,14 +16,16 @@ const QString kUrun = QStringLiteral("urun");
 const QString kKontrol = QStringLiteral("kontrol");
 const QString kKayit = QStringLiteral("kayit");
 
-constexpr int kMaxResubmitDepth = 11;
 constexpr qint64 kResubmitDelayMs = 1000;
 
 } // namespace
 
-CubitForFisOlusturma::CubitForFisOlusturma(bool fromSource, QObject *parent)
+CubitForFisOlusturma::CubitForFisOlusturma(bool fromSource,
+                                           QObject *parent,
+                                           std::optional<bool> ownSide)
     : CubitForLojistikFisiEdit(parent)
     , m_fromSource(fromSource)
+    , m_ownSide(ownSide.value_or(fromSource))
 {}
 
 CubitForFisOlusturma::~CubitForFisOlusturma() = default;
@@ -34,18 +36,23 @@ QCoro::Task<> CubitForFisOlusturma::onInit()
     if (app.isRawKeyboardEnabled())
         app.keyboardListener.resumeListener();
     setPage(kCari, 0);
-    co_await setAmbarFromRef(app.loginData.warehouseRef, m_fromSource);
+    co_await setAmbarFromRef(app.loginData.warehouseRef, m_ownSide);
 }
 
 QList<SimpleMenuItem> CubitForFisOlusturma::getBottomMenuList()
 {
     const QColor ink(0xFF4A5A75);
     return {
-            SimpleMenuItem(QStringLiteral("Cari Seçimi"), KitIcons::icon("cabin", ink)),
+            SimpleMenuItem(headerCaption(), KitIcons::icon("cabin", ink)),
             SimpleMenuItem(QStringLiteral("Ürün Seçimi"), KitIcons::icon("barcode_reader", ink)),
             SimpleMenuItem(QStringLiteral("Kontrol"), KitIcons::icon("check_box_outline", ink)),
             SimpleMenuItem(QStringLiteral("Kayıt"), KitIcons::icon("save", ink)),
     };
+}
+
+QString CubitForFisOlusturma::missingHeader() const
+{
+    return getCariRef() == 0 ? kOnceCari : QString();
 }
 
 std::shared_ptr<Ambar> CubitForFisOlusturma::kuralAmbari() const
@@ -58,20 +65,30 @@ bool CubitForFisOlusturma::isShelfRuleRefusing(QWidget *context)
     return isRafYeriSelectionRequired(context, *kuralAmbari());
 }
 
-QCoro::Task<> CubitForFisOlusturma::onMenuSelectForIndex(QWidget *context, int index)
+bool CubitForFisOlusturma::endsStep(QWidget *context)
 {
     if (savedRule.closeIfSaved(context))
-        co_return;
+        return true;
     if (isShelfRuleRefusing(context)) {
         showMessage(context, kRafYeriBos, MessageTypes::error);
-        co_return;
+        return true;
     }
     clearSearchProductList();
+    return false;
+}
+
+QCoro::Task<> CubitForFisOlusturma::onMenuSelectForIndex(QWidget *context, int index)
+{
+    if (endsStep(context))
+        co_return;
     UtilForApp::log(QStringLiteral("Menu Click : ") + QString::number(index),
                     {.category = &lcFlow()});
-    if (index >= 1 && getCariRef() == 0) {
-        showMessage(context, kOnceCari, MessageTypes::error);
-        co_return;
+    if (index >= 1) {
+        const QString missing = missingHeader();
+        if (!missing.isEmpty()) {
+            showMessage(context, missing, MessageTypes::error);
+            co_return;
+        }
     }
     switch (index) {
     case 0:
@@ -93,13 +110,8 @@ QCoro::Task<> CubitForFisOlusturma::onMenuSelectForIndex(QWidget *context, int i
 
 QCoro::Task<> CubitForFisOlusturma::onGoBack(QWidget *context)
 {
-    if (savedRule.closeIfSaved(context))
+    if (endsStep(context))
         co_return;
-    if (isShelfRuleRefusing(context)) {
-        showMessage(context, kRafYeriBos, MessageTypes::error);
-        co_return;
-    }
-    clearSearchProductList();
     if (isPageNamed(kUrun) && isSatirDuzenleniyor()) {
         clearSatirDuzenleme();
         refreshScreen();
@@ -115,7 +127,7 @@ QCoro::Task<> CubitForFisOlusturma::onGoBack(QWidget *context)
         co_await CubitForLojistikFisiEdit::onGoBack(context);
 }
 
-void CubitForFisOlusturma::scanProduct(const QString &text, int depth)
+void CubitForFisOlusturma::scanProduct(const QString &text, int depth, QPointer<QWidget> context)
 {
     // A saved document takes no more lines.
     if (savedRule.isSaved() || depth >= kMaxResubmitDepth)
@@ -127,7 +139,15 @@ void CubitForFisOlusturma::scanProduct(const QString &text, int depth)
     }
     setPage(kUrun, 1);
     // The holder as context: a flow closed within the second drops the code.
-    MyClock::after(kResubmitDelayMs, this, [this, text, depth] { submitCode(text, depth + 1); });
+    MyClock::after(kResubmitDelayMs, this, [this, text, depth, context] {
+        resubmitCode(text, depth + 1, context);
+    });
+}
+
+void CubitForFisOlusturma::resubmitCode(const QString &text, int depth, QWidget *context)
+{
+    Q_UNUSED(context);
+    submitCode(text, depth);
 }
 
 void CubitForFisOlusturma::searchProduct(const QString &text)
@@ -136,7 +156,7 @@ void CubitForFisOlusturma::searchProduct(const QString &text)
                            urunSearchResult,
                            &barcodeKey,
                            text,
-                           {},
+                           searchExtra(),
                            [this](const ListableItemSearchResult &answer, QWidget *field) {
                                applyShelfPlace(answer, field);
                            });

@@ -5,7 +5,10 @@
 #include "shared/ui/lists/listable_item_search_result.h"
 #include "shared/ui/scanner/my_barcode_reader_util.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <optional>
 
 // The steps of the flows that make a new document of an account's goods: the header ("cari")
 // with its picks, products and shelf places scanned into lines ("urun"), the server's check
@@ -38,7 +41,8 @@ public:
 
     // A scanned or typed code, as the flow takes it at that depth of resubmission.
     virtual void submitCode(const QString &text, int depth = 0) = 0;
-    // Opens a line for editing through the product page's menu step.
+    // Opens a line for editing through the product page's menu step; while the shelf rule
+    // refuses, the unplaced line stays under edit.
     QCoro::Task<> callSatirGuncelleme(QWidget *context, std::shared_ptr<FisSatiri> line);
     // A product picked from the found list.
     void onUrunSecildi(QWidget *context, const SimpleListableItem &item);
@@ -61,20 +65,38 @@ public:
             = QStringLiteral("Raf Eklemek İçin Satır Seçili Olmalıdır!");
 
 protected:
-    // `fromSource`: the rules and the scanned places are on the source warehouse's side.
-    CubitForFisOlusturma(bool fromSource, QObject *parent);
+    // `fromSource`: the rules and the place chosen in the line editor are on the source
+    // warehouse's side. `ownSide`: the side the signed-in user's warehouse starts on, by
+    // default the same.
+    CubitForFisOlusturma(bool fromSource,
+                         QObject *parent,
+                         std::optional<bool> ownSide = std::nullopt);
 
+    // The caption of the header's menu entry.
+    virtual QString headerCaption() const { return QStringLiteral("Cari Seçimi"); }
+    // Why the header does not let the other pages open yet; empty when it does.
+    virtual QString missingHeader() const;
     // A product or shelf-place code: searched on the product page; elsewhere the flow moves
-    // there, without the menu's rules, and submits the code again a second later, one level
-    // deeper. From depth 11 on, and once saved, it is dropped.
-    void scanProduct(const QString &text, int depth);
+    // there, without the menu's rules, and hands the code to `resubmitCode` a second later,
+    // one level deeper, with `context`. From depth 11 on, and once saved, it is dropped.
+    void scanProduct(const QString &text, int depth, QPointer<QWidget> context = {});
+    virtual void resubmitCode(const QString &text, int depth, QWidget *context);
     // Found products other than the one under edit are refused while that line has a quantity
     // in a warehouse that requires shelf places.
     virtual bool guardsFoundProducts() const { return true; }
+    // The product search of a code on the product page, with the flow's `searchExtra`.
+    void searchProduct(const QString &text);
+    virtual JsonMap searchExtra() const { return {}; }
+    // An answer without products: a shelf place, or nothing found.
+    virtual void applyShelfPlace(const ListableItemSearchResult &answer, QWidget *fieldContext);
+
+    static constexpr int kMaxResubmitDepth = 11;
 
 private:
-    void searchProduct(const QString &text);
-    void applyShelfPlace(const ListableItemSearchResult &answer, QWidget *fieldContext);
+    // A saved document only leaves, and an unplaced counted line stays: true, the step goes no
+    // further. Else the found list is emptied.
+    bool endsStep(QWidget *context);
 
     const bool m_fromSource;
+    const bool m_ownSide;
 };

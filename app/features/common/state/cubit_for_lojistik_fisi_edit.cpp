@@ -372,14 +372,8 @@ QCoro::Task<> CubitForLojistikFisiEdit::loadFisFromRef(QWidget *context,
         co_return;
 
     const JsonMap value = answer.getValueAsMap();
-    if (UtilForMap::getAsInt(value, "reference", 0) < 1) {
-        if (answer.hasMessages())
-            showMessages(screen, answer.httpResult->messages);
-        else
-            showMessage(screen, kFisOkunamadi, MessageTypes::error);
-        setAsReady();
+    if (failsRead(screen, answer, value))
         co_return;
-    }
 
     if (options.beforeFill)
         options.beforeFill();
@@ -411,16 +405,9 @@ QCoro::Task<> CubitForLojistikFisiEdit::loadFisFromRef(QWidget *context,
         }
     }
 
-    if (options.onLoadSuccess) {
-        QCoro::Task<bool> hook = options.onLoadSuccess();
-        const bool goOn = co_await std::move(hook);
-        if (!self)
-            co_return;
-        if (!goOn) {
-            setAsReady();
-            co_return;
-        }
-    }
+    const bool goOn = co_await goesOnAfter(std::move(options.onLoadSuccess));
+    if (!goOn)
+        co_return;
 
     if (options.loadInfoHtml) {
         co_await getHtmlForBilgi(options.forceRefresh);
@@ -483,14 +470,7 @@ QCoro::Task<QString> CubitForLojistikFisiEdit::getHtmlForList(bool force,
         refreshScreen();
     }
     const QString target = path ? *path : QStringLiteral("BilgiHtml/") + fis().getFisTuruAsString();
-    const KavrentoApplication &app = KavrentoApplication::getApp();
-    JsonMap body;
-    body["reference"] = getFisReference();
-    body["template"] = "lupradin_list";
-    body["sortColumn"] = toJsonValue(fis().sortColumn);
-    body["sortType"] = toJsonValue(fis().sortType);
-    body["pageWidth"] = double(app.pageWidth);
-    body["pageHeight"] = double(app.pageHeight);
+    JsonMap body = listHtmlBody(getFisReference());
     const MyApiResult answer
             = co_await KavrentoApplication::getDefApiResult(target, std::move(body));
     if (!self)
@@ -502,6 +482,47 @@ QCoro::Task<QString> CubitForLojistikFisiEdit::getHtmlForList(bool force,
     if (force)
         refreshScreen();
     co_return html;
+}
+
+JsonMap CubitForLojistikFisiEdit::listHtmlBody(qint64 reference) const
+{
+    const KavrentoApplication &app = KavrentoApplication::getApp();
+    JsonMap body;
+    body["reference"] = reference;
+    body["template"] = "lupradin_list";
+    body["sortColumn"] = toJsonValue(fis().sortColumn);
+    body["sortType"] = toJsonValue(fis().sortType);
+    body["pageWidth"] = double(app.pageWidth);
+    body["pageHeight"] = double(app.pageHeight);
+    return body;
+}
+
+bool CubitForLojistikFisiEdit::failsRead(QWidget *context,
+                                         const MyApiResult &answer,
+                                         const JsonMap &value)
+{
+    if (UtilForMap::getAsInt(value, "reference", 0) >= 1)
+        return false;
+    if (answer.hasMessages())
+        showMessages(context, answer.httpResult->messages);
+    else
+        showMessage(context, kFisOkunamadi, MessageTypes::error);
+    setAsReady();
+    return true;
+}
+
+QCoro::Task<bool> CubitForLojistikFisiEdit::goesOnAfter(std::function<QCoro::Task<bool>()> hook)
+{
+    if (!hook)
+        co_return true;
+    QPointer<CubitForLojistikFisiEdit> self(this);
+    QCoro::Task<bool> task = hook();
+    const bool goOn = co_await std::move(task);
+    if (!self)
+        co_return false;
+    if (!goOn)
+        setAsReady();
+    co_return goOn;
 }
 
 void CubitForLojistikFisiEdit::applySmartResult(const MyFunctionResult &result)

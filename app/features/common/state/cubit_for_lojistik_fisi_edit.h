@@ -195,6 +195,16 @@ public:
     static inline const QString kLoadingHtml
             = QStringLiteral("<kavrento:loading></kavrento:loading>");
 
+protected:
+    // A read whose answer holds no document is told (the server's messages, else "Fiş
+    // okunamadı."), and the flow is ready again; true then.
+    bool failsRead(QWidget *context, const MyApiResult &answer, const JsonMap &value);
+    // Awaits a load's `hook`: false ends the load there (the flow ready again), also when the
+    // holder is gone; true without a hook.
+    QCoro::Task<bool> goesOnAfter(std::function<QCoro::Task<bool>()> hook);
+    // The request for the list view of document `reference`, sorted as the user sorted it.
+    JsonMap listHtmlBody(qint64 reference) const;
+
 private:
     void publish(CubitForLojistikFisiEditState next);
     QCoro::Task<> loadWorkingLineProduct(std::shared_ptr<FisSatiri> line,

@@ -135,8 +135,9 @@ QCoro::Task<> CubitForSiparisBelgesi::onBarcodeReaderSubmit(QWidget *context,
 QCoro::Task<> CubitForSiparisBelgesi::searchScan(QPointer<QWidget> field, QString text)
 {
     QPointer<CubitForLojistikFisiEdit> holder(this);
+    const SiparisBelgeSayfalari::ScanRules rules;
     co_await SiparisBelgeSayfalari::searchScannedProduct(
-            holder, productSearchResult, &barcodeReaderKey, field, text);
+            holder, productSearchResult, &barcodeReaderKey, field, text, rules);
 }
 
 QCoro::Task<> CubitForSiparisBelgesi::callSatirGuncelleme(QWidget *context,

@@ -129,7 +129,8 @@ QCoro::Task<> SiparisBelgeSayfalari::searchScannedProduct(
         std::shared_ptr<ListableItemSearchResult> result,
         const MyBarcodeReaderUtil::Key *key,
         QPointer<QWidget> field,
-        QString text)
+        QString text,
+        ScanRules rules)
 {
     if (!holder)
         co_return;
@@ -142,14 +143,15 @@ QCoro::Task<> SiparisBelgeSayfalari::searchScannedProduct(
     const bool singleSelect = UtilForMap::getAsBool(answer.attributes, "single_select", false);
     if (answer.itemList.size() == 1 && singleSelect) {
         result->setAsDisabled();
-        if (field) {
+        const bool onScreen = field;
+        if (onScreen) {
             const SimpleListableItem row = answer.itemList.first();
             const JsonMap attributes = row.attributes.value_or(JsonMap());
             UrunOkutmaOptions options;
             options.searchText = text;
             options.checkKarsilananMiktar = true;
             const double miktar = UtilForMap::getAsDouble(attributes, "miktar", 0);
-            if (miktar > 0)
+            if (rules.readsListedQuantity && miktar > 0)
                 options.miktar = miktar;
             co_await holder->callUrunOkutma(field,
                                             row.reference.value_or(0),
@@ -158,28 +160,17 @@ QCoro::Task<> SiparisBelgeSayfalari::searchScannedProduct(
             if (!holder)
                 co_return;
         }
-        MyBarcodeReaderUtil::clearTextField(*key);
+        if (onScreen || rules.clearsUnreadField)
+            MyBarcodeReaderUtil::clearTextField(*key);
     } else if (!answer.itemList.isEmpty()) {
         *result = answer;
     } else if (answer.hasCustomValueOf()) {
         const qint64 ref = answer.getCustomValueAsRef();
         const QString code = answer.getCustomValueAsString();
-        if (holder->isSatirDuzenleniyor()) {
-            if (const std::shared_ptr<FisSatiri> line = holder->getSatirForEdit()) {
-                if (const auto reading = line->getKarsilamaSatiriForEdit(true))
-                    reading->setRafYeriForKarsilama(ref, code);
-            }
-            holder->refreshScreen();
-        } else if (ref < 1) {
-            holder->showMessage(field,
-                                QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
-                                MessageTypes::error);
-        } else {
-            holder->fis().setDefaultStokyeri(ref, code);
-            MyBarcodeReaderUtil::clearTextField(*key);
-            holder->showMessage(
-                    field, QStringLiteral("Stok Yeri Seçildi : ") + code, MessageTypes::success);
-        }
+        if (rules.onPlace)
+            rules.onPlace(ref, code, field);
+        else
+            placeOnOrder(*holder, *key, ref, code, field);
     } else {
         holder->showMessage(field,
                             QStringLiteral("Ürün Bulunamadı !."),
@@ -227,4 +218,28 @@ QCoro::Task<> SiparisBelgeSayfalari::openLine(QPointer<CubitForLojistikFisiEdit>
     if (onSuccess)
         onSuccess(satirReference);
     holder->refreshScreen();
+}
+
+void SiparisBelgeSayfalari::placeOnOrder(CubitForLojistikFisiEdit &holder,
+                                         const MyBarcodeReaderUtil::Key &key,
+                                         qint64 reference,
+                                         const QString &code,
+                                         QWidget *field)
+{
+    if (holder.isSatirDuzenleniyor()) {
+        if (const std::shared_ptr<FisSatiri> line = holder.getSatirForEdit()) {
+            if (const auto reading = line->getKarsilamaSatiriForEdit(true))
+                reading->setRafYeriForKarsilama(reference, code);
+        }
+        holder.refreshScreen();
+    } else if (reference < 1) {
+        holder.showMessage(field,
+                           QStringLiteral("Stok Yeri Eklemek İçin Satır Seçiniz!!"),
+                           MessageTypes::error);
+    } else {
+        holder.fis().setDefaultStokyeri(reference, code);
+        MyBarcodeReaderUtil::clearTextField(key);
+        holder.showMessage(
+                field, QStringLiteral("Stok Yeri Seçildi : ") + code, MessageTypes::success);
+    }
 }

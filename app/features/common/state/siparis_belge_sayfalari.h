@@ -80,13 +80,33 @@ public:
                                   bool *openedFromList,
                                   double newReading = 0,
                                   bool listKeepsReading = false);
+    // How a flow takes the answer of a scan's product search.
+    struct ScanRules
+    {
+        // A selected product is read with the answer's "miktar" as its quantity.
+        bool readsListedQuantity = true;
+        // The scan field is emptied after a selected product also when it was not on screen.
+        bool clearsUnreadField = true;
+        // A shelf place (reference and code) in an answer without products; by default it goes
+        // on the reading under edit, else it becomes the document's default shelf.
+        std::function<void(qint64 reference, const QString &code, QWidget *field)> onPlace;
+    };
+
     // The product search of a scan on the scanning page: one selected product is read against
-    // its order line, several are listed in `result`, a shelf place goes on the reading under
-    // edit or else becomes the document's default shelf, and anything else is not found.
-    // `field` is the scan field the scan came through: without it nothing is read or told.
+    // its order line, several are listed in `result`, a shelf place goes where `rules` say, and
+    // anything else is not found. `field` is the scan field the scan came through: without it
+    // nothing is read or told.
     static QCoro::Task<> searchScannedProduct(QPointer<CubitForLojistikFisiEdit> holder,
                                               std::shared_ptr<ListableItemSearchResult> result,
                                               const MyBarcodeReaderUtil::Key *key,
                                               QPointer<QWidget> field,
-                                              QString text);
+                                              QString text,
+                                              ScanRules rules);
+
+private:
+    static void placeOnOrder(CubitForLojistikFisiEdit &holder,
+                             const MyBarcodeReaderUtil::Key &key,
+                             qint64 reference,
+                             const QString &code,
+                             QWidget *field);
 };

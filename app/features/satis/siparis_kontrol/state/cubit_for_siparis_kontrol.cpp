@@ -135,14 +135,7 @@ QCoro::Task<QString> CubitForSiparisKontrol::getHtmlForBilgiKontrol(qint64 sipar
 QCoro::Task<QString> CubitForSiparisKontrol::getHtmlForListKontrol(qint64 siparisRef)
 {
     QPointer<CubitForSiparisKontrol> self(this);
-    const KavrentoApplication &app = KavrentoApplication::getApp();
-    JsonMap body;
-    body["reference"] = siparisRef;
-    body["template"] = "lupradin_list";
-    body["sortColumn"] = toJsonValue(fis().sortColumn);
-    body["sortType"] = toJsonValue(fis().sortType);
-    body["pageWidth"] = double(app.pageWidth);
-    body["pageHeight"] = double(app.pageHeight);
+    JsonMap body = listHtmlBody(siparisRef);
     const MyApiResult answer
             = co_await KavrentoApplication::getDefApiResult(kSiparisHtml, std::move(body));
     if (!self)
