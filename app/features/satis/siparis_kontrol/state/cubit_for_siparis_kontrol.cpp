@@ -10,7 +10,6 @@
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/fis_satiri.h"
 #include "shared/ui/feedback/custom_alert_dialog.h"
-#include "shared/ui/kit_icons.h"
 #include "shared/ui/page/page_navigator.h"
 
 namespace {
