@@ -5,22 +5,16 @@
 #include "app/features/liste/cubit_for_liste.h"
 #include "shared/api/my_api_client.h"
 #include "shared/application/kavrento_application.h"
-#include "shared/base/app_error_handler.h"
 #include "shared/base/my_clock.h"
 #include "shared/base/my_message.h"
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/controls/widget_util_for_text.h"
 #include "shared/ui/feedback/widget_util_for_alert.h"
-#include "shared/ui/page/widget_util_for_page.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
-#include "shared/ui/tap_filter.h"
 
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +25,16 @@ using AramaSayfasiParts::plain;
 } // namespace
 
 SayfaListeArama::SayfaListeArama(CubitForListe *holder, QWidget *parent)
-    : PageForStdLojistikFisEdit(holder, parent)
+    : KartAramaSayfasi(holder,
+                       parent,
+                       {.readerName = QStringLiteral("listeAramaReader"),
+                        .searchWhat = QStringLiteral("record list"),
+                        .margins = QMargins(8, 8, 8, 0),
+                        .spacing = 8,
+                        .listMargins = QMargins(0, 0, 0, 8),
+                        .cardName = QStringLiteral("listeKarti"),
+                        .redrawOnClear = true,
+                        .notFoundStyle = TextTemplate::boldError})
     , m_flow(holder)
 {
     setObjectName(QStringLiteral("sayfaListeArama"));
@@ -96,12 +99,6 @@ QString SayfaListeArama::toplayanText(const SimpleListableItem &row)
            + attributeText(row, "toplama_zamani");
 }
 
-void SayfaListeArama::rebuild()
-{
-    AramaSayfasiParts::rebuildKeepingPlace(
-            this, m_reader, m_scrollValue, [this] { PageForStdLojistikFisEdit::rebuild(); });
-}
-
 QWidget *SayfaListeArama::buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *)
 {
     QWidget *title = WidgetUtilForText::text(context,
@@ -111,34 +108,8 @@ QWidget *SayfaListeArama::buildForPageTitle(QWidget *context, CubitForLojistikFi
     return title;
 }
 
-QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
+void SayfaListeArama::addUnderField(QWidget *context, QVBoxLayout *column, bool detailed)
 {
-    const bool detayli = holder->getMenuIndex() == 1;
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(8, 8, 8, 0);
-    column->setSpacing(8);
-    column->addWidget(AramaSayfasiParts::heading(context,
-                                                 detayli ? QStringLiteral("Detaylı Sipariş Arama")
-                                                         : QStringLiteral("Sipariş Arama")));
-
-    QPointer<SayfaListeArama> self(this);
-    if (!m_reader) {
-        m_reader = AramaSayfasiParts::orderSearchReader(
-                QStringLiteral("listeAramaReader"),
-                [self](const QString &value) {
-                    if (self)
-                        AppErrorHandler::detach(search(self, value), QStringLiteral("record list"));
-                },
-                [self] {
-                    if (self)
-                        self->clearFilter();
-                });
-    }
-    // The field moves from the old frame into this one; the old frame goes later.
-    column->addWidget(m_reader);
-    m_reader->show();
-
     if (!m_state.dateRangeFilter) {
         QWidget *note = WidgetUtilForText::text(context,
                                                 QStringLiteral("Arama sonuçları bugüne aittir!!"),
@@ -149,8 +120,9 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
         column->addWidget(note);
     }
 
-    if (detayli) {
+    if (detailed) {
         // A chosen range takes the note on today's results away.
+        QPointer<SayfaListeArama> self(this);
         m_state.filterWidget([self] {
             if (self && self->m_flow)
                 self->m_flow->refreshScreen();
@@ -162,35 +134,13 @@ QWidget *SayfaListeArama::buildForPageContent(QWidget *context, CubitForLojistik
         m_state.filterKey->hide();
         m_state.filterKey->setParent(this);
     }
-
-    // Only the results scroll: the field and the filter stay at hand.
-    auto *list = new QWidget;
-    auto *cards = new QVBoxLayout(list);
-    cards->setContentsMargins(0, 0, 0, 8);
-    cards->setSpacing(10);
-    const ListableItemSearchResult &result = *m_state.orderSearchResult;
-    if (!result.hasItems() && !holder->isPageLoading()) {
-        if (QWidget *failed = failure())
-            cards->addWidget(failed);
-        else
-            cards->addWidget(WidgetUtilForTemelLojistikFisi::siparisBulunamadi(
-                    context, TextTemplate::boldError));
-    }
-    for (qsizetype i = 0; i < result.itemList.size(); ++i)
-        cards->addWidget(card(result.itemList.at(i), int(i)));
-    cards->addStretch(1);
-
-    QScrollArea *scroll = WidgetUtilForPage::verticalScroll(list);
-    column->addWidget(scroll, 1);
-    AramaSayfasiParts::restoreScroll(scroll, m_scrollValue);
-    return body;
 }
 
-QWidget *SayfaListeArama::failure() const
+QWidget *SayfaListeArama::notFound(QWidget *context) const
 {
     // A refused or unread answer is told as such, not as an empty list.
     if (m_answer.loadingState != QLatin1String("loaded") || m_answer.succeeded())
-        return nullptr;
+        return KartAramaSayfasi::notFound(context);
     if (QWidget *boxes = WidgetUtilForAlert::functionResult(m_answer.httpResult.get()))
         return boxes;
     return WidgetUtilForAlert::myMessage(MyMessage::error(MyApiClient::noAnswerText));
@@ -199,22 +149,10 @@ QWidget *SayfaListeArama::failure() const
 QWidget *SayfaListeArama::card(const SimpleListableItem &row, int index)
 {
     const ColorScheme &scheme = ThemeData::current().colorScheme;
-    const QColor ground = WidgetUtilForTemelLojistikFisi::paletteColorFor(index);
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("listeKarti"));
+    QVBoxLayout *column = nullptr;
+    QFrame *frame = cardFrame(index, column);
     frame->setProperty("reference", row.reference.value_or(0));
-    frame->setStyleSheet(QStringLiteral("QFrame#listeKarti { background: %1; border-radius: 10px; }"
-                                        " QLabel { color: #1B1B1F; }")
-                                 .arg(ground.name(QColor::HexArgb)));
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(2);
-
-    QLabel *title = plain(QString::number(index + 1) + QStringLiteral(". Sipariş No : ")
-                                  + row.code.value_or(QString()),
-                          QStringLiteral("font-weight: bold; font-size: 16px;"));
-    title->setObjectName(QStringLiteral("listeKartiBaslik"));
-    column->addWidget(title);
+    column->addWidget(cardTitle(row, index, QStringLiteral("listeKartiBaslik")));
     column->addWidget(plain(row.displayName.value_or(QString())));
     if (m_flow && m_flow->row().fullRow) {
         column->addWidget(plain(QStringLiteral("Toplama Zamanı: ") + row.desc.value_or(QString()),
@@ -235,11 +173,7 @@ QWidget *SayfaListeArama::card(const SimpleListableItem &row, int index)
         column->addWidget(plain(row.desc.value_or(QString())));
     }
 
-    QPointer<SayfaListeArama> self(this);
-    TapFilter::attach(frame, [self, row] {
-        if (self)
-            self->choose(row);
-    });
+    tapToChoose(frame, row);
     return frame;
 }
 
@@ -251,19 +185,10 @@ void SayfaListeArama::choose(const SimpleListableItem &row)
     m_flow->setPage(CubitForListe::kIslemlerPage);
 }
 
-void SayfaListeArama::clearFilter()
+QCoro::Task<> SayfaListeArama::search(QString text)
 {
-    if (!m_state.filterKey || !m_flow || m_flow->getMenuIndex() != 1)
-        return;
-    m_state.resetFilter();
-    m_state.filterKey->siparisNoController()->clear();
-    m_state.filterKey->cariController()->clear();
-    m_flow->refreshScreen();
-}
-
-QCoro::Task<> SayfaListeArama::search(QPointer<SayfaListeArama> self, QString text)
-{
-    if (!self || !self->m_flow)
+    QPointer<SayfaListeArama> self(this);
+    if (!m_flow)
         co_return;
     const int serial = ++self->m_searchSerial;
     CubitForListe *flow = self->m_flow;
@@ -281,8 +206,5 @@ QCoro::Task<> SayfaListeArama::search(QPointer<SayfaListeArama> self, QString te
         rows.loadFromCustomParser(answer.httpResult->listData, &SayfaListeArama::parseRow);
     *self->m_state.orderSearchResult = std::move(rows);
     self->m_answer = std::move(answer);
-    if (self->m_flow->isPageLoading())
-        self->m_flow->setAsReady();
-    else
-        self->m_flow->refreshScreen();
+    self->showAnswer();
 }

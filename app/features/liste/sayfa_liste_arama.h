@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/features/common/state/sayfa_siparis_arama_state.h"
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/common/view/kart_arama_sayfasi.h"
 #include "shared/api/my_api_result.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QDate>
 #include <QPointer>
@@ -19,16 +17,12 @@ struct ListeRow;
 // The search of a record list: today's records at once, the plain search by a text and the
 // detailed one with the number, customer and date filter, one card per record; a tap on a card
 // opens that record's operations.
-class SayfaListeArama : public PageForStdLojistikFisEdit
+class SayfaListeArama : public KartAramaSayfasi
 {
     Q_OBJECT
 
 public:
     explicit SayfaListeArama(CubitForListe *holder, QWidget *parent = nullptr);
-
-    void rebuild() override;
-    SayfaSiparisAramaState &pageState() { return m_state; }
-    MyBarcodeReader *reader() const { return m_reader; }
     // The last list answer; empty before the first.
     const MyApiResult &answer() const { return m_answer; }
 
@@ -47,24 +41,17 @@ public:
     static QString toplayanText(const SimpleListableItem &row);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
     QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    QCoro::Task<> search(QString text) override;
+    void addUnderField(QWidget *context, QVBoxLayout *column, bool detailed) override;
+    // The refusal's messages, or the client's failure text; else "Sipariş Bulunamadı".
+    QWidget *notFound(QWidget *context) const override;
+    QWidget *card(const SimpleListableItem &row, int index) override;
+    void choose(const SimpleListableItem &row) override;
 
 private:
-    QWidget *card(const SimpleListableItem &row, int index);
-    // The refusal's messages, or the client's failure text; none for a successful answer.
-    QWidget *failure() const;
-    void choose(const SimpleListableItem &row);
-    void clearFilter();
-    static QCoro::Task<> search(QPointer<SayfaListeArama> self, QString text);
-
     QPointer<CubitForListe> m_flow;
-    SayfaSiparisAramaState m_state;
     MyApiResult m_answer;
     // Only the newest submission's answer is shown.
     int m_searchSerial = 0;
-    // One field for the page's life: its text, its first-frame search and its focus outlive the
-    // rebuilds of the frame.
-    QPointer<MyBarcodeReader> m_reader;
-    int m_scrollValue = 0;
 };

@@ -38,9 +38,6 @@ public:
     virtual QCoro::Task<> search(QString text) = 0;
 
 protected:
-    // The waiting transfer requests of a search answer with "TALEPLERE GİT", for a user with
-    // the transfer rights; none otherwise.
-    static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
     struct Title
     {
         QString title;
@@ -77,7 +74,6 @@ protected:
     {
         QString heading;
         QString hint;
-        QString reloadWhat;
         const ListableItemSearchResult *result = nullptr;
         QString titlePrefix;
         bool dateAsItCame = false;
@@ -99,8 +95,6 @@ protected:
         bool refreshAfter = true;
     };
     using SearchRequest = std::function<ListSearch(CubitForLojistikFisiEdit &flow)>;
-    // The open orders as picking lists them, on the detailed tab by the filter.
-    ListSearch pickingOrders(bool detailed, const QString &text);
 
     SayfaSiparisAramaTemel(CubitForLojistikFisiEdit *holder,
                            const QString &objectName,
@@ -120,7 +114,6 @@ protected:
     std::function<void()> resetFilterOnClear(bool redraw = false);
     // The next tab that asks for a field gets a new one; `now` deletes the current one.
     void forgetField(bool now = false);
-    int fieldTab() const { return m_fieldTab; }
 
     // A heading row: `text`, and with a `countName` the count of the open ones for a user who
     // sees only what is assigned to him.
@@ -137,6 +130,8 @@ protected:
 
     // Shows the flow busy, then runs the search `request` makes and shows its answer.
     QCoro::Task<> runSearch(SearchRequest request);
+    // The open orders as picking lists them, on the detailed tab by the filter.
+    ListSearch pickingOrders(bool detailed, const QString &text);
     // A record's cancel, sent on its own; `what` names it in the error log.
     struct RecordCancel
     {
@@ -183,6 +178,9 @@ protected:
     static bool hasRight(const QString &code);
 
 private:
+    // The waiting transfer requests of a search answer with "TALEPLERE GİT", for a user with
+    // the transfer rights; none otherwise.
+    static QWidget *transferNotice(QWidget *context, const JsonMap &attributes);
     // One of the user's active records: green when the user picks it, with "Sil" (asked first,
     // only with the right to remove) and "Geri_Yükle" to slide out. The order time is shown
     // in the form's date-time form, or with dateAsItCame as the row's text.

@@ -10,15 +10,10 @@
 #include "shared/base/util_for_map.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/controls/widget_util_for_text.h"
-#include "shared/ui/page/widget_util_for_page.h"
-#include "shared/ui/scanner/my_barcode_reader.h"
-#include "shared/ui/tap_filter.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace siparis_aktar {
@@ -31,7 +26,12 @@ using AramaSayfasiParts::plain;
 } // namespace
 
 SayfaSiparisArama::SayfaSiparisArama(CubitForSiparisAktarma *holder, QWidget *parent)
-    : PageForStdLojistikFisEdit(holder, parent)
+    : KartAramaSayfasi(holder,
+                       parent,
+                       {.readerName = QStringLiteral("siparisAramaReader"),
+                        .searchWhat = QStringLiteral("Listele/siparis_satis"),
+                        .spacing = 10,
+                        .cardName = QStringLiteral("siparisKarti")})
     , m_flow(holder)
 {
     setObjectName(QStringLiteral("sayfaSiparisArama"));
@@ -45,85 +45,15 @@ QString SayfaSiparisArama::toplayanAdi(const SimpleListableItem &row)
     return adSoyad;
 }
 
-void SayfaSiparisArama::rebuild()
-{
-    AramaSayfasiParts::rebuildKeepingPlace(
-            this, m_reader, m_scrollValue, [this] { PageForStdLojistikFisEdit::rebuild(); });
-}
-
-QWidget *SayfaSiparisArama::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
-{
-    const bool detayli = holder->getMenuIndex() == 1;
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(AramaSayfasiParts::heading(context,
-                                                 detayli ? QStringLiteral("Detaylı Sipariş Arama")
-                                                         : QStringLiteral("Sipariş Arama")));
-
-    QPointer<SayfaSiparisArama> self(this);
-    if (!m_reader) {
-        m_reader = AramaSayfasiParts::orderSearchReader(
-                QStringLiteral("siparisAramaReader"),
-                [self](const QString &value) {
-                    if (self)
-                        AppErrorHandler::detach(search(self, value),
-                                                QStringLiteral("Listele/siparis_satis"));
-                },
-                [self] {
-                    if (self)
-                        self->clearFilter();
-                });
-    }
-    // The field moves from the old frame into this one; the old frame goes later.
-    column->addWidget(m_reader);
-    m_reader->show();
-
-    if (detayli) {
-        column->addWidget(m_state.filterWidget());
-        m_state.filterKey->show();
-    }
-
-    // Only the results scroll: the field and the filter stay at hand.
-    auto *list = new QWidget;
-    auto *cards = new QVBoxLayout(list);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(10);
-    const ListableItemSearchResult &result = *m_state.orderSearchResult;
-    if (!result.hasItems() && !holder->isPageLoading())
-        cards->addWidget(
-                WidgetUtilForTemelLojistikFisi::siparisBulunamadi(context, TextTemplate::bold));
-    for (qsizetype i = 0; i < result.itemList.size(); ++i)
-        cards->addWidget(card(result.itemList.at(i), int(i)));
-    cards->addStretch(1);
-
-    QScrollArea *scroll = WidgetUtilForPage::verticalScroll(list);
-    column->addWidget(scroll, 1);
-    AramaSayfasiParts::restoreScroll(scroll, m_scrollValue);
-    return body;
-}
-
 QWidget *SayfaSiparisArama::card(const SimpleListableItem &row, int index)
 {
     const ColorScheme &scheme = ThemeData::current().colorScheme;
-    const QColor ground = WidgetUtilForTemelLojistikFisi::paletteColorFor(index);
-    auto *frame = new QFrame;
-    frame->setObjectName(QStringLiteral("siparisKarti"));
-    frame->setProperty("cardColor", ground.name(QColor::HexArgb));
-    frame->setStyleSheet(
-            QStringLiteral("QFrame#siparisKarti { background: %1; border-radius: 10px; }"
-                           " QLabel { color: #1B1B1F; }")
-                    .arg(ground.name(QColor::HexArgb)));
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(2);
-
-    const QString code = row.code.value_or(QString());
-    QLabel *title = plain(QString::number(index + 1) + QStringLiteral(". Sipariş No : ") + code,
-                          QStringLiteral("font-weight: bold; font-size: 16px;"));
-    title->setObjectName(QStringLiteral("siparisKartiBaslik"));
-    column->addWidget(title);
+    QVBoxLayout *column = nullptr;
+    QFrame *frame = cardFrame(index, column);
+    frame->setProperty(
+            "cardColor",
+            WidgetUtilForTemelLojistikFisi::paletteColorFor(index).name(QColor::HexArgb));
+    column->addWidget(cardTitle(row, index, QStringLiteral("siparisKartiBaslik")));
     column->addWidget(
             plain(attributeText(row, "party_code"), QStringLiteral("font-weight: bold;")));
     column->addWidget(plain(attributeText(row, "party_desc")));
@@ -158,11 +88,7 @@ QWidget *SayfaSiparisArama::card(const SimpleListableItem &row, int index)
         column->addWidget(picker);
     }
 
-    QPointer<SayfaSiparisArama> self(this);
-    TapFilter::attach(frame, [self, row] {
-        if (self)
-            self->choose(row);
-    });
+    tapToChoose(frame, row);
     return frame;
 }
 
@@ -184,26 +110,17 @@ void SayfaSiparisArama::choose(const SimpleListableItem &row)
                             QStringLiteral("Oku/siparis_satis"));
 }
 
-void SayfaSiparisArama::clearFilter()
+QCoro::Task<> SayfaSiparisArama::search(QString text)
 {
-    if (!m_state.filterKey || !m_flow || m_flow->getMenuIndex() != 1)
-        return;
-    m_state.resetFilter();
-    // The filter stays; the list stays as it is.
-    m_state.filterKey->siparisNoController()->clear();
-    m_state.filterKey->cariController()->clear();
-}
-
-QCoro::Task<> SayfaSiparisArama::search(QPointer<SayfaSiparisArama> self, QString text)
-{
-    if (!self || !self->m_flow)
+    QPointer<SayfaSiparisArama> self(this);
+    if (!m_flow)
         co_return;
-    self->m_flow->setAsLoading();
+    m_flow->setAsLoading();
     JsonMap params;
     params["filter_template"] = "acik_siparisler";
     params["template"] = "lupradin";
-    if (self->m_flow->getMenuIndex() == 1) {
-        for (const auto &field : self->m_state.detailedFilterFields(true))
+    if (m_flow->getMenuIndex() == 1) {
+        for (const auto &field : m_state.detailedFilterFields(true))
             params[field.key()] = field.value();
     }
     KavrentoSearchOptions options;
@@ -215,11 +132,7 @@ QCoro::Task<> SayfaSiparisArama::search(QPointer<SayfaSiparisArama> self, QStrin
     if (!self || !self->m_flow)
         co_return;
     *self->m_state.orderSearchResult = std::move(result);
-    // A later answer than the one that ended the busy state still shows.
-    if (self->m_flow->isPageLoading())
-        self->m_flow->setAsReady();
-    else
-        self->m_flow->refreshScreen();
+    self->showAnswer();
 }
 
 QWidget *SayfaSiparisArama::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit *)
