@@ -185,6 +185,29 @@ TEST_F(OrderShippingTest, TheSearchOpensOnTheFirstTabAndTheDetailedTabSendsItsFi
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || flow.top() != screen; }, 5000));
 }
 
+TEST_F(OrderShippingTest, TheDetailedFilterShowsWhatItSendsAfterAnotherTab)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    auto *search = page<SayfaSiparisSevkArama>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->pageState().filterKey, nullptr);
+    QTest::keyClicks(search->pageState().filterKey->siparisNoController(), "S7");
+    QTest::keyClicks(search->pageState().filterKey->cariController(), "Kuzey");
+
+    // The simple tab drops the filter with its frame; the detailed one builds it anew.
+    ASSERT_TRUE(flow.tapBottomEntry(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(search->pageState().filterKey, nullptr);
+    EXPECT_EQ(search->pageState().fisnoFilter, "S7");
+    ASSERT_TRUE(flow.tapBottomEntry(1));
+    settleWidgets();
+    FilterWidget *filter = search->pageState().filterKey;
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->siparisNoController()->text(), "S7");
+    EXPECT_EQ(filter->cariController()->text(), "Kuzey");
+}
+
 TEST_F(OrderShippingTest, CardsCountTheLinesAndNameThePickerWhoseOrderIsRefused)
 {
     flow.documents.acikSiparisler = {{{"reference", 101},
