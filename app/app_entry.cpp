@@ -3,6 +3,7 @@
 #include "app/features/notifications/notification_helper.h"
 #include "app/features/sys/splash_view.h"
 #include "app/lupradin_application.h"
+#include "app/lupradin_composition.h"
 #include "shared/api/my_http_client.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/extlib/desktop_app_util.h"
@@ -61,6 +62,7 @@ QCoro::Task<> startLupradinApp()
     MyHttpOptions http = MyHttpClient::defaultOptions();
     http.manager = manager;
     MyHttpClient::setDefaultOptions(http);
+    composeLupradin();
     QPointer<LupradinApplication> app = new LupradinApplication(manager);
     TemelFisSaveContainer::setDefaultApiClient(&app->apiClient);
     // 5. Window 450 x 700 with its title, picture caches emptied; not waited for.

@@ -1,10 +1,19 @@
 #include "app/lupradin_application.h"
 
-#include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "shared/base/app_error_handler.h"
 
 #include <QNetworkAccessManager>
+
+namespace {
+
+LupradinApplication::RouteScreens &routeScreens()
+{
+    static LupradinApplication::RouteScreens screens;
+    return screens;
+}
+
+} // namespace
 
 LupradinApplication::LupradinApplication(QNetworkAccessManager *manager,
                                          std::shared_ptr<MyProtectedStore> protectedStore,
@@ -78,11 +87,11 @@ std::unique_ptr<MyPageRoute> LupradinApplication::applicationDefaultRoute(
     const QString name = settings.nameOrEmpty();
     currentRoute = name;
     routeHistory.append(name);
-    const LupradinRouteRow *row = LupradinRouteTable::find(name);
-    if (row && !row->status.isEmpty())
-        setCurrentStatus(row->status);
-    QWidget *screen = row && row->screen ? row->screen(settings) : nullptr;
-    if (!screen)
-        screen = LupradinRouteTable::routeErrorPage(name);
+    QWidget *screen = routeScreens() ? routeScreens()(settings) : nullptr;
     return createRouteFor(screen, settings);
+}
+
+void LupradinApplication::setRouteScreens(RouteScreens screens)
+{
+    routeScreens() = std::move(screens);
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class LupradinWsSocketClient;
@@ -29,6 +30,11 @@ public:
     bool isRawKeyboardEnabled() const;
     MyAppTheme getTheme() const override;
     std::unique_ptr<MyPageRoute> applicationDefaultRoute(const MyRouteSettings &settings) override;
+
+    // Makes the screen of a route: the program's route table, which knows every feature, hands
+    // itself in before the first application object is made.
+    using RouteScreens = std::function<QWidget *(const MyRouteSettings &settings)>;
+    static void setRouteScreens(RouteScreens screens);
 
     // Status reporting: the same status text at most once a second.
     static void setCurrentStatus(const QString &status,

@@ -1,7 +1,6 @@
 #include "app/core/kavrento_lupradin.h"
 
 #include "app/core/lupradin_menusu.h"
-#include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "shared/api/memory_cache.h"
 #include "shared/application/kavrento_application.h"
 #include "shared/base/util_for_app.h"
@@ -13,6 +12,16 @@
 #include <QPointer>
 
 Q_LOGGING_CATEGORY(lcSession, "lupradin.session")
+
+namespace {
+
+std::function<void()> &onSignedOutHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
 
 QCoro::Task<JsonMap> KavrentoLupradin::readAsMap(
         QString entity, qint64 id, bool useCache, JsonMap params, QString templateName)
@@ -161,11 +170,16 @@ QCoro::Task<bool> KavrentoLupradin::logoutToAuthView()
                 app.getCurrentContext(), logoutFailedMessage(), MessageTypes::error);
         co_return false;
     }
-    // The task service's session belongs to the user who leaves.
-    KavrentoSoapClient::getInstance().clear();
+    if (onSignedOutHook())
+        onSignedOutHook()();
     if (MyNavigator *navigator = app.navigator()) {
         navigator->pushNamedAndRemoveUntil(QStringLiteral("/AuthView"),
                                            [](const MyPageRoute &) { return false; });
     }
     co_return true;
+}
+
+void KavrentoLupradin::setOnSignedOut(std::function<void()> onSignedOut)
+{
+    onSignedOutHook() = std::move(onSignedOut);
 }

@@ -70,4 +70,7 @@ public:
     // Signs out and, when that worked, leaves "/AuthView" as the only page. A failed sign-out
     // is reported to the user and the pages stay.
     static QCoro::Task<bool> logoutToAuthView();
+    // What else a sign-out to "/AuthView" ends for the user who leaves (the task service's
+    // session); the program hands it in.
+    static void setOnSignedOut(std::function<void()> onSignedOut);
 };

@@ -1,7 +1,5 @@
 #include "app/core/lupradin_menusu.h"
 
-#include "app/core/lupradin_menu_table.h"
-
 namespace {
 
 void fill(KavrentoMenu &menu, const std::vector<LupradinMenuEntry> &entries)
@@ -15,6 +13,12 @@ void fill(KavrentoMenu &menu, const std::vector<LupradinMenuEntry> &entries)
         }
         menu.addItem(std::move(item));
     }
+}
+
+const std::vector<LupradinMenuEntry> *&table()
+{
+    static const std::vector<LupradinMenuEntry> *entries = nullptr;
+    return entries;
 }
 
 } // namespace
@@ -31,7 +35,13 @@ LupradinMenusu &LupradinMenusu::getInstance()
     return menu;
 }
 
+void LupradinMenusu::setTable(const std::vector<LupradinMenuEntry> &entries)
+{
+    table() = &entries;
+}
+
 void LupradinMenusu::initMe()
 {
-    fill(*this, lupradinMenuTable());
+    if (table())
+        fill(*this, *table());
 }

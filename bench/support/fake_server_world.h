@@ -3,6 +3,7 @@
 // What the benchmarks on the fake ERP server share: the application object signed in against
 // the fake server, and a loop that runs one flow step to its end.
 #include "app/lupradin_application.h"
+#include "app/lupradin_composition.h"
 #include "tests/support/fake_erp_server.h"
 #include "tests/support/fake_protected_store.h"
 
@@ -21,6 +22,7 @@ struct FakeServerWorld
     // After the handlers are set: the application object speaks to the server from here on.
     void startApp()
     {
+        composeLupradin();
         app = std::make_unique<LupradinApplication>(&manager,
                                                     std::make_shared<FakeProtectedStore>(),
                                                     dir.filePath(QStringLiteral("bench.ini")));

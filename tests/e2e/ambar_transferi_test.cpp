@@ -1,7 +1,6 @@
 // The warehouse transfer opened as "/Transfer/Ambar" against the fake document world: the header
 // with both warehouses and the reading, wedge scans, the product page in each reading, the
 // editor's shelf field, the check, one save, and a route that no longer takes scans once closed.
-#include "app/core/lupradin_route_table.h"
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
 #include "app/features/common/view/flow_root_screen.h"
 #include "app/features/common/view/raf_bilgisi_ekleme_sayfasi.h"
@@ -9,6 +8,7 @@
 #include "app/features/transfer_islemleri/sayfa_ambar_ticareti_cari.h"
 #include "app/features/transfer_islemleri/sayfa_ambar_transferi_kontrol_and_save.h"
 #include "app/features/transfer_islemleri/sayfa_ambar_transferi_urun_arama.h"
+#include "app/lupradin_route_table.h"
 #include "shared/api/memory_cache.h"
 #include "shared/base/util_for_map.h"
 #include "shared/ui/feedback/kit_dialog.h"

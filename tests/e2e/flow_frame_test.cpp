@@ -1,10 +1,10 @@
 // The document-flow frame over the test flow opened as "/Debug": the bottom bar, the back rules,
 // the busy veil, the loading and error pages, the pick pages and the flow's scanner handler.
-#include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "app/features/common/view/custom_page_util.h"
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/common/view/flow_root_screen.h"
+#include "app/lupradin_route_table.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/feedback/kit_dialog.h"
 #include "shared/ui/kit_icons.h"

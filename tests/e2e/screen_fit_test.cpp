@@ -4,7 +4,6 @@
 // picture, one that cannot be had, and none. For each: the window keeps its size, nothing
 // shows past the window or its scroll area's viewport, no text is cut, and the line cards give
 // their texts at least half their width.
-#include "app/core/lupradin_route_table.h"
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/controls/fis_satir_karti.h"
 #include "app/features/common/controls/fis_satiri_guncelleme_ekrani.h"
@@ -12,6 +11,7 @@
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/common/view/flow_root_screen.h"
 #include "app/features/common/view/sayfa_fis_olusturma_urun_arama.h"
+#include "app/lupradin_route_table.h"
 #include "shared/extensions/theme_data.h"
 #include "shared/ui/controls/elided_label.h"
 #include "shared/ui/feedback/snack_bar_card.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lupradin_application.h"
+#include "app/lupradin_composition.h"
 #include "shared/api/memory_cache.h"
 #include "shared/application/my_client_info.h"
 #include "shared/base/my_loop.h"
@@ -24,6 +25,8 @@ public:
         MyLoop::resetForTests();
         MemoryCache::autoClean();
         MyClientInfo::resetInstance();
+        // Benchmarks make their application here, without the tests' main.
+        composeLupradin();
         if (settingsFile.isEmpty())
             settingsFile = dir.filePath(QStringLiteral("lupradin.ini"));
         app = std::make_unique<App>(&manager, secrets, settingsFile);

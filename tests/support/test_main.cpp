@@ -1,5 +1,6 @@
 // The main of every test program: its own home, then a QApplication on the offscreen
 // platform, then GoogleTest.
+#include "app/lupradin_composition.h"
 #include "tests/support/test_home.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
         qputenv("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE,jackaudiosrc:NONE");
     g_previousHandler = qInstallMessageHandler(countRefusedConnects);
+    composeLupradin();
     int result = 0;
     {
         // No organisation or application name: the program sets none either.

@@ -1,8 +1,8 @@
 // The route table, the route history and the root element with its themes.
-#include "app/core/lupradin_route_table.h"
 #include "app/core/lupradin_theme.h"
 #include "app/features/sys/sayfa_route_error.h"
 #include "app/lupradin_application.h"
+#include "app/lupradin_route_table.h"
 #include "shared/base/app_error_handler.h"
 #include "shared/base/my_loop.h"
 #include "tests/support/app_fixture.h"

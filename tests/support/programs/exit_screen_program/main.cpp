@@ -2,6 +2,7 @@
 // test can watch the process end. Arguments: the settings file, the button's caption.
 #include "app/features/sys/app_exit_screen.h"
 #include "app/lupradin_application.h"
+#include "app/lupradin_composition.h"
 #include "shared/base/my_clock.h"
 #include "tests/support/fake_protected_store.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QNetworkAccessManager manager;
+    composeLupradin();
     auto *app
             = new LupradinApplication(&manager, std::make_shared<FakeProtectedStore>(), args.at(1));
     QWidget *root = app->createApplicationWithBlockProvider();

@@ -1,4 +1,4 @@
-#include "app/core/lupradin_route_table.h"
+#include "app/lupradin_route_table.h"
 
 #include "app/features/chat/chat_details.h"
 #include "app/features/chat/chat_users.h"
@@ -39,6 +39,7 @@
 #include "app/features/sys/splash_view.h"
 #include "app/features/transfer_islemleri/sayfa_ambar_transferi.h"
 #include "app/features/transfer_islemleri/sayfa_talep_toplama.h"
+#include "app/lupradin_application.h"
 
 namespace {
 
@@ -196,6 +197,16 @@ const LupradinRouteRow *LupradinRouteTable::find(const QString &name)
             return &r;
     }
     return nullptr;
+}
+
+QWidget *LupradinRouteTable::screenFor(const MyRouteSettings &settings)
+{
+    const QString name = settings.nameOrEmpty();
+    const LupradinRouteRow *row = find(name);
+    if (row && !row->status.isEmpty())
+        LupradinApplication::setCurrentStatus(row->status);
+    QWidget *screen = row && row->screen ? row->screen(settings) : nullptr;
+    return screen ? screen : routeErrorPage(name);
 }
 
 QWidget *LupradinRouteTable::routeErrorPage(const QString &name)

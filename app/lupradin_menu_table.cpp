@@ -1,4 +1,4 @@
-#include "app/core/lupradin_menu_table.h"
+#include "app/lupradin_menu_table.h"
 
 const std::vector<LupradinMenuEntry> &lupradinMenuTable()
 {

@@ -29,6 +29,9 @@ public:
     static bool setScreenFor(const QString &name, ScreenFactory factory);
     // The row of that exact name (letter case counts); none for an unknown name.
     static const LupradinRouteRow *find(const QString &name);
+    // The screen of a route, its row's status reported first; the route-error page for a name
+    // without a screen.
+    static QWidget *screenFor(const MyRouteSettings &settings);
     // The page for a name without a screen.
     static QWidget *routeErrorPage(const QString &name);
     // The argument of "/Chat": the route argument when it is a text, else "".
