@@ -2,6 +2,7 @@
 
 #include "app/core/lupradin_menusu.h"
 #include "app/features/notifications/notification_helper.h"
+#include "app/features/sys/menu_tile.h"
 #include "app/features/sys/session_services.h"
 #include "app/features/sys/session_widgets.h"
 #include "app/lupradin_application.h"
@@ -10,8 +11,6 @@
 #include "shared/base/util_for_colors.h"
 #include "shared/extensions/color_scheme.h"
 #include "shared/extensions/context_extension.h"
-#include "shared/ui/controls/custom_button_colored.h"
-#include "shared/ui/lists/animation_for_list_view.h"
 #include "shared/ui/page/custom_page.h"
 #include "shared/ui/pictures/build_cached_network_image.h"
 
@@ -155,28 +154,14 @@ QWidget *HomePageScreen::buildBody()
     cardLayout->addSpacing(14);
 
     const QColor surface = ContextExtension::colorScheme(this).surface;
+    const MenuTileColumn tileColumn{this, tileWidth, h, QStringLiteral("Ana Menü")};
     int position = 0;
     for (const auto &item : std::as_const(m_items)) {
         if (position > 0)
             cardLayout->addSpacing(std::min(20, h / 4));
-        CustomButtonColoredOptions options;
-        options.caption = item->getCaption();
-        options.iconUrl = item->getAsPermission().iconUrl;
-        options.color = tileColor(*item, surface);
-        options.width = tileWidth;
-        options.height = h;
-        const QString route = item->route;
-        QPointer<HomePageScreen> self(this);
-        options.onTap = [self, route] {
-            if (self)
-                self->openItem(route);
-        };
-        auto *tile = new CustomButtonColored(std::move(options));
-        tile->setObjectName(QStringLiteral("menuTile"));
-        tile->setProperty("itemCode", item->code);
-        auto *slide = new AnimationForListView(position, tile);
-        slide->setFixedSize(tileWidth, h);
-        cardLayout->addWidget(slide, 0, Qt::AlignHCenter);
+        cardLayout->addWidget(makeMenuTile(tileColumn, *item, tileColor(*item, surface), position),
+                              0,
+                              Qt::AlignHCenter);
         ++position;
     }
     column->addWidget(card);
@@ -237,14 +222,6 @@ void HomePageScreen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The period or the warehouse may have been changed in a screen above this one.
     updateGeneralInfo();
-}
-
-void HomePageScreen::openItem(const QString &route)
-{
-    if (MyNavigator *navigator = MyNavigator::of(this))
-        navigator->pushNamed(route, {}, [](const QVariant &) {
-            LupradinApplication::setCurrentStatus(QStringLiteral("Ana Menü"));
-        });
 }
 
 void HomePageScreen::paintEvent(QPaintEvent *)

@@ -39,7 +39,6 @@ private:
     void updateGeneralInfo();
     QWidget *buildProfilePicture(int h);
     QWidget *buildBody();
-    void openItem(const QString &route);
     void afterFirstFrame();
 
     QList<std::shared_ptr<KavrentoMenuItem>> m_items;

@@ -2,21 +2,19 @@
 
 #include "app/core/lupradin_menusu.h"
 #include "app/features/sys/home_page_screen.h"
+#include "app/features/sys/menu_tile.h"
 #include "app/features/sys/session_widgets.h"
-#include "app/lupradin_application.h"
+#include "shared/application/kavrento_application.h"
 #include "shared/application/kavrento_menu_item.h"
 #include "shared/base/util_for_colors.h"
 #include "shared/extensions/color_scheme.h"
 #include "shared/extensions/context_extension.h"
-#include "shared/ui/controls/custom_button_colored.h"
 #include "shared/ui/kit_icons.h"
-#include "shared/ui/lists/animation_for_list_view.h"
 #include "shared/ui/page/custom_page.h"
 #include "shared/ui/page/my_navigator.h"
 #include "shared/ui/page/page_navigator.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,42 +105,17 @@ QWidget *ModuleMenuPage::buildBody()
     tiles->setContentsMargins(0, 0, 0, 0);
     tiles->setSpacing(std::min(20, h / 4));
     const QColor surface = ContextExtension::colorScheme(this).surface;
+    const MenuTileColumn tileColumn{this, tileWidth, h, m_row.returnStatus};
     int position = 0;
     for (const auto &item : std::as_const(m_items)) {
-        CustomButtonColoredOptions options;
-        options.caption = item->getCaption();
-        options.iconUrl = item->getAsPermission().iconUrl;
-        options.color = tileColor(*item, surface);
-        options.width = tileWidth;
-        options.height = h;
-        const QString route = item->route;
-        QPointer<ModuleMenuPage> self(this);
-        options.onTap = [self, route] {
-            if (self)
-                self->openItem(route);
-        };
-        auto *tile = new CustomButtonColored(std::move(options));
-        tile->setObjectName(QStringLiteral("menuTile"));
-        tile->setProperty("itemCode", item->code);
-        auto *slide = new AnimationForListView(position, tile);
-        slide->setFixedSize(tileWidth, h);
-        tiles->addWidget(slide, 0, Qt::AlignHCenter);
+        tiles->addWidget(makeMenuTile(tileColumn, *item, tileColor(*item, surface), position),
+                         0,
+                         Qt::AlignHCenter);
         ++position;
     }
     column->addWidget(panel);
     column->addStretch(1);
     return scroll;
-}
-
-void ModuleMenuPage::openItem(const QString &route)
-{
-    MyNavigator *navigator = MyNavigator::of(this);
-    if (!navigator)
-        return;
-    const QString status = m_row.returnStatus;
-    navigator->pushNamed(route, {}, [status](const QVariant &) {
-        LupradinApplication::setCurrentStatus(status);
-    });
 }
 
 void ModuleMenuPage::paintEvent(QPaintEvent *)

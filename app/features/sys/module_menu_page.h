@@ -48,7 +48,6 @@ private:
     // Reads the menu tree and the rights anew.
     void rebuild();
     QWidget *buildBody();
-    void openItem(const QString &route);
 
     ModuleMenuRow m_row;
     QList<std::shared_ptr<KavrentoMenuItem>> m_items;
