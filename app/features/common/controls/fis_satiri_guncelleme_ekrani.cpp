@@ -485,44 +485,45 @@ QWidget *FisSatiriGuncellemeEkrani::buildSatirMiktarWidget(QWidget *parent)
     }
 
     // 4. and 5. The step rows.
-    const auto step = [self](double value) {
-        return [self, value] {
-            if (self)
-                self->changeValueBy(value);
+    // A row's buttons step by the amounts they show.
+    const auto stepRow = [self](int small, int big, QString icon, QString text, auto onCentre) {
+        const auto step = [self](double value) {
+            return [self, value] {
+                if (self)
+                    self->changeValueBy(value);
+            };
         };
+        return new EditIncrementWidget({
+                .bigDecrement = -big,
+                .smallDecrement = -small,
+                .smallIncrement = small,
+                .bigIncrement = big,
+                .icon = std::move(icon),
+                .text = std::move(text),
+                .onSmallDecrement = step(-small),
+                .onBigDecrement = step(-big),
+                .onSmallIncrement = step(small),
+                .onBigIncrement = step(big),
+                .onCentre =
+                        [self, onCentre] {
+                            if (self)
+                                (self->*onCentre)();
+                        },
+        });
     };
-    auto *first = new EditIncrementWidget({
-            .icon = QStringLiteral("clear"),
-            .text = UtilForString::getAsCleanNumber(
-                    UtilForString::getAsDouble(satir.getFixedMiktarAsString(), satir.miktar)),
-            .onSmallDecrement = step(-1),
-            .onBigDecrement = step(-10),
-            .onSmallIncrement = step(1),
-            .onBigIncrement = step(10),
-            .onCentre =
-                    [self] {
-                        if (self)
-                            self->changeValueToZero();
-                    },
-    });
+    auto *first = stepRow(1,
+                          10,
+                          QStringLiteral("clear"),
+                          UtilForString::getAsCleanNumber(UtilForString::getAsDouble(
+                                  satir.getFixedMiktarAsString(), satir.miktar)),
+                          &FisSatiriGuncellemeEkrani::changeValueToZero);
     first->setObjectName(QStringLiteral("firstStepRow"));
     column->addWidget(first);
-    auto *second = new EditIncrementWidget({
-            .bigDecrement = -1000,
-            .smallDecrement = -100,
-            .smallIncrement = 100,
-            .bigIncrement = 1000,
-            .icon = QStringLiteral("edit"),
-            .onSmallDecrement = step(-100),
-            .onBigDecrement = step(-1000),
-            .onSmallIncrement = step(100),
-            .onBigIncrement = step(1000),
-            .onCentre =
-                    [self] {
-                        if (self)
-                            self->onEditButtonPress();
-                    },
-    });
+    auto *second = stepRow(100,
+                           1000,
+                           QStringLiteral("edit"),
+                           QString(),
+                           &FisSatiriGuncellemeEkrani::onEditButtonPress);
     second->setObjectName(QStringLiteral("secondStepRow"));
     column->addWidget(second);
 
@@ -810,7 +811,12 @@ void FisSatiriGuncellemeEkrani::selectBirim(qint64 birimReference)
             }
         }
     }
-    // Not now: the drop-down that calls this lies on the body a redraw replaces.
+    // The drop-down that calls this lies on the body a redraw replaces.
+    rebuildLater();
+}
+
+void FisSatiriGuncellemeEkrani::rebuildLater()
+{
     QPointer<FisSatiriGuncellemeEkrani> self(this);
     QMetaObject::invokeMethod(
             this,
@@ -834,21 +840,18 @@ FisSatiriGuncellemeEkrani::SatirPosition FisSatiriGuncellemeEkrani::findSatirInd
     m_aciklamaField->clear();
     m_writingMiktar = false;
     const QList<std::shared_ptr<FisSatiri>> &lines = m_params.fis->satirlar;
+    // A plain document line is found by its guid, a line that fulfils an order line by the
+    // order line's reference.
+    const QString guid = m_params.siparisSatiri ? QString() : m_params.satir->getGuid();
+    const auto isCurrent = [this, &guid](FisSatiri &line) {
+        return m_params.siparisSatiri ? line.reference == m_params.siparisSatiri->reference
+                                      : line.getGuid() == guid;
+    };
     int index = -1;
-    if (!m_params.siparisSatiri) {
-        const QString guid = m_params.satir->getGuid();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i) && lines.at(i)->getGuid() == guid) {
-                index = i;
-                break;
-            }
-        }
-    } else {
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i) && lines.at(i)->reference == m_params.siparisSatiri->reference) {
-                index = i;
-                break;
-            }
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i) && isCurrent(*lines.at(i))) {
+            index = i;
+            break;
         }
     }
     m_nextSatir.reset();
@@ -873,36 +876,33 @@ FisSatiriGuncellemeEkrani::SatirPosition FisSatiriGuncellemeEkrani::findSatirInd
 
 void FisSatiriGuncellemeEkrani::onNextArrow()
 {
-    const SatirPosition position = findSatirIndex();
-    if (position == SatirPosition::last || position == SatirPosition::firstLast) {
-        if (m_params.onAtLastSatir)
-            m_params.onAtLastSatir();
-        return;
-    }
-    if (!m_nextSatir || position == SatirPosition::none)
-        return;
-    QPointer<FisSatiriGuncellemeEkrani> self(this);
-    emptyMiktarField();
-    if (m_params.onNextSatir)
-        m_params.onNextSatir(m_nextSatir);
-    if (self)
-        checkUrunHtml(0, 0);
+    stepToSatir(true);
 }
 
 void FisSatiriGuncellemeEkrani::onPrevArrow()
 {
+    stepToSatir(false);
+}
+
+void FisSatiriGuncellemeEkrani::stepToSatir(bool next)
+{
     const SatirPosition position = findSatirIndex();
-    if (position == SatirPosition::first || position == SatirPosition::firstLast) {
-        if (m_params.onAtFirstSatir)
-            m_params.onAtFirstSatir();
+    const SatirPosition end = next ? SatirPosition::last : SatirPosition::first;
+    if (position == end || position == SatirPosition::firstLast) {
+        const std::function<void()> &atEnd
+                = next ? m_params.onAtLastSatir : m_params.onAtFirstSatir;
+        if (atEnd)
+            atEnd();
         return;
     }
-    if (!m_prevSatir || position == SatirPosition::none)
+    const std::shared_ptr<FisSatiri> target = next ? m_nextSatir : m_prevSatir;
+    if (!target || position == SatirPosition::none)
         return;
     QPointer<FisSatiriGuncellemeEkrani> self(this);
     emptyMiktarField();
-    if (m_params.onPrevSatir)
-        m_params.onPrevSatir(m_prevSatir);
+    const SatirCallback &open = next ? m_params.onNextSatir : m_params.onPrevSatir;
+    if (open)
+        open(target);
     if (self)
         checkUrunHtml(0, 0);
 }
@@ -968,12 +968,5 @@ void FisSatiriGuncellemeEkrani::chooseLot(const SimpleListableItem &lot)
     if (reference <= 0)
         return;
     m_params.satir->setLot(reference, lot.code.value_or(QString()));
-    QPointer<FisSatiriGuncellemeEkrani> self(this);
-    QMetaObject::invokeMethod(
-            this,
-            [self] {
-                if (self)
-                    self->rebuild();
-            },
-            Qt::QueuedConnection);
+    rebuildLater();
 }

@@ -77,12 +77,16 @@ public:
     SatirPosition findSatirIndex();
     void onNextArrow();
     void onPrevArrow();
+    void stepToSatir(bool next);
     QCoro::Task<> onSaveButton();
     // Lot lookup.
     QCoro::Task<> searchLots();
     void chooseLot(const SimpleListableItem &lot);
     // Redraws from the line and the state.
     void rebuild();
+    // Redraws once the event loop is back: the control that asks lies on the body a redraw
+    // replaces.
+    void rebuildLater();
 
     // The text of the shelf and navigation row.
     QString rafText() const;
