@@ -53,15 +53,8 @@ QWidget *SayfaSayimOkutma::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit
     // One field for the page's life: its last token and the messages shown on it stay.
     if (m_field)
         return m_field;
-    m_field = WidgetUtilForTemelLojistikFisi::getBarcodeReader(
-            flow->barcodeReaderKey,
-            [flow](MyBarcodeReader *) {
-                if (!flow)
-                    return;
-                flow->urunSearchResult->setAsDisabled();
-                flow->refreshScreen();
-            },
-            [flow](const QString &text, MyBarcodeReader *) {
+    m_field = WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
+            flow->barcodeReaderKey, flow, flow->urunSearchResult, [flow](const QString &text) {
                 if (flow)
                     flow->onBarcodeReaderSubmit(text);
             });

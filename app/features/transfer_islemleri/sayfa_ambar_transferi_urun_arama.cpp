@@ -35,15 +35,8 @@ QWidget *SayfaAmbarTransferiUrunArama::buildForPageTitle(QWidget *, CubitForLoji
     // One field for the page's life: its last token and the messages shown on it stay.
     if (m_field)
         return m_field;
-    m_field = WidgetUtilForTemelLojistikFisi::getBarcodeReader(
-            flow->barcodeKey,
-            [flow](MyBarcodeReader *) {
-                if (!flow)
-                    return;
-                flow->urunSearchResult->setAsDisabled();
-                flow->refreshScreen();
-            },
-            [flow](const QString &text, MyBarcodeReader *) {
+    m_field = WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
+            flow->barcodeKey, flow, flow->urunSearchResult, [flow](const QString &text) {
                 if (flow)
                     flow->onBarcodeReaderSubmit(text);
             });

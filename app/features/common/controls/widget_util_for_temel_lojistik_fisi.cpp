@@ -1,5 +1,6 @@
 #include "app/features/common/controls/widget_util_for_temel_lojistik_fisi.h"
 
+#include "app/features/common/state/cubit_for_lojistik_fisi_edit.h"
 #include "app/lupradin_application.h"
 #include "shared/base/util_for_assets.h"
 #include "shared/base/util_for_string.h"
@@ -144,6 +145,26 @@ MyBarcodeReader *WidgetUtilForTemelLojistikFisi::getBarcodeReader(
     reader->setObjectName(QStringLiteral("mainBarcodeReader"));
     key = reader;
     return reader;
+}
+
+MyBarcodeReader *WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
+        QPointer<MyBarcodeReader> &key,
+        CubitForLojistikFisiEdit *flow,
+        std::shared_ptr<ListableItemSearchResult> found,
+        std::function<void(const QString &)> onSubmit)
+{
+    QPointer<CubitForLojistikFisiEdit> guard(flow);
+    return getBarcodeReader(
+            key,
+            [guard, found](MyBarcodeReader *) {
+                if (!guard)
+                    return;
+                found->setAsDisabled();
+                guard->refreshScreen();
+            },
+            [onSubmit = std::move(onSubmit)](const QString &text, MyBarcodeReader *) {
+                onSubmit(text);
+            });
 }
 
 QWidget *WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class CubitForLojistikFisiEdit;
+class ListableItemSearchResult;
 class MyBarcodeReader;
 class QWidget;
 
@@ -36,6 +38,12 @@ public:
             QPointer<MyBarcodeReader> &key,
             std::function<void(MyBarcodeReader *)> onClear,
             std::function<void(const QString &, MyBarcodeReader *)> onSubmit);
+    // The scan field of a flow's product search: emptying it closes the search's results
+    // (`found`) and redraws the flow; a submitted text goes to `onSubmit`.
+    static MyBarcodeReader *getUrunBarcodeReader(QPointer<MyBarcodeReader> &key,
+                                                 CubitForLojistikFisiEdit *flow,
+                                                 std::shared_ptr<ListableItemSearchResult> found,
+                                                 std::function<void(const QString &)> onSubmit);
 
     // The line editor on the reading under edit, or, in list mode and when no reading is under
     // edit, the list of the readings with "Yeni Okuma".

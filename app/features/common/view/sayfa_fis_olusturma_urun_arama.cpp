@@ -50,15 +50,8 @@ QWidget *SayfaFisOlusturmaUrunArama::buildForPageTitle(QWidget *, CubitForLojist
     if (m_field || !m_flow)
         return m_field;
     QPointer<CubitForFisOlusturma> flow(m_flow);
-    m_field = WidgetUtilForTemelLojistikFisi::getBarcodeReader(
-            m_flow->barcodeKey,
-            [flow](MyBarcodeReader *) {
-                if (!flow)
-                    return;
-                flow->urunSearchResult->setAsDisabled();
-                flow->refreshScreen();
-            },
-            [flow](const QString &text, MyBarcodeReader *) {
+    m_field = WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
+            m_flow->barcodeKey, m_flow, m_flow->urunSearchResult, [flow](const QString &text) {
                 if (flow)
                     flow->submitCode(text);
             });
