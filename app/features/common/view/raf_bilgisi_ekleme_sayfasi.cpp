@@ -10,14 +10,13 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 RafBilgisiEklemeSayfasi::RafBilgisiEklemeSayfasi(CubitForLojistikFisiEdit *holder,
                                                  OnSelect onSelect,
                                                  std::shared_ptr<Ambar> ambar,
                                                  QWidget *parent)
-    : QWidget(parent)
+    : RafBilgisiSayfasi(parent)
     , m_holder(holder)
     , m_onSelect(std::move(onSelect))
     , m_ambar(std::move(ambar))
@@ -27,19 +26,8 @@ RafBilgisiEklemeSayfasi::RafBilgisiEklemeSayfasi(CubitForLojistikFisiEdit *holde
     QScrollArea *scroll = SessionWidgets::scrollColumn(column);
     column->setContentsMargins(0, 0, 4, 8);
     column->setSpacing(8);
-    QPointer<RafBilgisiEklemeSayfasi> self(this);
-    m_reader = RafBilgisiParts::placeSearchReader(
-            QStringLiteral("barkodRafArama"),
-            [self](const QString &text) {
-                if (self)
-                    AppErrorHandler::detach(self->search(text), QStringLiteral("shelf search"));
-            },
-            [self] {
-                if (!self)
-                    return;
-                self->m_result.setAsDisabled();
-                self->redraw();
-            });
+    m_reader = placeSearchReader(QStringLiteral("barkodRafArama"),
+                                 [this](QString text) { return search(std::move(text)); });
     column->addWidget(m_reader);
     m_rowBox = new QVBoxLayout;
     m_rowBox->setSpacing(6);
@@ -59,19 +47,6 @@ RafBilgisiEklemeSayfasi::RafBilgisiEklemeSayfasi(CubitForLojistikFisiEdit *holde
                              .busyOverBodyOnly = true});
     layout->addWidget(m_page);
     redraw();
-}
-
-void RafBilgisiEklemeSayfasi::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<RafBilgisiEklemeSayfasi> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->start();
-    });
 }
 
 void RafBilgisiEklemeSayfasi::start()
@@ -102,17 +77,7 @@ QCoro::Task<> RafBilgisiEklemeSayfasi::search(QString text)
     // Without a warehouse nothing is asked.
     if (!m_searchAmbar)
         co_return;
-    QPointer<RafBilgisiEklemeSayfasi> self(this);
-    m_result.setAsLoading();
-    m_busy = true;
-    redraw();
-    ListableItemSearchResult result
-            = co_await RafBilgisiParts::searchPlaces(m_searchAmbar->reference, std::move(text));
-    if (!self)
-        co_return;
-    m_result = std::move(result);
-    m_busy = false;
-    redraw();
+    co_await searchPlacesOf(m_searchAmbar->reference, std::move(text));
 }
 
 void RafBilgisiEklemeSayfasi::choose(const SimpleListableItem &row)

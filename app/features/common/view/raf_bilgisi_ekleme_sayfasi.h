@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/common/view/raf_bilgisi_sayfasi.h"
 #include "shared/objects/erp/ambar.h"
 #include "shared/objects/erp/stok_yeri.h"
 #include "shared/ui/lists/listable_item_search_result.h"
@@ -20,7 +21,7 @@ class QVBoxLayout;
 
 // A search of the shelf places of one warehouse; a tapped place goes to `onSelect` and the
 // page closes.
-class RafBilgisiEklemeSayfasi : public QWidget
+class RafBilgisiEklemeSayfasi : public RafBilgisiSayfasi
 {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ public:
 
     QCoro::Task<> search(QString text);
 
-    bool isBusy() const { return m_busy; }
     bool hasNoWarehouse() const { return m_noWarehouse; }
     std::shared_ptr<Ambar> searchWarehouse() const { return m_searchAmbar; }
     const ListableItemSearchResult &searchResult() const { return m_result; }
@@ -44,22 +44,16 @@ public:
     // The text under the field ("Ambar Anlaşılamadı!", "Raf Yeri Bulunamadı!" or none).
     QString noticeText() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void start();
-    void redraw();
+    void start() override;
+    void redraw() override;
     void choose(const SimpleListableItem &row);
 
     QPointer<CubitForLojistikFisiEdit> m_holder;
     OnSelect m_onSelect;
     std::shared_ptr<Ambar> m_ambar;
     std::shared_ptr<Ambar> m_searchAmbar;
-    bool m_busy = false;
     bool m_noWarehouse = false;
-    bool m_started = false;
-    ListableItemSearchResult m_result;
     CustomPage *m_page = nullptr;
     MyBarcodeReader *m_reader = nullptr;
     QVBoxLayout *m_rowBox = nullptr;

@@ -13,11 +13,10 @@
 
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
-    : QWidget(parent)
+    : RafBilgisiSayfasi(parent)
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("rafBilgisiGuncellePage"));
@@ -31,19 +30,8 @@ RafBilgisiGuncellePage::RafBilgisiGuncellePage(Options options, QWidget *parent)
     m_placeBox = new QVBoxLayout;
     m_placeBox->setSpacing(6);
     column->addLayout(m_placeBox);
-    QPointer<RafBilgisiGuncellePage> self(this);
-    m_reader = RafBilgisiParts::placeSearchReader(
-            QStringLiteral("barkodRafGuncelleme"),
-            [self](const QString &text) {
-                if (self)
-                    AppErrorHandler::detach(self->search(text), QStringLiteral("shelf search"));
-            },
-            [self] {
-                if (!self)
-                    return;
-                self->m_result.setAsDisabled();
-                self->redraw();
-            });
+    m_reader = placeSearchReader(QStringLiteral("barkodRafGuncelleme"),
+                                 [this](QString text) { return search(std::move(text)); });
     column->addWidget(m_reader);
     m_answerBox = new QVBoxLayout;
     column->addLayout(m_answerBox);
@@ -76,48 +64,19 @@ bool RafBilgisiGuncellePage::showsProgress() const
     return m_stack->currentIndex() == 1;
 }
 
-void RafBilgisiGuncellePage::showEvent(QShowEvent *event)
+void RafBilgisiGuncellePage::start()
 {
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<RafBilgisiGuncellePage> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            AppErrorHandler::detach(self->loadPlaces(), QStringLiteral("shelf places"));
-    });
+    AppErrorHandler::detach(loadPlaces(), QStringLiteral("shelf places"));
 }
 
 QCoro::Task<> RafBilgisiGuncellePage::loadPlaces()
 {
-    QPointer<RafBilgisiGuncellePage> self(this);
-    m_places.clear();
-    m_busy = true;
-    redraw();
-    RafBilgisiParts::PlaceList list = co_await RafBilgisiParts::loadPlaces(
-            m_options.filterAmbar, m_options.urun->reference, m_defaultRef);
-    if (!self)
-        co_return;
-    m_places = std::move(list.rows);
-    m_defaultRef = list.defaultRef;
-    m_busy = false;
-    redraw();
+    return loadPlacesOf(m_options.filterAmbar, m_options.urun->reference);
 }
 
 QCoro::Task<> RafBilgisiGuncellePage::search(QString text)
 {
-    QPointer<RafBilgisiGuncellePage> self(this);
-    m_result.setAsLoading();
-    m_busy = true;
-    redraw();
-    ListableItemSearchResult result
-            = co_await RafBilgisiParts::searchPlaces(m_options.filterAmbar, std::move(text));
-    if (!self)
-        co_return;
-    m_result = std::move(result);
-    m_busy = false;
-    redraw();
+    return searchPlacesOf(m_options.filterAmbar, std::move(text));
 }
 
 QCoro::Task<> RafBilgisiGuncellePage::act(JsonMap body)

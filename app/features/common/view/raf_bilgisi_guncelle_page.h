@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/features/common/view/raf_bilgisi_parts.h"
+#include "app/features/common/view/raf_bilgisi_sayfasi.h"
 #include "shared/objects/erp/urun.h"
 #include "shared/ui/lists/listable_item_search_result.h"
 
@@ -19,7 +20,7 @@ class SlidableRow;
 
 // The shelf places of one product in one warehouse, default first: a search adds a place, a
 // row's slide actions delete it or make it the default, each through the server.
-class RafBilgisiGuncellePage : public QWidget
+class RafBilgisiGuncellePage : public RafBilgisiSayfasi
 {
     Q_OBJECT
 
@@ -42,7 +43,6 @@ public:
     QCoro::Task<> update(qint64 stokYeriRef, bool varsayilan);
     QCoro::Task<> remove(qint64 stokYeriRef);
 
-    bool isBusy() const { return m_busy; }
     qint64 defaultRef() const { return m_defaultRef; }
     const QList<SimpleListableItem> &places() const { return m_places; }
     const ListableItemSearchResult &searchResult() const { return m_result; }
@@ -53,19 +53,12 @@ public:
     // True while the embedded body is only the progress indicator.
     bool showsProgress() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void redraw();
+    void start() override;
+    void redraw() override;
     QCoro::Task<> act(JsonMap body);
 
     Options m_options;
-    bool m_busy = false;
-    bool m_started = false;
-    qint64 m_defaultRef = 0;
-    QList<SimpleListableItem> m_places;
-    ListableItemSearchResult m_result;
     QString m_answerHtml;
     bool m_hasAnswer = false;
 

@@ -7,15 +7,13 @@
 #include "shared/ui/controls/widget_util_for_text.h"
 #include "shared/ui/page/custom_page.h"
 
-#include <QPointer>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 RafBilgisiInfoPage::RafBilgisiInfoPage(std::shared_ptr<Urun> urun,
                                        qint64 filterAmbar,
                                        QWidget *parent)
-    : QWidget(parent)
+    : RafBilgisiSayfasi(parent)
     , m_urun(urun ? std::move(urun) : std::make_shared<Urun>())
     , m_filterAmbar(filterAmbar)
 {
@@ -37,33 +35,14 @@ RafBilgisiInfoPage::RafBilgisiInfoPage(std::shared_ptr<Urun> urun,
     redraw();
 }
 
-void RafBilgisiInfoPage::showEvent(QShowEvent *event)
+void RafBilgisiInfoPage::start()
 {
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    QPointer<RafBilgisiInfoPage> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            AppErrorHandler::detach(self->loadPlaces(), QStringLiteral("shelf info"));
-    });
+    AppErrorHandler::detach(loadPlaces(), QStringLiteral("shelf info"));
 }
 
 QCoro::Task<> RafBilgisiInfoPage::loadPlaces()
 {
-    QPointer<RafBilgisiInfoPage> self(this);
-    m_places.clear();
-    m_busy = true;
-    redraw();
-    RafBilgisiParts::PlaceList list
-            = co_await RafBilgisiParts::loadPlaces(m_filterAmbar, m_urun->reference, m_defaultRef);
-    if (!self)
-        co_return;
-    m_places = std::move(list.rows);
-    m_defaultRef = list.defaultRef;
-    m_busy = false;
-    redraw();
+    return loadPlacesOf(m_filterAmbar, m_urun->reference);
 }
 
 void RafBilgisiInfoPage::redraw()
