@@ -41,21 +41,12 @@ SayfaRafTemel::SayfaRafTemel(QWidget *parent)
                                                if (self)
                                                    self->onFieldClear();
                                            }};
-    StokPageParts::useWedge(options);
-    m_reader = new MyBarcodeReader(std::move(options));
-    m_reader->setObjectName(QStringLiteral("rafBarkodOkuyucu"));
+    m_reader = StokPageParts::field(std::move(options), QStringLiteral("rafBarkodOkuyucu"));
 
     QScrollArea *scroll = SessionWidgets::scrollColumn(m_column);
     m_column->setContentsMargins(4, 8, 4, 8);
     m_column->setSpacing(8);
-    m_page = StokPageParts::frame(this,
-                                  m_reader,
-                                  [self] {
-                                      if (self)
-                                          self->onGoBack();
-                                  },
-                                  {.body = scroll});
-    StokPageParts::focusWhenFirstShown(this, m_reader);
+    m_page = StokPageParts::frame(this, m_reader, {.body = scroll});
 }
 
 QCoro::Task<> SayfaRafTemel::searchRaf(QString text)

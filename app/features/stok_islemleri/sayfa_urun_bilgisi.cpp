@@ -1,6 +1,5 @@
 #include "app/features/stok_islemleri/sayfa_urun_bilgisi.h"
 
-#include "app/core/kavrento_lupradin.h"
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/view/flow_bottom_bar.h"
 #include "app/features/common/view/raf_bilgisi_guncelle_page.h"
@@ -66,37 +65,21 @@ SayfaUrunBilgisi::SayfaUrunBilgisi(QWidget *parent)
 {
     setObjectName(QStringLiteral("sayfaUrunBilgisi"));
     QPointer<SayfaUrunBilgisi> self(this);
-    MyBarcodeReaderOptions options{
-            .hintText = QString::fromUtf8("Ürün Arayınız"),
-            .showCameraButton = true,
-            .autoFocus = true,
-            .autoSubmitDelay = 1000,
-            .refreshOnCallback = true,
-            .onSubmit =
-                    [self](const QString &text, MyBarcodeReader *) {
-                        if (self)
-                            AppErrorHandler::detach(self->search(text),
-                                                    QStringLiteral("product search"));
-                    },
-            .onClear =
-                    [self](MyBarcodeReader *) {
-                        if (self && !self->m_emptyingField)
-                            self->clearUrunData(true);
-                    },
+    MyBarcodeReaderOptions options = StokPageParts::productSearchOptions(
+            this, [this](QString text) { return search(std::move(text)); });
+    options.autoFocus = true;
+    options.autoSubmitDelay = 1000;
+    options.onClear = [self](MyBarcodeReader *) {
+        if (self && !self->m_emptyingField)
+            self->clearUrunData(true);
     };
-    StokPageParts::useWedge(options);
-    m_reader = new MyBarcodeReader(std::move(options));
-    m_reader->setObjectName(QStringLiteral("urunBarkodOkuyucu"));
+    m_reader = StokPageParts::field(std::move(options), QStringLiteral("urunBarkodOkuyucu"));
 
     QScrollArea *scroll = SessionWidgets::scrollColumn(m_column);
     m_column->setContentsMargins(4, 8, 4, 8);
     m_column->setSpacing(8);
     m_page = StokPageParts::frame(this,
                                   m_reader,
-                                  [self] {
-                                      if (self)
-                                          self->onGoBack();
-                                  },
                                   {.body = scroll,
                                    .bottomNavBar = tabBar(m_tab,
                                                           [self](int index) {
@@ -104,7 +87,6 @@ SayfaUrunBilgisi::SayfaUrunBilgisi(QWidget *parent)
                                                                   self->onMenuSelectForIndex(index);
                                                           }),
                                    .busyOverBodyOnly = true});
-    StokPageParts::focusWhenFirstShown(this, m_reader);
     redraw();
 }
 
@@ -178,13 +160,10 @@ QCoro::Task<> SayfaUrunBilgisi::getUrun(qint64 reference)
     QPointer<SayfaUrunBilgisi> self(this);
     setBusy(true);
     const int serial = m_serial;
-    const JsonMap params;
-    const QString templateName;
-    const JsonMap map = co_await KavrentoLupradin::readAsMap(
-            QStringLiteral("Urun"), reference, true, params, templateName);
+    std::shared_ptr<Urun> urun = co_await StokPageParts::readUrun(reference);
     if (!self || serial != m_serial)
         co_return;
-    m_urun = Urun::fromMap(map);
+    m_urun = std::move(urun);
     if (m_urun->reference > 0) {
         m_urunRef = m_urun->reference;
         // All three go out together; each tab shows its own answer as it comes.

@@ -1,6 +1,5 @@
 #include "app/features/stok_islemleri/sayfa_urun_guncelleme.h"
 
-#include "app/core/kavrento_lupradin.h"
 #include "app/features/common/controls/aranan_urun_listesi.h"
 #include "app/features/common/view/urun_agirlik_guncelle_page.h"
 #include "app/features/common/view/urun_barkod_guncelle_page.h"
@@ -25,34 +24,16 @@ SayfaUrunGuncelleme::SayfaUrunGuncelleme(Editor editor, QWidget *parent)
     , m_result(std::make_shared<ListableItemSearchResult>())
 {
     setObjectName(QStringLiteral("sayfaUrunGuncelleme"));
-    QPointer<SayfaUrunGuncelleme> self(this);
-    MyBarcodeReaderOptions options{
-            .hintText = QString::fromUtf8("Ürün Arayınız"),
-            .showCameraButton = true,
-            .refreshOnCallback = true,
-            .onSubmit =
-                    [self](const QString &text, MyBarcodeReader *) {
-                        if (self)
-                            AppErrorHandler::detach(self->search(text),
-                                                    QStringLiteral("product search"));
-                    },
-    };
-    StokPageParts::useWedge(options);
-    m_reader = new MyBarcodeReader(std::move(options));
-    m_reader->setObjectName(QStringLiteral("urunBarkodOkuyucu"));
+    m_reader = StokPageParts::field(
+            StokPageParts::productSearchOptions(
+                    this, [this](QString text) { return search(std::move(text)); }),
+            QStringLiteral("urunBarkodOkuyucu"));
 
     // The editor scrolls on its own; the other contents get a scroll view of their own.
     auto *body = new QWidget;
     m_column = new QVBoxLayout(body);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_page = StokPageParts::frame(this,
-                                  m_reader,
-                                  [self] {
-                                      if (self)
-                                          self->onGoBack();
-                                  },
-                                  {.body = body});
-    StokPageParts::focusWhenFirstShown(this, m_reader);
+    m_page = StokPageParts::frame(this, m_reader, {.body = body});
     redraw();
 }
 
@@ -116,13 +97,10 @@ QCoro::Task<> SayfaUrunGuncelleme::getUrun(qint64 reference)
     QPointer<SayfaUrunGuncelleme> self(this);
     // A search started meanwhile owns the page: this answer is for a product no longer asked.
     const int serial = m_serial;
-    const JsonMap params;
-    const QString templateName;
-    const JsonMap map = co_await KavrentoLupradin::readAsMap(
-            QStringLiteral("Urun"), reference, true, params, templateName);
+    std::shared_ptr<Urun> urun = co_await StokPageParts::readUrun(reference);
     if (!self || serial != m_serial)
         co_return;
-    m_urun = Urun::fromMap(map);
+    m_urun = std::move(urun);
     if (m_urun->reference > 0)
         m_urunRef = m_urun->reference;
     redraw();

@@ -3,6 +3,8 @@
 #include "app/core/kavrento_lupradin.h"
 #include "app/lupradin_application.h"
 #include "shared/api/my_api_result.h"
+#include "shared/base/app_error_handler.h"
+#include "shared/objects/erp/urun.h"
 #include "shared/ui/kit_icons.h"
 #include "shared/ui/page/custom_page.h"
 #include "shared/ui/pictures/widget_util_for_images.h"
@@ -74,10 +76,28 @@ private:
 
 namespace StokPageParts {
 
-void useWedge(MyBarcodeReaderOptions &options)
+MyBarcodeReaderOptions productSearchOptions(QObject *page,
+                                            std::function<QCoro::Task<>(QString)> search)
+{
+    QPointer<QObject> self(page);
+    MyBarcodeReaderOptions options;
+    options.hintText = QString::fromUtf8("Ürün Arayınız");
+    options.showCameraButton = true;
+    options.refreshOnCallback = true;
+    options.onSubmit = [self, search = std::move(search)](const QString &text, MyBarcodeReader *) {
+        if (self)
+            AppErrorHandler::detach(search(text), QStringLiteral("product search"));
+    };
+    return options;
+}
+
+MyBarcodeReader *field(MyBarcodeReaderOptions options, const QString &name)
 {
     options.useRawKeyboard = LupradinApplication::getLupradinApp().isRawKeyboardEnabled();
     options.rawKeyboardKeyName = QString::fromLatin1(readerKeyName);
+    auto *reader = new MyBarcodeReader(std::move(options));
+    reader->setObjectName(name);
+    return reader;
 }
 
 QToolButton *backArrow(std::function<void()> onBack)
@@ -128,12 +148,8 @@ CustomPage *frame(QWidget *owner,
     auto *layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-    return page;
-}
-
-void focusWhenFirstShown(QWidget *owner, MyBarcodeReader *reader)
-{
     new FirstShowFocus(owner, reader);
+    return page;
 }
 
 QCoro::Task<ListableItemSearchResult> searchProducts(QString text)
@@ -145,6 +161,15 @@ QCoro::Task<ListableItemSearchResult> searchProducts(QString text)
     std::function<void(const SimpleListableItem &)> onSingle;
     co_return co_await KavrentoLupradin::getUrunSearchResult(
             text, onFinal, onMultiple, onNone, onSingle, false);
+}
+
+QCoro::Task<std::shared_ptr<Urun>> readUrun(qint64 reference)
+{
+    const JsonMap params;
+    const QString templateName;
+    const JsonMap map = co_await KavrentoLupradin::readAsMap(
+            QStringLiteral("Urun"), reference, true, params, templateName);
+    co_return Urun::fromMap(map);
 }
 
 QString htmlOf(const MyApiResult &answer)

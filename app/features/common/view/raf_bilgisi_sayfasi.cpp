@@ -2,7 +2,7 @@
 
 #include "app/features/common/view/raf_bilgisi_parts.h"
 #include "shared/base/app_error_handler.h"
-#include "shared/ui/my_barcode_reader.h"
+#include "shared/ui/scanner/my_barcode_reader.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/objects/base/simple_listable_item.h"
-#include "shared/ui/listable_item_search_result.h"
+#include "shared/ui/lists/listable_item_search_result.h"
 
 #include <QList>
 #include <QWidget>
