@@ -117,12 +117,8 @@ QWidget *SayfaSatinAlmaIrsaliyesiCari::buildForPageContent(QWidget *context,
             account(QStringLiteral("Cari Seçimi"), QStringLiteral("cari_secim"), *fis.cari));
     column->addWidget(caption(context, QStringLiteral("AMBAR  SEÇİMİ")));
     const Ambar &ambar = *m_flow->getAmbar(false);
-    column->addWidget(CustomPageUtil::objectSelectionWidget(context,
-                                                            QStringLiteral("Ambar Seçimi"),
-                                                            open(QStringLiteral("ambar_secim")),
-                                                            ambar.reference,
-                                                            ambar.code,
-                                                            ambar.desc));
+    column->addWidget(CustomPageUtil::ambarSelectionWidget(
+            context, ambar, open(QStringLiteral("ambar_secim"))));
     if (!m_row.shortHeader) {
         column->addWidget(caption(context, QStringLiteral("İRSALİYE TARİHİ")));
         std::optional<QDate> date;

@@ -50,12 +50,8 @@ QWidget *IrsaliyeCariSecimSayfasi::buildForPageContent(QWidget *context,
     column->addSpacing(8);
     column->addWidget(SalesPageParts::heading(QStringLiteral("AMBAR  SEÇİMİ")));
     const Ambar &ambar = *holder->getAmbar();
-    column->addWidget(CustomPageUtil::objectSelectionWidget(context,
-                                                            QStringLiteral("Ambar Seçimi"),
-                                                            open(QStringLiteral("ambar_secim")),
-                                                            ambar.reference,
-                                                            ambar.code,
-                                                            ambar.desc));
+    column->addWidget(CustomPageUtil::ambarSelectionWidget(
+            context, ambar, open(QStringLiteral("ambar_secim"))));
     column->addStretch(1);
     return body;
 }

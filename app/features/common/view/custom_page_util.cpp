@@ -4,6 +4,7 @@
 #include "shared/base/app_error_handler.h"
 #include "shared/extensions/rezise_widget_measurement.h"
 #include "shared/extensions/theme_data.h"
+#include "shared/objects/erp/ambar.h"
 #include "shared/ui/controls/build_custom_colored_container.h"
 #include "shared/ui/controls/custom_button.h"
 #include "shared/ui/feedback/circular_progress.h"
@@ -165,4 +166,16 @@ QWidget *CustomPageUtil::objectSelectionWidget(QWidget *context,
                                      .gradientFlow = options.gradientFlow});
     button->setObjectName(QStringLiteral("chooseObjectButton"));
     return button;
+}
+
+QWidget *CustomPageUtil::ambarSelectionWidget(QWidget *context,
+                                              const Ambar &ambar,
+                                              std::function<void()> onTap)
+{
+    return objectSelectionWidget(context,
+                                 QStringLiteral("Ambar Seçimi"),
+                                 std::move(onTap),
+                                 ambar.reference,
+                                 ambar.code,
+                                 ambar.desc);
 }

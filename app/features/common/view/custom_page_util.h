@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class Ambar;
 class CubitForLojistikFisiEdit;
 class QWidget;
 
@@ -54,6 +55,10 @@ public:
                                           const QString &code,
                                           const QString &description,
                                           ObjectSelectionWidgetOptions options = {});
+    // The "Ambar Seçimi" card of a warehouse.
+    static QWidget *ambarSelectionWidget(QWidget *context,
+                                         const Ambar &ambar,
+                                         std::function<void()> onTap);
 
     static constexpr auto menuError = "Menü seçimi yanlış. Sistem yöneticisine haber veriniz.";
     static constexpr auto backTitle = "Yapılan Değişiklikler Kaybolacak!";
