@@ -136,23 +136,41 @@ QCoro::Task<> ChatDetailsState::addMessage(QString text)
     Q_EMIT changed();
     JsonMap post;
     post["mesaj"] = text.toStdString();
+    const std::optional<MyApiResult> answer = co_await sendToPartner(std::move(post));
+    if (!self || !answer)
+        co_return;
+    const bool reloaded = co_await reloadAfterSend();
+    if (!self || !reloaded)
+        co_return;
+    // A refused text stays in the field, so that nothing typed is lost without a word.
+    if (answer->succeeded())
+        Q_EMIT textSent();
+    else
+        showFirstMessageOr(*answer, QString::fromUtf8(notSentText));
+}
+
+QCoro::Task<std::optional<MyApiResult>> ChatDetailsState::sendToPartner(JsonMap post)
+{
+    QPointer<ChatDetailsState> self(this);
     const QString path = QString::fromLatin1(sendPath) + QString::number(partnerRef);
     const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(path, post);
     if (!self)
-        co_return;
+        co_return std::nullopt;
     sendResult = answer;
+    co_return answer;
+}
+
+QCoro::Task<bool> ChatDetailsState::reloadAfterSend()
+{
+    QPointer<ChatDetailsState> self(this);
     // The overlay stays through the reload.
     sendResult.loadingState = QStringLiteral("loading");
     co_await getTheMessages();
     if (!self)
-        co_return;
+        co_return false;
     Q_EMIT scrollDownRequested();
     finishSend();
-    // A refused text stays in the field, so that nothing typed is lost without a word.
-    if (answer.succeeded())
-        Q_EMIT textSent();
-    else
-        showFirstMessageOr(answer, QString::fromUtf8(notSentText));
+    co_return true;
 }
 
 void ChatDetailsState::setSendingFile(bool sending)
@@ -203,22 +221,15 @@ QCoro::Task<> ChatDetailsState::sendFileToService(QString content, QString fileN
     JsonMap post;
     post["dosya_icerigi"] = content.toStdString();
     post["dosya_adi"] = fileName.toStdString();
-    const QString path = QString::fromLatin1(sendPath) + QString::number(partnerRef);
-    const MyApiResult answer = co_await KavrentoApplication::getDefApiResultOnce(path, post);
-    if (!self)
+    const std::optional<MyApiResult> answer = co_await sendToPartner(std::move(post));
+    if (!self || !answer)
         co_return;
-    sendResult = answer;
-    if (answer.succeeded()) {
-        sendResult.loadingState = QStringLiteral("loading");
-        co_await getTheMessages();
-        if (!self)
-            co_return;
-        Q_EMIT scrollDownRequested();
-        finishSend();
+    if (answer->succeeded()) {
+        co_await reloadAfterSend();
         co_return;
     }
     finishSend();
-    showFirstMessageOr(answer, QString());
+    showFirstMessageOr(*answer, QString());
 }
 
 QCoro::Task<QString> ChatDetailsState::pickImageFromCameraReturnBase64()

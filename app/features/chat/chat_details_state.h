@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+
 // The state and operations of one open conversation: reads it page by page, newest first, and
 // sends texts, files and camera pictures. It holds no widgets; the conversation screen draws it
 // on every `changed()` and carries out the effects it signals.
@@ -83,5 +85,11 @@ private:
     bool takeMessages(const MyApiResult &answer);
     void showFirstMessageOr(const MyApiResult &answer, const QString &fallback);
     void finishSend();
+    // Posts to the partner; the answer becomes the send result. None when the state went
+    // meanwhile.
+    QCoro::Task<std::optional<MyApiResult>> sendToPartner(JsonMap post);
+    // The conversation read again under the send's overlay, then scrolled down and the send
+    // finished. False when the state went meanwhile.
+    QCoro::Task<bool> reloadAfterSend();
     void setSendingFile(bool sending);
 };
