@@ -13,14 +13,7 @@ class DateTextFormField : public DateValueTextFormField
     Q_OBJECT
 
 public:
-    struct Params
-    {
-        QString labelText;
-        bool readOnly = false;
-        // The owner's; the field makes its own when none is given.
-        DateEditingController *controller = nullptr;
-        DateEditingType kind = DateEditingType::date;
-    };
+    using Params = DateValueFieldParams<DateEditingType, DateEditingType::date>;
 
     explicit DateTextFormField(Params params, QWidget *parent = nullptr);
 

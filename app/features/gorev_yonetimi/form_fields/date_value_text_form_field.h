@@ -9,6 +9,17 @@
 
 class DateEditingController;
 
+// The named arguments of a date or a time field whose kinds are `Kind`.
+template<typename Kind, Kind defaultKind>
+struct DateValueFieldParams
+{
+    QString labelText;
+    bool readOnly = false;
+    // The owner's; the field makes its own when none is given.
+    DateEditingController *controller = nullptr;
+    Kind kind = defaultKind;
+};
+
 // What the date and the time field share: a date-time holder, shown and read in one pattern
 // and compared by the kind's fields.
 class DateValueTextFormField : public TypedTextFormField

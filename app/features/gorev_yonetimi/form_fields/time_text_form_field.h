@@ -12,14 +12,7 @@ class TimeTextFormField : public DateValueTextFormField
     Q_OBJECT
 
 public:
-    struct Params
-    {
-        QString labelText;
-        bool readOnly = false;
-        // The owner's; the field makes its own when none is given.
-        DateEditingController *controller = nullptr;
-        TimeEditingType kind = TimeEditingType::minute;
-    };
+    using Params = DateValueFieldParams<TimeEditingType, TimeEditingType::minute>;
 
     explicit TimeTextFormField(Params params, QWidget *parent = nullptr);
 
