@@ -2,6 +2,7 @@
 // and sign-out.
 #include "app/core/kavrento_lupradin.h"
 #include "app/core/lupradin_menusu.h"
+#include "app/features/gorev_yonetimi/kavrento_soap_client.h"
 #include "shared/base/my_web_socket_client.h"
 #include "shared/base/util_for_map.h"
 #include "tests/support/app_fixture.h"
@@ -218,11 +219,18 @@ TEST_F(SessionHelpersTest, SignOutEmptiesTheSessionAndLeavesOnlyTheSignInPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return socketServer.openConnections() == 1; }, 5000));
     ASSERT_TRUE(socket->hasAutoConnect());
 
+    // The task service's session of the user who leaves.
+    KavrentoSoapClient &tasks = KavrentoSoapClient::getInstance();
+    tasks.sessionId = QStringLiteral("task-session");
+    tasks.accessFlag = true;
+
     MyNavigator *nav = fixture.navigator();
     nav->pushNamed("/HomePageScreen");
     nav->pushNamed("/AyarlarAnaSayfa");
 
     ASSERT_TRUE(runTask(KavrentoLupradin::logoutToAuthView()).value_or(false));
+    EXPECT_FALSE(tasks.sessionId.has_value());
+    EXPECT_FALSE(tasks.accessFlag.has_value());
     EXPECT_EQ(a.apiClient.authToken, "");
     EXPECT_FALSE(a.loginData.isLoggedIn());
     EXPECT_EQ(a.loginData.baseUrl, server.baseUrl());

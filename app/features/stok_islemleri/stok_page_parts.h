@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/ui/lists/listable_item_search_result.h"
+#include "shared/ui/page/custom_page.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,14 +11,12 @@
 #include <functional>
 #include <memory>
 
-class CustomPage;
 class MyApiResult;
-class Urun;
 class MyBarcodeReader;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
-struct CustomPageOptions;
+class Urun;
 struct MyBarcodeReaderOptions;
 
 // What the stock pages share: the scanner field's wedge name, the back arrow and back key that
