@@ -504,17 +504,12 @@ protected:
         selected.clear();
         QWidget *view = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
                 fixture->root,
-                line12(),
-                fis,
-                listOnly,
-                {},
-                {},
-                false,
-                {},
-                {},
-                [this](std::shared_ptr<FisSatiri> reading) { selected << reading; },
-                {},
-                false);
+                {.siparisSatiri = line12(),
+                 .fis = fis,
+                 .listOnly = listOnly,
+                 .onSelectKarsilama = [this](std::shared_ptr<FisSatiri> reading) {
+                     selected << reading;
+                 }});
         return show(view);
     }
     QList<std::shared_ptr<FisSatiri>> selected;
@@ -538,20 +533,8 @@ TEST_F(OrderLineViewTest, WithoutReadingsTheEditorOrTheEmptyList)
 
     // The page's next build hands the same editor the reading; what was typed stays.
     editor->miktarField()->setText(QStringLiteral("4"));
-    QWidget *again
-            = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(fixture->root,
-                                                                          line12(),
-                                                                          fis,
-                                                                          false,
-                                                                          {},
-                                                                          {},
-                                                                          false,
-                                                                          {},
-                                                                          {},
-                                                                          {},
-                                                                          {},
-                                                                          false,
-                                                                          {.editor = editor});
+    QWidget *again = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
+            fixture->root, {.siparisSatiri = line12(), .fis = fis, .editor = editor});
     EXPECT_EQ(again, editor);
     EXPECT_EQ(editor->miktarField()->text(), "4");
     EXPECT_EQ(line12()->karsilama->satirlar.size(), 1);

@@ -167,44 +167,33 @@ MyBarcodeReader *WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
             });
 }
 
-QWidget *WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
-        QWidget *context,
-        std::shared_ptr<FisSatiri> siparisSatiri,
-        std::shared_ptr<TemelLojistikFisi> fis,
-        bool listOnly,
-        SatirCallback onPrevSatir,
-        SatirCallback onNextSatir,
-        bool autoNextOnSave,
-        std::function<void()> onAtFirstSatir,
-        std::function<void()> onAtLastSatir,
-        SatirCallback onSelectKarsilama,
-        std::function<void()> onEditDone,
-        bool showRafYeri,
-        SiparisIcerigiOptions options)
+QWidget *WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(QWidget *context,
+                                                                     SiparisIcerigiOptions options)
 {
-    if (!siparisSatiri)
-        siparisSatiri = std::make_shared<FisSatiri>();
+    const std::shared_ptr<FisSatiri> siparisSatiri
+            = options.siparisSatiri ? options.siparisSatiri : std::make_shared<FisSatiri>();
+    const SatirCallback onSelectKarsilama = options.onSelectKarsilama;
     const std::shared_ptr<FisSatiri> okuma
-            = listOnly ? nullptr : siparisSatiri->getKarsilamaSatiriForEdit(true);
+            = options.listOnly ? nullptr : siparisSatiri->getKarsilamaSatiriForEdit(true);
     if (options.onRebuild)
         options.onRebuild();
     if (okuma) {
         FisSatiriGuncellemeEkrani::Params params{
                 .satir = okuma,
                 .siparisSatiri = siparisSatiri,
-                .fis = std::move(fis),
+                .fis = std::move(options.fis),
                 .header = nullptr,
                 .editMode = true,
-                .onNextSatir = std::move(onNextSatir),
-                .onPrevSatir = std::move(onPrevSatir),
-                .onAtLastSatir = std::move(onAtLastSatir),
-                .onAtFirstSatir = std::move(onAtFirstSatir),
+                .onNextSatir = std::move(options.onNextSatir),
+                .onPrevSatir = std::move(options.onPrevSatir),
+                .onAtLastSatir = std::move(options.onAtLastSatir),
+                .onAtFirstSatir = std::move(options.onAtFirstSatir),
                 .onMiktarStep = [](double) {},
-                .onEditDone = std::move(onEditDone),
+                .onEditDone = std::move(options.onEditDone),
                 .onTapRafAdresi = std::move(options.onTapRafAdresi),
                 .onSaveBtnClick = std::move(options.onSaveBtnClick),
-                .autoNextOnSave = autoNextOnSave,
-                .showRafYeri = showRafYeri,
+                .autoNextOnSave = options.autoNextOnSave,
+                .showRafYeri = options.showRafYeri,
         };
         if (options.editor) {
             options.editor->setParams(std::move(params));

@@ -18,6 +18,20 @@ class QWidget;
 // The named arguments of the order-line view.
 struct SiparisIcerigiOptions
 {
+    // The order line read; an empty one when none.
+    std::shared_ptr<FisSatiri> siparisSatiri;
+    std::shared_ptr<TemelLojistikFisi> fis;
+    // The list of the readings, also while one is under edit.
+    bool listOnly = false;
+    FisSatiriGuncellemeEkrani::SatirCallback onPrevSatir;
+    FisSatiriGuncellemeEkrani::SatirCallback onNextSatir;
+    bool autoNextOnSave = false;
+    std::function<void()> onAtFirstSatir;
+    std::function<void()> onAtLastSatir;
+    // A reading tapped in the list, or the new one of "Yeni Okuma".
+    FisSatiriGuncellemeEkrani::SatirCallback onSelectKarsilama;
+    std::function<void()> onEditDone;
+    bool showRafYeri = false;
     // Called on every build.
     std::function<void()> onRebuild;
     FisSatiriGuncellemeEkrani::SaveCallback onSaveBtnClick;
@@ -47,19 +61,7 @@ public:
 
     // The line editor on the reading under edit, or, in list mode and when no reading is under
     // edit, the list of the readings with "Yeni Okuma".
-    static QWidget *buildSiparisIceriginiGoster(QWidget *context,
-                                                std::shared_ptr<FisSatiri> siparisSatiri,
-                                                std::shared_ptr<TemelLojistikFisi> fis,
-                                                bool listOnly,
-                                                SatirCallback onPrevSatir,
-                                                SatirCallback onNextSatir,
-                                                bool autoNextOnSave,
-                                                std::function<void()> onAtFirstSatir,
-                                                std::function<void()> onAtLastSatir,
-                                                SatirCallback onSelectKarsilama,
-                                                std::function<void()> onEditDone,
-                                                bool showRafYeri,
-                                                SiparisIcerigiOptions options = {});
+    static QWidget *buildSiparisIceriginiGoster(QWidget *context, SiparisIcerigiOptions options);
 
     // The warning picture over "Sipariş Bulunamadı" (or `text`): a search without rows.
     static QWidget *siparisBulunamadi(QWidget *context,

@@ -43,17 +43,9 @@ SayfaUrunOkutma::SayfaUrunOkutma(CubitForLojistikFisiEdit *holder, Params params
     m_params.found->setAsDisabled();
     QPointer<CubitForLojistikFisiEdit> flow(holder);
     QPointer<SayfaUrunOkutma> self(this);
-    const std::shared_ptr<ListableItemSearchResult> found = m_params.found;
     const QString where = m_params.name + QStringLiteral(" scan field");
-    WidgetUtilForTemelLojistikFisi::getBarcodeReader(
-            m_reader,
-            [flow, found](MyBarcodeReader *) {
-                if (!flow)
-                    return;
-                found->setAsDisabled();
-                flow->refreshScreen();
-            },
-            [flow, self, where](const QString &text, MyBarcodeReader *) {
+    WidgetUtilForTemelLojistikFisi::getUrunBarcodeReader(
+            m_reader, holder, m_params.found, [flow, self, where](const QString &text) {
                 if (flow && self)
                     AppErrorHandler::detach(self->submitScan(text), where);
             });

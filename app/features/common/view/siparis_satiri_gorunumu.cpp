@@ -76,49 +76,47 @@ QWidget *SiparisSatiriGorunumu::build(QWidget *context,
     view.editor = listOnly ? nullptr : editor;
     const QString first = options.firstLineText;
     const QString last = options.lastLineText;
-    QWidget *shown = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(
-            context,
-            line,
-            holder->state().fis,
-            listOnly,
-            toLine,
-            toLine,
-            LupradinApplication::getLupradinApp().autoNavigateForProducts,
-            [flow, page, first] {
-                if (flow)
-                    flow->showMessage(page, first, MessageTypes::info);
-            },
-            [flow, page, last] {
-                if (flow)
-                    flow->showMessage(page, last, MessageTypes::info);
-            },
-            [flow, openedFromList](std::shared_ptr<FisSatiri>) {
-                if (!flow)
-                    return;
-                if (openedFromList)
-                    *openedFromList = false;
-                flow->refreshScreen();
-            },
-            [flow, page, shelves] {
-                if (!flow)
-                    return;
-                if (shelves) {
-                    const auto edited = flow->getSatirForEdit();
-                    const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
-                    if (reading && reading->miktar > 0
-                        && reading->karsilananStokYeri->reference == 0
-                        && flow->isRafYeriSelectionRequired(page, *flow->getAmbar(true))) {
-                        flow->showMessage(page, kRafYeriBos, MessageTypes::error);
-                        return;
-                    }
-                }
-                flow->fis().clearSatirDuzenleme();
-                if (shelves)
-                    flow->clearAllSatirKarsilamaSatirGuid();
-                flow->refreshScreen();
-            },
-            shelves,
-            std::move(view));
+    view.siparisSatiri = line;
+    view.fis = holder->state().fis;
+    view.listOnly = listOnly;
+    view.onPrevSatir = toLine;
+    view.onNextSatir = toLine;
+    view.autoNextOnSave = LupradinApplication::getLupradinApp().autoNavigateForProducts;
+    view.onAtFirstSatir = [flow, page, first] {
+        if (flow)
+            flow->showMessage(page, first, MessageTypes::info);
+    };
+    view.onAtLastSatir = [flow, page, last] {
+        if (flow)
+            flow->showMessage(page, last, MessageTypes::info);
+    };
+    view.onSelectKarsilama = [flow, openedFromList](std::shared_ptr<FisSatiri>) {
+        if (!flow)
+            return;
+        if (openedFromList)
+            *openedFromList = false;
+        flow->refreshScreen();
+    };
+    view.onEditDone = [flow, page, shelves] {
+        if (!flow)
+            return;
+        if (shelves) {
+            const auto edited = flow->getSatirForEdit();
+            const auto reading = edited ? edited->getKarsilamaSatiriForEdit(true) : nullptr;
+            if (reading && reading->miktar > 0 && reading->karsilananStokYeri->reference == 0
+                && flow->isRafYeriSelectionRequired(page, *flow->getAmbar(true))) {
+                flow->showMessage(page, kRafYeriBos, MessageTypes::error);
+                return;
+            }
+        }
+        flow->fis().clearSatirDuzenleme();
+        if (shelves)
+            flow->clearAllSatirKarsilamaSatirGuid();
+        flow->refreshScreen();
+    };
+    view.showRafYeri = shelves;
+    QWidget *shown
+            = WidgetUtilForTemelLojistikFisi::buildSiparisIceriginiGoster(context, std::move(view));
     if (auto *made = qobject_cast<FisSatiriGuncellemeEkrani *>(shown))
         editor = made;
     return shown;
