@@ -1,6 +1,7 @@
 // The warehouse transfer's main path in the real program (app.so through the engine, offscreen)
 // against the fake ERP server: home menu, transfer menu, both warehouses picked on the header,
 // a product typed into the scanning field, the check, one save and back to the transfer menu.
+#include "shared/ui/lists/listable_item_list_model.h"
 #include "tests/support/fake_erp_documents.h"
 #include "tests/support/program_road.h"
 
@@ -29,11 +30,19 @@ protected:
         ASSERT_TRUE(
                 QTest::qWaitFor([&] { return top()->findChild<QListView *>() != nullptr; }, 3000));
         typeAndEnter(visibleEdit(), code);
-        QPointer<QListView> list = top()->findChild<QListView *>();
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return list && list->model() && list->model()->rowCount() == 1; }, 8000));
+        // The one row of the typed code's answer: until it comes, the page may still show the
+        // rows of an earlier search, in a list it replaces.
+        const auto answered = [&]() -> QListView * {
+            for (QListView *view : top()->findChildren<QListView *>())
+                if (view->isVisible() && view->model() && view->model()->rowCount() == 1
+                    && view->model()->index(0, 0).data(ListableItemListModel::CodeRole).toString()
+                               == code)
+                    return view;
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered() != nullptr; }, 8000));
         QTest::qWait(500); // the rows slide in
-        list = top()->findChild<QListView *>();
+        QPointer<QListView> list = answered();
         ASSERT_NE(list, nullptr);
         QTest::mouseClick(list->viewport(),
                           Qt::LeftButton,
