@@ -21,6 +21,15 @@ struct FlowPageSpec
     std::function<QWidget *()> create;
     // Names that give one identity share one page, which keeps what it holds across them.
     QString identity;
+
+    // A page made anew as Page(args...).
+    template<typename Page, typename... Args>
+    static FlowPageSpec of(Args... args)
+    {
+        return {&Page::staticMetaObject, [args...] {
+                    return new Page(args...);
+                }};
+    }
 };
 
 // The screen of a flow's route. On its first show it creates the flow's state holder and runs the

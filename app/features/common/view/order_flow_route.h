@@ -67,15 +67,6 @@ public:
         report();
     }
 
-    // A page made anew as Page(args...).
-    template<typename Page, typename... Args>
-    static FlowPageSpec pageOf(Args... args)
-    {
-        return {&Page::staticMetaObject, [args...] {
-                    return new Page(args...);
-                }};
-    }
-
     // The pages of the names every scanning order flow has: the search, the summary, the line
     // list, the scanning page and the check (kKontrol) or save (kKayit) page, made as
     // Check(holder, saves, checkArgs...); and, where the holder names one, the carrier choice.
@@ -89,15 +80,15 @@ public:
         {
             auto *holder = static_cast<H *>(base);
             if (name == H::kSiparisArama)
-                return pageOf<Arama>(holder);
+                return FlowPageSpec::of<Arama>(holder);
             if (name == H::kSiparisInfo)
-                return pageOf<Info>(holder);
+                return FlowPageSpec::of<Info>(holder);
             if (name == H::kSiparisListe)
-                return pageOf<Liste>(holder);
+                return FlowPageSpec::of<Liste>(holder);
             if (name == H::kUrunOkutma)
-                return pageOf<Okutma>(holder);
+                return FlowPageSpec::of<Okutma>(holder);
             if (name == H::kKontrol || name == H::kKayit)
-                return pageOf<Check>(holder, name == H::kKayit, checkArgs...);
+                return FlowPageSpec::of<Check>(holder, name == H::kKayit, checkArgs...);
             if constexpr (requires { H::kTasiyiciSecim; }) {
                 if (name == H::kTasiyiciSecim)
                     return carrierChoice(holder);

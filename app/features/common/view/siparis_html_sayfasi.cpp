@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-SiparisHtmlSayfasi::SiparisHtmlSayfasi(CubitForLojistikFisiEdit *holder, Options options)
-    : PageForStdLojistikFisEdit(holder)
+SiparisHtmlSayfasi::SiparisHtmlSayfasi(CubitForLojistikFisiEdit *holder,
+                                       Options options,
+                                       QWidget *parent)
+    : PageForStdLojistikFisEdit(holder, parent)
     , m_options(std::move(options))
 {
     setObjectName(m_options.name);
@@ -33,6 +35,37 @@ void SiparisHtmlSayfasi::addBelowView(QWidget *, CubitForLojistikFisiEdit *, QVB
 QWidget *SiparisHtmlSayfasi::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
 {
     QPointer<SiparisHtmlSayfasi> self(this);
+    return layOut(context, holder, serverView(holder), [self] {
+        if (self)
+            self->reload();
+    });
+}
+
+QWidget *SiparisHtmlSayfasi::serverView(CubitForLojistikFisiEdit *holder)
+{
+    const QString html
+            = m_options.list ? holder->getCachedHtmlForList() : holder->getCachedHtmlForInfo();
+    if (html.isEmpty())
+        return nullptr;
+    MyHtmlRenderWidget::LinkHandler onLink;
+    if (m_options.list) {
+        QPointer<SiparisHtmlSayfasi> self(this);
+        onLink = [self](QWidget *c, const QString &url, const QMap<QString, QString> &) {
+            if (self)
+                self->onHtmlLink(c, url);
+        };
+    }
+    QWidget *view = MyHtmlRenderer::smart(html, std::move(onLink));
+    if (!m_options.viewName.isEmpty())
+        view->setObjectName(m_options.viewName);
+    return view;
+}
+
+QWidget *SiparisHtmlSayfasi::layOut(QWidget *context,
+                                    CubitForLojistikFisiEdit *holder,
+                                    QWidget *view,
+                                    std::function<void()> onReload)
+{
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(8, 8, 8, 8);
@@ -40,30 +73,15 @@ QWidget *SiparisHtmlSayfasi::buildForPageContent(QWidget *context, CubitForLojis
             context, m_options.heading, {.textTemplate = TextTemplate::boldPrimary}));
     addAboveView(context, holder, column);
     auto *row = new QHBoxLayout;
-    row->addWidget(WidgetUtilForButtons::reloadButton([self] {
-        if (self)
-            self->reload();
-    }));
+    row->addWidget(WidgetUtilForButtons::reloadButton(std::move(onReload)));
     row->addWidget(WidgetUtilForText::text(
                            context, m_options.caption, {.textTemplate = TextTemplate::bold}),
                    1);
     column->addLayout(row);
-    const QString html
-            = m_options.list ? holder->getCachedHtmlForList() : holder->getCachedHtmlForInfo();
-    if (!html.isEmpty()) {
-        MyHtmlRenderWidget::LinkHandler onLink;
-        if (m_options.list)
-            onLink = [self](QWidget *c, const QString &url, const QMap<QString, QString> &) {
-                if (self)
-                    self->onHtmlLink(c, url);
-            };
-        QWidget *view = MyHtmlRenderer::smart(html, std::move(onLink));
-        if (!m_options.viewName.isEmpty())
-            view->setObjectName(m_options.viewName);
+    if (view)
         column->addWidget(view, 1);
-    } else {
+    else
         column->addStretch(1);
-    }
     addBelowView(context, holder, column);
     return body;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -35,7 +36,9 @@ public:
         SiparisBelgeParts::TitleOptions title;
     };
 
-    SiparisHtmlSayfasi(CubitForLojistikFisiEdit *holder, Options options);
+    SiparisHtmlSayfasi(CubitForLojistikFisiEdit *holder,
+                       Options options,
+                       QWidget *parent = nullptr);
 
 protected:
     // The reload button's tap: the holder fetches the view anew.
@@ -51,11 +54,20 @@ protected:
                               CubitForLojistikFisiEdit *holder,
                               QVBoxLayout *column);
 
+    // The body around the server's view (none while it is empty) and the reload button: the
+    // heading, what stands above the view, the reload row, the view, what stands under it.
+    virtual QWidget *layOut(QWidget *context,
+                            CubitForLojistikFisiEdit *holder,
+                            QWidget *view,
+                            std::function<void()> onReload);
+
     QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
     QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
 
     const Options &options() const { return m_options; }
 
 private:
+    QWidget *serverView(CubitForLojistikFisiEdit *holder);
+
     Options m_options;
 };

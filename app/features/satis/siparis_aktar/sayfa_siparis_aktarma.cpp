@@ -23,14 +23,6 @@ FlowRootScreen::Options options()
     return o;
 }
 
-template<typename Page>
-FlowPageSpec spec(CubitForSiparisAktarma *flow)
-{
-    return FlowPageSpec{&Page::staticMetaObject, [flow] {
-                            return new Page(flow);
-                        }};
-}
-
 } // namespace
 
 SayfaSiparisAktarma::SayfaSiparisAktarma(const MyRouteSettings &settings, QWidget *parent)
@@ -46,13 +38,13 @@ std::optional<FlowPageSpec> SayfaSiparisAktarma::buildPage(CubitForLojistikFisiE
     if (!flow)
         return std::nullopt;
     if (pageName == CubitForSiparisAktarma::kAramaPage)
-        return spec<SayfaSiparisArama>(flow);
+        return FlowPageSpec::of<SayfaSiparisArama>(flow);
     if (pageName == CubitForSiparisAktarma::kInfoPage)
-        return spec<SayfaSiparisInfo>(flow);
+        return FlowPageSpec::of<SayfaSiparisInfo>(flow);
     if (pageName == CubitForSiparisAktarma::kListePage)
-        return spec<SayfaSiparisListe>(flow);
+        return FlowPageSpec::of<SayfaSiparisListe>(flow);
     if (pageName == CubitForSiparisAktarma::kAmbarSecPage)
-        return spec<SayfaSiparisAktarmaAmbarSec>(flow);
+        return FlowPageSpec::of<SayfaSiparisAktarmaAmbarSec>(flow);
     if (pageName == CubitForSiparisAktarma::kAmbarSecimPage)
         return FlowPageSpec{&ObjectSelectionListPage::staticMetaObject, [flow] {
                                 return SearchAndSelect::ambarSelectionPage(

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/satis/siparis_aktar/siparis_aktar_html_sayfasi.h"
 
 namespace siparis_aktar {
 
 class CubitForSiparisAktarma;
 
 // The order's summary as the server renders it, with a reload button.
-class SayfaSiparisInfo : public PageForStdLojistikFisEdit
+class SayfaSiparisInfo : public SiparisAktarHtmlSayfasi
 {
     Q_OBJECT
 
 public:
     explicit SayfaSiparisInfo(CubitForSiparisAktarma *holder, QWidget *parent = nullptr);
-
-protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
 };
 
 } // namespace siparis_aktar

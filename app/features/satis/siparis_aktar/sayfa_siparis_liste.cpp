@@ -1,29 +1,24 @@
 #include "app/features/satis/siparis_aktar/sayfa_siparis_liste.h"
 
 #include "app/features/satis/siparis_aktar/cubit_for_siparis_aktarma.h"
-#include "app/features/satis/siparis_aktar/siparis_aktar_parts.h"
-#include "shared/base/app_error_handler.h"
-#include "shared/ui/html/my_html_renderer.h"
-
-#include <QPointer>
 
 namespace siparis_aktar {
 
 namespace {
 
-QCoro::Task<> reloadList(QPointer<CubitForLojistikFisiEdit> holder)
-{
-    if (holder)
-        co_await holder->getHtmlForList(true);
-}
+const QString kListHtml = QStringLiteral("BilgiHtml lupradin_list");
 
 } // namespace
 
 SayfaSiparisListe::SayfaSiparisListe(CubitForSiparisAktarma *holder, QWidget *parent)
-    : PageForStdLojistikFisEdit(holder, parent)
-{
-    setObjectName(QStringLiteral("sayfaSiparisListe"));
-}
+    : SiparisAktarHtmlSayfasi(holder,
+                              {.name = QStringLiteral("sayfaSiparisListe"),
+                               .heading = QStringLiteral("SİPARİŞ AKTAR"),
+                               .list = true,
+                               .viewName = QStringLiteral("siparisSatirListesi"),
+                               .reloadName = kListHtml},
+                              parent)
+{}
 
 void SayfaSiparisListe::onHtmlLinkClick(CubitForLojistikFisiEdit *holder,
                                         const QString &url,
@@ -31,40 +26,16 @@ void SayfaSiparisListe::onHtmlLinkClick(CubitForLojistikFisiEdit *holder,
 {
     if (!holder)
         return;
-    const MyHtmlLinkData link = MyHtmlRenderer::getUrlAsLinkData(url);
-    if (link.action != QLatin1String("sort"))
-        return;
-    holder->fis().sortColumn = link.param1;
-    holder->fis().sortType = link.param2;
-    AppErrorHandler::detach(reloadList(holder), QStringLiteral("BilgiHtml lupradin_list"));
+    SiparisBelgeParts::handleListLink(
+            holder,
+            url,
+            [holder] { SiparisBelgeParts::fetchView(holder, true, std::nullopt, kListHtml); },
+            {});
 }
 
-QWidget *SayfaSiparisListe::buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder)
+void SayfaSiparisListe::onHtmlLink(QWidget *, const QString &url)
 {
-    QPointer<CubitForLojistikFisiEdit> guard(holder);
-    const QString html = holder->getCachedHtmlForList();
-    QWidget *view = nullptr;
-    if (!html.isEmpty()) {
-        view = MyHtmlRenderer::smart(
-                html, [guard](QWidget *, const QString &url, const QMap<QString, QString> &a) {
-                    onHtmlLinkClick(guard, url, a);
-                });
-        view->setObjectName(QStringLiteral("siparisSatirListesi"));
-    }
-    return SiparisAktarParts::htmlPage(
-            context,
-            QStringLiteral("Sipariş Satır Listesi"),
-            [guard] {
-                if (guard)
-                    AppErrorHandler::detach(reloadList(guard),
-                                            QStringLiteral("BilgiHtml lupradin_list"));
-            },
-            view);
-}
-
-QWidget *SayfaSiparisListe::buildForPageTitle(QWidget *, CubitForLojistikFisiEdit *holder)
-{
-    return SiparisAktarParts::siparisTitle(*holder);
+    onHtmlLinkClick(holder(), url, {});
 }
 
 } // namespace siparis_aktar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/common/view/page_for_std_lojistik_fis_edit.h"
+#include "app/features/satis/siparis_aktar/siparis_aktar_html_sayfasi.h"
 
 #include <QMap>
 
@@ -9,7 +9,7 @@ namespace siparis_aktar {
 class CubitForSiparisAktarma;
 
 // The order's lines as the server renders them; its "sort" links sort them anew.
-class SayfaSiparisListe : public PageForStdLojistikFisEdit
+class SayfaSiparisListe : public SiparisAktarHtmlSayfasi
 {
     Q_OBJECT
 
@@ -22,8 +22,7 @@ public:
                                 const QMap<QString, QString> &attributes);
 
 protected:
-    QWidget *buildForPageContent(QWidget *context, CubitForLojistikFisiEdit *holder) override;
-    QWidget *buildForPageTitle(QWidget *context, CubitForLojistikFisiEdit *holder) override;
+    void onHtmlLink(QWidget *context, const QString &url) override;
 };
 
 } // namespace siparis_aktar

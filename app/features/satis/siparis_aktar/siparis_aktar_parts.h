@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class CubitForLojistikFisiEdit;
 class QWidget;
 
@@ -18,11 +16,6 @@ public:
     static QWidget *title(const QStringList &lines);
     // "SİPARİŞ NO : …", "Satır Sayısı : …" and the customer of the loaded order.
     static QWidget *siparisTitle(const CubitForLojistikFisiEdit &holder);
-    // "SİPARİŞ AKTAR", then a reload button beside `heading`, then the server's view, if any.
-    static QWidget *htmlPage(QWidget *context,
-                             const QString &heading,
-                             std::function<void()> onReload,
-                             QWidget *view);
 };
 
 } // namespace siparis_aktar

@@ -21,7 +21,7 @@ FlowPageSpec road(H *holder)
     r.toplamaReference = [flow]() -> qint64 {
         return flow ? flow->toplamaReference() : 0;
     };
-    FlowPageSpec spec = Route::pageOf<SayfaSiparisSevkKontrolAndSave>(holder, r);
+    FlowPageSpec spec = FlowPageSpec::of<SayfaSiparisSevkKontrolAndSave>(holder, r);
     spec.identity = SayfaSiparisSevkKontrolAndSave::identityFor(r);
     return spec;
 }
@@ -43,7 +43,7 @@ FlowRootScreen::Options options()
                    const QString &name) -> std::optional<FlowPageSpec> {
         auto *holder = static_cast<H *>(base);
         if (name == H::kSiparisArama)
-            return Route::pageOf<SayfaSiparisKontrolSevkArama>(holder);
+            return FlowPageSpec::of<SayfaSiparisKontrolSevkArama>(holder);
         if (name == H::kDogrulamaAktarim || name == H::kDogrulamaAktarimKayit)
             return road(holder);
         return std::nullopt;

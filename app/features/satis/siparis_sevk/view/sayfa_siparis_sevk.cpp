@@ -30,7 +30,7 @@ FlowPageSpec road(H *holder, bool aktarim)
     }
     // The two-entry bar of the checked picking marks its last entry for 3 as well.
     r.kayitMenuIndex = 3;
-    FlowPageSpec spec = Route::pageOf<SayfaSiparisSevkKontrolAndSave>(holder, r);
+    FlowPageSpec spec = FlowPageSpec::of<SayfaSiparisSevkKontrolAndSave>(holder, r);
     spec.identity = SayfaSiparisSevkKontrolAndSave::identityFor(r);
     return spec;
 }
@@ -46,9 +46,9 @@ FlowRootScreen::Options options()
                    const QString &name) -> std::optional<FlowPageSpec> {
         auto *holder = static_cast<H *>(base);
         if (name == H::kSiparisArama)
-            return Route::pageOf<SayfaSiparisSevkArama>(holder);
+            return FlowPageSpec::of<SayfaSiparisSevkArama>(holder);
         if (name == H::kSiparisInfo || name == H::kSiparisListe)
-            return Route::pageOf<SayfaSiparisSevkInfo>(holder, name == H::kSiparisListe);
+            return FlowPageSpec::of<SayfaSiparisSevkInfo>(holder, name == H::kSiparisListe);
         if (name == H::kKontrol || name == H::kKayit)
             return road(holder, false);
         if (name == H::kToplamaAktar || name == H::kToplamaAktarKayit)
