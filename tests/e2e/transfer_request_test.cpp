@@ -293,10 +293,22 @@ TEST_F(TransferRequestTest, OpeningReadsClaimsAndLoadsTheViewsInOrder)
     for (const char *key : {"sortColumn", "sortType", "pageWidth", "pageHeight"})
         EXPECT_TRUE(list.hasField(key)) << key;
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains("SİPARİŞ NO : TL9"); }, 3000));
-    EXPECT_TRUE(texts().contains("Satır Sayısı : 1"));
-    EXPECT_TRUE(texts().contains("Haftalık şube ihtiyacı"));
-    EXPECT_TRUE(texts().contains("Sipariş Özeti"));
+    // All of the page at one moment: a view's answer may still rebuild the title meanwhile.
+    const QStringList summary{QStringLiteral("SİPARİŞ NO : TL9"),
+                              QStringLiteral("Satır Sayısı : 1"),
+                              QStringLiteral("Haftalık şube ihtiyacı"),
+                              QStringLiteral("Sipariş Özeti")};
+    QStringList shown;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                shown = texts();
+                for (const QString &text : summary)
+                    if (!shown.contains(text))
+                        return false;
+                return true;
+            },
+            3000))
+            << qPrintable(shown.join("|"));
     EXPECT_EQ(h->getCachedHtmlForInfo(), D::talepBilgiHtml);
     EXPECT_EQ(flow.app().currentStatus, "Talep Toplama");
     EXPECT_EQ(flow.app().subPage, "TL9");
