@@ -33,11 +33,11 @@ protected:
         // The one row of the typed code's answer: until it comes, the page may still show the
         // rows of an earlier search, in a list it replaces.
         const auto answered = [&]() -> QListView * {
-            for (QListView *view : top()->findChildren<QListView *>())
-                if (view->isVisible() && view->model() && view->model()->rowCount() == 1
-                    && view->model()->index(0, 0).data(ListableItemListModel::CodeRole).toString()
+            for (QListView *shown : top()->findChildren<QListView *>())
+                if (shown->isVisible() && shown->model() && shown->model()->rowCount() == 1
+                    && shown->model()->index(0, 0).data(ListableItemListModel::CodeRole).toString()
                                == code)
-                    return view;
+                    return shown;
             return nullptr;
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered() != nullptr; }, 8000));
