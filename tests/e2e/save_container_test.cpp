@@ -8,6 +8,7 @@
 #include "shared/ui/save/temel_fis_save_container.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/refusing_port.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/tracked_network_access_manager.h"
 
@@ -317,10 +318,9 @@ TEST_F(SaveContainerTest, SaveShowsBackButtonFlowElementsPrintButtonsAndPrints)
 TEST_F(SaveContainerTest, AFailedPrintIsToldAsATopCard)
 {
     clock.advance(600'000); // no card of an earlier test holds this one back
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/Yazdir").arg(closed.serverPort());
-    closed.close();
+    const RefusingPort closed;
+    ASSERT_TRUE(closed.isReady());
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/Yazdir").arg(closed.port());
     server.script(
             "FisKayit/irsaliye_satis",
             FakeErpAnswer::envelope({{"value", {{"html", "<p>Kaydedildi</p>"}}},

@@ -6,6 +6,7 @@
 #include "shared/extlib/my_http_overrides.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_erp_server.h"
+#include "tests/support/refusing_port.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
 #include "tests/support/tracked_network_access_manager.h"
@@ -322,11 +323,9 @@ TEST_F(ApiClientTest, SecondFormIsReadByTheHttpLayer)
 
 TEST_F(ApiClientTest, RefusedConnectionFails)
 {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 closedPort = probe.serverPort();
-    probe.close();
-    client.setApiUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(closedPort));
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isReady());
+    client.setApiUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(refusing.port()));
     const auto outcome = runTask(client.callApi(QStringLiteral("TestApi")));
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->failure, MyHttpFailure::cannotConnect);

@@ -4,6 +4,7 @@
 
 #include "shared/base/util_for_map.h"
 #include "shared/objects/erp/temel_fis_satir_karsilama.h"
+#include "tests/support/refusing_port.h"
 #include "tests/support/request_settle.h"
 
 #include <QTcpServer>
@@ -261,10 +262,9 @@ TEST_F(FisLoadTest, ViewsWithForceShowThePlaceholderFirst)
 
 TEST_F(FisLoadTest, FailedLoadsTellTheUserAndKeepTheDocument)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString refusing = QStringLiteral("http://127.0.0.1:%1/api/").arg(closed.serverPort());
-    closed.close();
+    const RefusingPort closed;
+    ASSERT_TRUE(closed.isReady());
+    const QString refusing = QStringLiteral("http://127.0.0.1:%1/api/").arg(closed.port());
 
     enum class Expect { none, list, single };
     struct Case

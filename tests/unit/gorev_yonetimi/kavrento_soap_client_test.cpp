@@ -10,6 +10,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_task_service.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/refusing_port.h"
 #include "tests/support/request_settle.h"
 #include "tests/support/run_task.h"
 #include "tests/support/tracked_network_access_manager.h"
@@ -42,13 +43,6 @@ KavrentoSoapClient &tasks()
 QString asText(const JsonValue &value)
 {
     return UtilForJson::toJsonText(value);
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 class TaskClientTest : public ::testing::Test
@@ -317,6 +311,8 @@ TEST_F(TaskClientTest, SignInOutcomesWithAndWithoutScreen)
             {"refused", FakeErpAnswer(), {}, {}, {}, false, true},
     };
     scriptedSessions.append(QStringLiteral("sess-51c0de"));
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isReady());
     for (const bool withScreen : {true, false}) {
         makeApp(withScreen);
         for (const Row &row : rows) {
@@ -324,8 +320,9 @@ TEST_F(TaskClientTest, SignInOutcomesWithAndWithoutScreen)
             nextRow();
             tasks().clear();
             qputenv(KavrentoSoapClient::addressSetting,
-                    row.refused ? QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()).toUtf8()
-                                : service.baseUrl().toUtf8());
+                    row.refused
+                            ? QStringLiteral("http://127.0.0.1:%1/").arg(refusing.port()).toUtf8()
+                            : service.baseUrl().toUtf8());
             service.script(FakeTaskService::signIn, row.answer);
             ASSERT_TRUE(login(row.timesOut));
             QTest::qWait(20);
